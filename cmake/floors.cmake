@@ -1,0 +1,13 @@
+# add_floor(<name> [SKIP <sub-folder>...] [USES <library>...])
+# Makes one library of every source below the current folder.
+function(add_floor name)
+    cmake_parse_arguments(FLOOR "" "" "SKIP;USES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$")
+    foreach(folder IN LISTS FLOOR_SKIP)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/")
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${FLOOR_USES})
+endfunction()

@@ -1,0 +1,38 @@
+#include "platform/picture.h"
+
+#include <algorithm>
+
+namespace dwellmix {
+namespace {
+
+/// A finger does not tell finer detail than this many cells along a side.
+constexpr int kAlphaCells = 128;
+
+std::vector<std::uint8_t> SampleAlpha(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> cells(std::size_t{kAlphaCells} * kAlphaCells);
+    if (bitmap.Empty()) return cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::size_t x = (i % kAlphaCells * 2 + 1) * bitmap.width / kAlphaCells / 2;
+        const std::size_t y = (i / kAlphaCells * 2 + 1) * bitmap.height / kAlphaCells / 2;
+        cells[i] = bitmap.rgba[(y * bitmap.width + x) * 4 + 3];
+    }
+    return cells;
+}
+
+}  // namespace
+
+Picture::Picture(std::string name, Vec2 size, Insets slice, Decoder decoder)
+    : name_(std::move(name)), size_(size), slice_(slice), decoder_(std::move(decoder)) {}
+
+float Picture::AlphaAt(Vec2 share) const {
+    if (coarseAlpha_.empty()) coarseAlpha_ = SampleAlpha(Decode());
+    const auto cell = [](float along) { return std::clamp(int(along * kAlphaCells), 0, kAlphaCells - 1); };
+    return float(coarseAlpha_[cell(1 - share.y) * kAlphaCells + cell(share.x)]) / 255;
+}
+
+Sprite MakeSprite(std::string name, Bitmap pixels) {
+    const Vec2 size(pixels.width, pixels.height);
+    return std::make_shared<Picture>(std::move(name), size, Insets{}, [pixels = std::move(pixels)] { return pixels; });
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,63 @@
+// Pictures as the game sees them: a size to lay out by, and pixels that are decoded only when somebody needs them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace dwellmix {
+
+/// Rows from the top, four bytes a pixel in the order R, G, B, A, with straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool Empty() const { return rgba.empty(); }
+};
+
+/// What a renderer keeps for a picture or a label. It dies with its owner, which may outlive the renderer.
+class RenderCache {
+public:
+    virtual ~RenderCache() = default;
+};
+
+class Picture {
+public:
+    /// Gives the pixels, at any resolution; an empty bitmap when they are damaged.
+    using Decoder = std::function<Bitmap()>;
+
+    Picture(std::string name, Vec2 size, Insets slice, Decoder decoder);
+
+    const std::string& Name() const { return name_; }
+    /// The size that it was drawn for, in design pixels.
+    Vec2 Size() const { return size_; }
+    /// The borders that keep their size when the picture is stretched; all zero for a plain picture.
+    const Insets& Slice() const { return slice_; }
+    bool IsSliced() const { return slice_ != Insets{}; }
+
+    Bitmap Decode() const { return decoder_(); }
+    /// Opacity from 0 to 1 at a place given as shares of the size, from the bottom left corner.
+    float AlphaAt(Vec2 share) const;
+
+    mutable std::unique_ptr<RenderCache> cache;
+
+private:
+    std::string name_;
+    Vec2 size_;
+    Insets slice_;
+    Decoder decoder_;
+    mutable std::vector<std::uint8_t> coarseAlpha_;
+};
+
+/// A picture lives, with its texture, for as long as something holds it.
+using Sprite = std::shared_ptr<const Picture>;
+
+/// A sprite of pixels that are already at hand, such as a screenshot or a video frame.
+Sprite MakeSprite(std::string name, Bitmap pixels);
+
+}  // namespace dwellmix
