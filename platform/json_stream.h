@@ -1,0 +1,67 @@
+// The plain reader and writer beneath "platform/json.h". They keep the JSON library, slow to compile, out of headers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dwellmix {
+
+/// One value of a parsed text. Asking it for the wrong kind changes nothing and fails the whole `Parse`.
+class JsonReader {
+public:
+    /// Hands the root to `read`, and gives the first error, or nothing.
+    static std::string Parse(std::string_view text, void* target, void (*read)(const JsonReader&, void*));
+
+    bool IsNull() const;
+    bool ExpectObject() const;
+    std::optional<JsonReader> Member(std::string_view key) const;
+    std::vector<std::string_view> Keys() const;
+    std::size_t ElementCount() const;
+    JsonReader Element(std::size_t index) const;
+    /// The value as JSON text.
+    std::string Text() const;
+
+    void Read(bool& value) const;
+    void Read(int& value) const;
+    void Read(unsigned& value) const;
+    void Read(std::int64_t& value) const;
+    void Read(float& value) const;
+    void Read(double& value) const;
+    void Read(std::string& value) const;
+
+private:
+    JsonReader(const void* node, std::string_view key, std::string& error) : node_(node), key_(key), error_(&error) {}
+    template <class Number>
+    void ReadNumber(Number& value) const;
+    bool Expect(bool holds, std::string_view kind) const;
+
+    const void* node_;
+    std::string_view key_;
+    std::string* error_;
+};
+
+/// Builds compact JSON text, and puts in the commas.
+class JsonWriter {
+public:
+    void Open(char bracket);
+    void Close(char bracket);
+    void Key(std::string_view key);
+    /// Bytes that are not UTF-8 are replaced.
+    void String(std::string_view text);
+    void Number(std::int64_t number);
+    /// Infinities and NaN, which JSON lacks, are written as null.
+    void Number(float number);
+    void Number(double number);
+    void Raw(std::string_view json);
+
+    std::string Take() { return std::move(text_); }
+
+private:
+    std::string text_;
+    bool afterValue_ = false;
+};
+
+}  // namespace dwellmix

@@ -1,0 +1,15 @@
+// The envelope of the save and the ad files: one MS-NRBF message whose root is a string.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+namespace dwellmix {
+
+std::string WriteNrbfString(std::string_view text);
+/// Accepts no other kind of message. Bytes after the end record are ignored.
+Result<std::string> ReadNrbfString(std::string_view bytes);
+
+}  // namespace dwellmix

@@ -1,0 +1,53 @@
+// All the outside facilities of one game. Whoever runs the game fills this in; game code includes only the header of
+// the kind that it needs, and calls that header's accessor, such as `platform::Clock()`.
+// A new kind is a member here and its accessor in platform.cpp.
+#pragma once
+
+#include <memory>
+
+#include "platform/analytics.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/localisation.h"
+#include "platform/main_thread.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/remote_config.h"
+#include "platform/settings.h"
+#include "platform/typesetter.h"
+#include "platform/url.h"
+
+namespace dwellmix {
+
+/// A facility may use those listed before it.
+struct Platform {
+    std::shared_ptr<MainThreadQueue> mainThread;
+    std::shared_ptr<IClock> clock;
+    std::shared_ptr<Dice> random;
+    std::shared_ptr<FileStore> files;
+    std::shared_ptr<SettingsTable> settings;
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<DeviceInfo> device;
+    std::shared_ptr<LocalisationTable> localisation;
+    std::shared_ptr<IUrlOpener> urlOpener;
+    std::shared_ptr<IHttpClient> http;
+    std::shared_ptr<RemoteConfigClient> remoteConfig;
+    std::shared_ptr<IAnalytics> analytics;
+    std::shared_ptr<ITypesetter> typesetter;
+};
+
+/// While it lives, the accessors give the facilities of this platform.
+class InstalledPlatform {
+public:
+    explicit InstalledPlatform(Platform& platform);
+    ~InstalledPlatform();
+    InstalledPlatform(const InstalledPlatform&) = delete;
+    InstalledPlatform& operator=(const InstalledPlatform&) = delete;
+
+private:
+    Platform* previous_;
+};
+
+}  // namespace dwellmix
