@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <pugixml.hpp>
@@ -138,7 +139,9 @@ SpritePlan DrawingReader::Plan(std::string name, std::string_view svg, const Pat
     SpritePlan plan{name, name + "." + format, SizeOf(root, origin), SliceOf(root, origin)};
     std::string whole = Flatten(root, root.attribute("data-scale").as_float(1), origin, definitions_, 0);
     plan.pixels.key = Digest(std::string(kMethod) + whole);
-    plan.pixels.make = [whole = std::move(whole), format, origin] { return Rasterise(whole, format == "jpeg", origin); };
+    plan.pixels.make = [whole = std::move(whole), format, origin] {
+        return Rasterise(whole, format == "jpeg", origin);
+    };
     return plan;
 }
 

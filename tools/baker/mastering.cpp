@@ -43,8 +43,10 @@ void TrimSilence(Samples& samples) {
     const double floor = Peak(samples) * Amplitude(kSilenceDecibels);
     const auto audible = [floor](float sample) { return std::abs(sample) > floor; };
     const auto wholeFrames = [](std::ptrdiff_t count) { return count / kChannels * kChannels; };
-    samples.resize(samples.size() - wholeFrames(std::find_if(samples.rbegin(), samples.rend(), audible) - samples.rbegin()));
-    samples.erase(samples.begin(), samples.begin() + wholeFrames(std::ranges::find_if(samples, audible) - samples.begin()));
+    samples.resize(samples.size() -
+                   wholeFrames(std::find_if(samples.rbegin(), samples.rend(), audible) - samples.rbegin()));
+    samples.erase(samples.begin(),
+                  samples.begin() + wholeFrames(std::ranges::find_if(samples, audible) - samples.begin()));
 
     const std::size_t fade = std::min(SampleCount(kFadeSeconds), samples.size());
     for (std::size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= float(i) / float(fade);

@@ -1,6 +1,7 @@
 #include "tools/baker/sound.h"
 
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
