@@ -36,4 +36,8 @@ public:
     virtual std::unique_ptr<IAudioStream> OpenStream() = 0;
 };
 
+namespace platform {
+IAudio& Audio();
+}
+
 }  // namespace dwellmix

@@ -37,4 +37,8 @@ public:
     virtual std::optional<std::uint32_t> Crc32(const std::string& path) = 0;
 };
 
+namespace platform {
+IBundleReader& BundleReader();
+}
+
 }  // namespace dwellmix

@@ -26,6 +26,10 @@ struct HttpRequest {
     static HttpRequest Download(std::string url, std::string path);
 };
 
+inline bool IsSuccessStatus(int status) {
+    return status >= 200 && status <= 299;
+}
+
 struct HttpResponse {
     /// 0 when no answer came.
     int status = 0;

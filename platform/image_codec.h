@@ -18,4 +18,8 @@ public:
     virtual std::string EncodePng(const Bitmap& bitmap) const = 0;
 };
 
+namespace platform {
+IImageCodec& ImageCodec();
+}
+
 }  // namespace dwellmix

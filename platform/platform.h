@@ -6,15 +6,19 @@
 #include <memory>
 
 #include "platform/analytics.h"
+#include "platform/audio.h"
+#include "platform/bundle.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/image_codec.h"
 #include "platform/localisation.h"
 #include "platform/main_thread.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/remote_config.h"
+#include "platform/screen_capture.h"
 #include "platform/settings.h"
 #include "platform/typesetter.h"
 #include "platform/url.h"
@@ -36,6 +40,10 @@ struct Platform {
     std::shared_ptr<RemoteConfigClient> remoteConfig;
     std::shared_ptr<IAnalytics> analytics;
     std::shared_ptr<ITypesetter> typesetter;
+    std::shared_ptr<IImageCodec> imageCodec;
+    std::shared_ptr<IBundleReader> bundleReader;
+    std::shared_ptr<IAudio> audio;
+    std::shared_ptr<IScreenCapture> screenCapture;
 };
 
 /// While it lives, the accessors give the facilities of this platform.

@@ -39,6 +39,7 @@ private:
     std::string path_;
     std::map<std::string, RawJson, std::less<>> values_;
     bool changed_ = false;
+    bool failing_ = false;
 };
 
 namespace platform {

@@ -13,4 +13,8 @@ public:
     virtual Bitmap Capture() = 0;
 };
 
+namespace platform {
+IScreenCapture& ScreenCapture();
+}
+
 }  // namespace dwellmix

@@ -1,0 +1,19 @@
+#include "platform/main_thread.h"
+
+namespace dwellmix {
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    const std::lock_guard lock(mutex_);
+    posted_.push_back(std::move(work));
+}
+
+void MainThreadQueue::RunPosted() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::lock_guard lock(mutex_);
+        due.swap(posted_);
+    }
+    for (const auto& work : due) work();
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,58 @@
+#include "platform/platform.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/log.h"
+
+namespace dwellmix {
+namespace {
+
+Platform* installed = nullptr;
+
+template <class Facility>
+Facility& Use(std::shared_ptr<Facility> Platform::*member) {
+    if (!installed || !(installed->*member)) {
+        EchoLog(true);
+        LogError("A facility was used while no platform provides it");
+        std::abort();
+    }
+    return *(installed->*member);
+}
+
+}  // namespace
+
+InstalledPlatform::InstalledPlatform(Platform& platform) : previous_(std::exchange(installed, &platform)) {}
+
+InstalledPlatform::~InstalledPlatform() {
+    installed = previous_;
+}
+
+namespace platform {
+
+// clang-format off
+MainThreadQueue& MainThread() { return Use(&Platform::mainThread); }
+IClock& Clock() { return Use(&Platform::clock); }
+Dice& Random() { return Use(&Platform::random); }
+FileStore& Files() { return Use(&Platform::files); }
+const SettingsTable& Settings() { return Use(&Platform::settings); }
+Preferences& Prefs() { return Use(&Platform::preferences); }
+const DeviceInfo& Device() { return Use(&Platform::device); }
+LocalisationTable& Localisation() { return Use(&Platform::localisation); }
+IHttpClient& Http() { return Use(&Platform::http); }
+RemoteConfigClient& RemoteConfig() { return Use(&Platform::remoteConfig); }
+IAnalytics& Analytics() { return Use(&Platform::analytics); }
+IImageCodec& ImageCodec() { return Use(&Platform::imageCodec); }
+IBundleReader& BundleReader() { return Use(&Platform::bundleReader); }
+IAudio& Audio() { return Use(&Platform::audio); }
+IScreenCapture& ScreenCapture() { return Use(&Platform::screenCapture); }
+// clang-format on
+
+bool OpenUrl(std::string_view url) {
+    if (const auto safe = SafeToOpen(url)) return Use(&Platform::urlOpener).Open(*safe);
+    LogWarning("Refused to open an address that is not http, https, mailto or market");
+    return false;
+}
+
+}  // namespace platform
+}  // namespace dwellmix
