@@ -1,0 +1,26 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/stage.h"
+
+namespace dwellmix {
+
+void Component::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    RefreshLive();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!object_->IsActiveInScene()) return {};
+    return Stage::Current().Routines().Start(*this, std::move(routine));
+}
+
+void Component::RefreshLive() {
+    const bool live = created_ && enabled_ && object_->IsActiveInScene();
+    if (live == live_) return;
+    live_ = live;
+    if (!live) return OnDisable();
+    if (!started_) Stage::Current().Lives().QueueStart(*this);
+    OnEnable();
+}
+
+}  // namespace dwellmix

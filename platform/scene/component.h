@@ -1,0 +1,63 @@
+// Behaviour attached to a scene object, driven by the stage's callbacks.
+#pragma once
+
+#include "platform/scene/ref.h"
+#include "platform/scene/routine.h"
+
+namespace dwellmix {
+
+class SceneObject;
+
+/// Among components, each callback runs in the order in which they were added.
+class Component : public Tracked {
+public:
+    /// Not yet known to the constructor.
+    SceneObject& Object() const { return *object_; }
+
+    /// A disabled component gets no frames and no pointer events; its routines go on.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return enabled_; }
+    /// Created, enabled, and on an object that is active in the scene.
+    bool IsLive() const { return live_; }
+
+    /// Runs the routine up to its first wait. It ends when the object is hidden or destroyed, and on a hidden object
+    /// it does not start; use `tween::Delay` for what must happen all the same.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines() { ++routineGeneration_; }
+    /// Routines of an earlier generation have been stopped.
+    int RoutineGeneration() const { return routineGeneration_; }
+
+    /// Once, shown or not, when its layout has finished setting its fields: as the scene load or the `Instantiate`
+    /// that made it returns, or else before the next frame callback.
+    virtual void OnCreate() {}
+    /// Each time it becomes live.
+    virtual void OnEnable() {}
+    /// Once, after it first became live and before its first frame.
+    virtual void OnStart() {}
+    /// Every frame while live, with the seconds of game time since the last.
+    virtual void OnUpdate(float /*deltaTime*/) {}
+    /// Every frame while live, after all else has moved; children before their parent.
+    virtual void OnLayout() {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnFocus(bool /*focused*/) {}
+    /// Each time it stops being live, so also before `OnDestroy`.
+    virtual void OnDisable() {}
+    /// At the end of the frame in which its object was destroyed. References still hold.
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+
+    void RefreshLive();
+
+    SceneObject* object_ = nullptr;
+    int routineGeneration_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool updates_ = false;
+};
+
+}  // namespace dwellmix

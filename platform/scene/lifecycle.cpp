@@ -1,0 +1,66 @@
+#include "platform/scene/lifecycle.h"
+
+#include "platform/scene/routine_runner.h"
+#include "platform/scene/scene_object.h"
+
+namespace dwellmix {
+namespace {
+
+void CollectComponents(const SceneObject& object, std::vector<Component*>& components) {
+    for (const auto& component : object.Components()) components.push_back(component.get());
+    for (const SceneObject* child : object.Children()) CollectComponents(*child, components);
+}
+
+}  // namespace
+
+void Lifecycle::CreateSince(std::size_t mark) {
+    while (toCreate_.size() > mark) {
+        const std::vector<Ref<Component>> batch(toCreate_.begin() + std::ptrdiff_t(mark), toCreate_.end());
+        toCreate_.resize(mark);
+        for (Component* component : batch) {
+            if (!component) continue;
+            if (component->updates_) updating_.emplace_back(component);
+            component->OnCreate();
+            component->created_ = true;
+        }
+        for (Component* component : batch) {
+            if (component) component->RefreshLive();
+        }
+    }
+}
+
+void Lifecycle::Settle() {
+    CreateSince(0);
+    for (std::size_t i = 0; i < toStart_.size(); ++i) {
+        Component* component = toStart_[i];
+        if (!component || !component->live_ || std::exchange(component->started_, true)) continue;
+        component->OnStart();
+        CreateSince(0);
+    }
+    toStart_.clear();
+}
+
+void Lifecycle::Update(float deltaTime) {
+    std::erase_if(updating_, [](const Ref<Component>& component) { return !component; });
+    for (std::size_t i = 0, count = updating_.size(); i < count; ++i) {
+        Component& component = *updating_[i];
+        if (component.live_ && component.started_) component.OnUpdate(deltaTime);
+    }
+}
+
+void Lifecycle::DestroyQueued(RoutineRunner& routines) {
+    // Everything doomed hears of it before anything is freed, so the callbacks can still reach each other.
+    for (std::size_t i = 0; i < toDestroy_.size(); ++i) {
+        SceneObject& object = *toDestroy_[i];
+        object.SetActive(false);
+        std::vector<Component*> components;
+        CollectComponents(object, components);
+        for (Component* component : components) {
+            if (std::exchange(component->created_, false)) component->OnDestroy();
+        }
+    }
+    routines.Sweep();
+    for (SceneObject* object : std::exchange(toDestroy_, {})) delete object;
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,36 @@
+// Takes components through their callbacks, from creation to destruction, in a defined order.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/ref.h"
+
+namespace dwellmix {
+
+class Component;
+class RoutineRunner;
+class SceneObject;
+
+class Lifecycle {
+public:
+    void QueueCreate(Component& component) { toCreate_.emplace_back(component); }
+    void QueueStart(Component& component) { toStart_.emplace_back(component); }
+    void QueueDestroy(SceneObject& object) { toDestroy_.emplace_back(object); }
+
+    /// Marks the components that exist so far, for `CreateSince`.
+    std::size_t Mark() const { return toCreate_.size(); }
+    /// Creates all that were added since the mark, then enables them.
+    void CreateSince(std::size_t mark);
+    /// Creates and starts whatever waits for it.
+    void Settle();
+    void Update(float deltaTime);
+    void DestroyQueued(RoutineRunner& routines);
+
+private:
+    std::vector<Ref<Component>> toCreate_;
+    std::vector<Ref<Component>> toStart_;
+    std::vector<Ref<Component>> updating_;
+    std::vector<Ref<SceneObject>> toDestroy_;
+};
+
+}  // namespace dwellmix

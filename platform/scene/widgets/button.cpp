@@ -1,0 +1,16 @@
+#include "platform/scene/widgets/button.h"
+
+#include "platform/scene/widgets/image.h"
+
+namespace dwellmix {
+
+void Button::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (auto* image = Object().Get<Image>()) image->grey = !interactable;
+}
+
+void Button::OnPointerClick(const PointerEvent& /*event*/) {
+    if (interactable_) Clicked.Emit();
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,38 @@
+#include "platform/scene/widgets/image.h"
+
+#include <algorithm>
+
+namespace dwellmix {
+
+void Image::SetNativeSize() {
+    if (sprite) Object().place.size += sprite->Size() - Object().Size();
+}
+
+Vec2 Image::SizeIn(Vec2 box) const {
+    if (!sprite || fit == Fit::Stretch || fit == Fit::Plain) return box;
+    const Vec2 ratio = box / sprite->Size();
+    return sprite->Size() * (fit == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
+}
+
+void Image::Draw(DrawCommand command, std::vector<DrawCommand>& commands) {
+    if (fill <= 0 || (!sprite && fit != Fit::Plain)) return;
+    command.box = Rect::Around(command.box.Centre(), SizeIn(command.box.Size()));
+    if (!command.transform.Apply(command.box).Overlaps(command.clip)) return;
+    command.picture = fit == Fit::Plain ? nullptr : sprite.get();
+    command.grey = grey;
+    command.additive = additive;
+    command.fillMode = fillMode;
+    command.fill = std::min(fill, 1.0F);
+    command.sliceScale = sliceScale;
+    commands.push_back(command);
+}
+
+bool Image::IsSolidAt(Vec2 share) const {
+    if (alphaHitThreshold <= 0) return true;
+    if (!sprite) return false;
+    const Vec2 box = Object().Size();
+    const Vec2 inPicture = (share - 0.5F) * box / SizeIn(box) + 0.5F;
+    return Rect{{0, 0}, {1, 1}}.Contains(inPicture) && sprite->AlphaAt(inPicture) >= alphaHitThreshold;
+}
+
+}  // namespace dwellmix
