@@ -1,0 +1,51 @@
+// The little that the renderer asks of a graphics card or of the processor. All is in pixels, with y down.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/desktop/surface.h"
+
+struct SDL_Window;
+
+namespace dwellmix {
+
+/// A surface in a painter's keeping. It must die before that painter.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+/// A part of a texture or, without one, a patch of plain colour.
+struct Patch {
+    Texture* texture = nullptr;
+    /// The part drawn, in the texture's pixels.
+    Rect part;
+    /// When not empty, only this fan of triangles is drawn: its hub, then its rim.
+    std::span<const Vec2> fan;
+    Transform toScreen;
+    PixelBox clip;
+    Colour tint;
+    bool additive = false;
+};
+
+class IPainter {
+public:
+    virtual ~IPainter() = default;
+
+    /// Starts a frame, whose pixels are undefined, and gives its size; zero when nothing can be drawn.
+    virtual Vec2 Begin() = 0;
+    virtual std::unique_ptr<Texture> Upload(Surface surface, bool opaque) = 0;
+    virtual void Paint(const Patch& patch) = 0;
+    virtual Bitmap ReadBack() = 0;
+    virtual void Present() = 0;
+    /// Whether stretching costs nothing, so that an enlarged copy of a picture is a waste.
+    virtual bool StretchesFreely() const = 0;
+};
+
+std::unique_ptr<IPainter> MakeOffscreenPainter(int width, int height);
+std::unique_ptr<IPainter> MakeSoftwarePainter(SDL_Window& window);
+/// Null when the window cannot have an accelerated renderer.
+std::unique_ptr<IPainter> MakeGpuPainter(SDL_Window& window);
+
+}  // namespace dwellmix

@@ -1,0 +1,201 @@
+#include "platform/desktop/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <numbers>
+
+#include "platform/desktop/painter.h"
+#include "platform/desktop/pango_text_block.h"
+#include "platform/desktop/texture_cache.h"
+
+namespace dwellmix {
+namespace {
+
+/// Shows wherever the scene draws nothing.
+constexpr Colour kBackdrop = Colour::Hex(0x55301C);
+constexpr Rect kUnitBox{{0, 0}, {1, 1}};
+/// Anything thinner than this many pixels is not drawn.
+constexpr float kThinnest = 0.1F;
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+bool HasArea(const Rect& box) {
+    return box.max.x > box.min.x && box.max.y > box.min.y;
+}
+
+/// The part of `box` between two shares of its size.
+Rect Portion(const Rect& box, const Rect& shares) {
+    return {box.min + box.Size() * shares.min, box.min + box.Size() * shares.max};
+}
+
+/// The hub and the rim of what a radial fill leaves of a box, with y down.
+void RadialFan(const Rect& box, float fill, std::vector<Vec2>& fan) {
+    const auto rim = [&](float turns) {
+        const float angle = turns * 2 * std::numbers::pi_v<float>;
+        const Vec2 ray(-std::sin(angle), -std::cos(angle));
+        return box.Centre() + ray / std::max(std::abs(ray.x), std::abs(ray.y)) * box.Size() * 0.5F;
+    };
+    fan = {box.Centre(), rim(0)};
+    for (const float corner : {0.125F, 0.375F, 0.625F, 0.875F}) {
+        if (corner < fill) fan.push_back(rim(corner));
+    }
+    fan.push_back(rim(fill));
+}
+
+/// Maps a print into the window. One made for this very size is put on whole pixels, and so is copied unfiltered.
+Transform Place(const Print& print, const Transform& unitToScreen, bool madeToMeasure) {
+    Transform toScreen = unitToScreen;
+    if (madeToMeasure && toScreen.IsUpright()) {
+        const Vec2 reach = print.cut.size * glm::sign(Vec2(toScreen.x.x, toScreen.y.y));
+        // The nudge keeps a corner that lies on a half pixel from flickering between its neighbours.
+        const Vec2 corner = glm::floor(toScreen.Apply(kUnitBox.Centre()) - reach * 0.5F + 0.51F);
+        const Vec2 stretch = reach / print.box.Size();
+        const bool oneToOne = Distance(glm::abs(reach), print.box.Size()) < kThinnest;
+        const Vec2 step = oneToOne ? glm::sign(stretch) : stretch;
+        return {{step.x, 0}, {0, step.y}, corner - print.box.min * step};
+    }
+    const Vec2 step = 1.0F / print.box.Size();
+    return toScreen * Transform{{step.x, 0}, {0, step.y}, -print.box.min * step};
+}
+
+/// The drawing of one list.
+class Frame {
+public:
+    Frame(IPainter& painter, TextureCache& textures, Vec2 windowSize, Vec2 screenSize)
+        : painter_(painter), textures_(textures), window_{{0, 0}, windowSize} {
+        const Vec2 scale = windowSize / screenSize;
+        worldToScreen_ = {{scale.x, 0}, {0, -scale.y}, windowSize * 0.5F};
+    }
+
+    void Draw(std::span<const DrawCommand> commands) {
+        auto first = commands.end();
+        bool covered = false;
+        while (first != commands.begin() && !covered) covered = HidesAllBehind(*--first);
+        if (!covered) painter_.Paint({.part = window_, .clip = Clip(window_), .tint = kBackdrop});
+        for (; first != commands.end(); ++first) Draw(*first);
+    }
+
+private:
+    /// From shares of the command's box, counted from its top left corner.
+    Transform UnitToScreen(const DrawCommand& command) const {
+        const Vec2 size = command.box.Size();
+        return worldToScreen_ * command.transform *
+               Transform{{size.x, 0}, {0, -size.y}, {command.box.min.x, command.box.max.y}};
+    }
+
+    /// Pixels to a unit of the command's box.
+    Vec2 ScaleOf(const DrawCommand& command) const {
+        const Transform toScreen = worldToScreen_ * command.transform;
+        return {Length(toScreen.x), Length(toScreen.y)};
+    }
+
+    PixelBox Clip(const Rect& pixels) const {
+        const Vec2 min = glm::round(glm::max(pixels.min, window_.min));
+        const Vec2 size = glm::max(glm::round(glm::min(pixels.max, window_.max)) - min, 0.0F);
+        return {int(min.x), int(min.y), int(size.x), int(size.y)};
+    }
+
+    bool HidesAllBehind(const DrawCommand& command) {
+        if (command.text || command.additive || command.tint.a < 1 || command.fill < 1) return false;
+        const Transform toScreen = UnitToScreen(command);
+        const Rect nearlyAll{window_.min + kThinnest, window_.max - kThinnest};
+        return toScreen.IsUpright() && Covers(toScreen.Apply(kUnitBox), nearlyAll) &&
+               Covers(worldToScreen_.Apply(command.clip), nearlyAll) && HasArea(command.box) &&
+               (!command.picture || textures_.Find(command, ScaleOf(command)).opaque);
+    }
+
+    void Draw(const DrawCommand& command) {
+        const Vec2 scale = ScaleOf(command), size = command.box.Size() * scale;
+        if (!(size.x > kThinnest && size.y > kThinnest && command.tint.a > 0 && command.fill > 0)) return;
+        const Transform toScreen = UnitToScreen(command);
+        const Rect clip = worldToScreen_.Apply(command.clip).Intersection(window_);
+        if (!HasArea(clip) || !toScreen.Apply(kUnitBox).Overlaps(clip)) return;
+
+        Patch patch{.part = kUnitBox,
+                    .toScreen = toScreen,
+                    .clip = Clip(clip),
+                    .tint = command.tint,
+                    .additive = command.additive};
+        if (!command.picture && !command.text) return Fill(patch, command);
+
+        const Print& print = textures_.Find(command, scale);
+        if (!print.texture) return;
+        patch.texture = print.texture.get();
+        patch.part = {{0, 0}, print.size};
+        patch.toScreen = Place(print, toScreen, print.cut == CutFor(command, scale));
+        if (command.text && !command.characterTints.empty()) return PaintCharacters(patch, command, print.box);
+        Fill(patch, command);
+    }
+
+    void Fill(Patch patch, const DrawCommand& command) {
+        if (command.fill < 1) {
+            switch (command.fillMode) {
+                case FillMode::Horizontal: patch.part = Portion(patch.part, {{0, 0}, {command.fill, 1}}); break;
+                case FillMode::Vertical: patch.part = Portion(patch.part, {{0, 1 - command.fill}, {1, 1}}); break;
+                case FillMode::Radial:
+                    RadialFan(patch.part, command.fill, fan_);
+                    patch.fan = fan_;
+                    break;
+            }
+        }
+        painter_.Paint(patch);
+    }
+
+    /// Paints the label's one texture a run of like characters at a time, so that a reveal rasterises nothing.
+    void PaintCharacters(Patch patch, const DrawCommand& command, const Rect& box) {
+        const auto cells = static_cast<const PangoTextBlock&>(*command.text).CharacterCells();
+        const auto tintOf = [&](std::size_t i) {
+            return i < command.characterTints.size() ? command.characterTints[i] : kWhite;
+        };
+        const Rect whole = patch.part;
+        for (std::size_t i = 0; i < cells.size();) {
+            const Colour tint = tintOf(i);
+            Rect run = cells[i];
+            for (++i; i < cells.size() && tintOf(i) == tint && cells[i].min.y == run.min.y; ++i) {
+                run = {glm::min(run.min, cells[i].min), glm::max(run.max, cells[i].max)};
+            }
+            const Rect part = Portion(box, run);
+            patch.part = Rect{glm::round(part.min), glm::round(part.max)}.Intersection(whole);
+            patch.tint = command.tint * tint;
+            if (HasArea(patch.part) && patch.tint.a > 0) painter_.Paint(patch);
+        }
+    }
+
+    IPainter& painter_;
+    TextureCache& textures_;
+    Rect window_;
+    Transform worldToScreen_;
+    std::vector<Vec2> fan_;
+};
+
+/// False when there is nothing to paint on.
+bool Paint(IPainter& painter, TextureCache& textures, const DrawList& list, bool exact) {
+    const Vec2 size = painter.Begin();
+    if (size.x < 1 || size.y < 1) return false;
+    textures.BeginFrame(size.x / list.screenSize.x, exact);
+    Frame(painter, textures, size, list.screenSize).Draw(list.commands);
+    textures.EndFrame();
+    return true;
+}
+
+}  // namespace
+
+Renderer::Renderer(int width, int height) : Renderer(MakeOffscreenPainter(width, height)) {}
+
+Renderer::Renderer(std::unique_ptr<IPainter> painter)
+    : painter_(std::move(painter)), textures_(std::make_unique<TextureCache>(*painter_)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list) {
+    if (Paint(*painter_, *textures_, list, false)) painter_->Present();
+}
+
+Bitmap Renderer::Capture(const DrawList& list) {
+    return Paint(*painter_, *textures_, list, true) ? painter_->ReadBack() : Bitmap{};
+}
+
+}  // namespace dwellmix

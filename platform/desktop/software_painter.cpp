@@ -1,0 +1,129 @@
+// Paints with Cairo. SDL's own software renderer has no premultiplied alpha, does not filter what it draws as
+// triangles, and blends a tinted or faded picture one pixel at a time.
+#include <SDL.h>
+
+#include "platform/desktop/painter.h"
+
+namespace dwellmix {
+namespace {
+
+struct SoftwareTexture final : Texture {
+    SoftwareTexture(Surface pixels, bool opaque)
+        : surface(std::move(pixels)), view(surface.View(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32)) {}
+
+    Surface surface;
+    CairoSurface view;
+};
+
+void ClipToShape(cairo_t* canvas, const Patch& patch) {
+    if (patch.fan.empty()) {
+        cairo_rectangle(canvas, patch.part.min.x, patch.part.min.y, patch.part.Size().x, patch.part.Size().y);
+        // Whole pixels are quicker, and parts that lie side by side then meet without a seam.
+        if (patch.toScreen.IsUpright()) cairo_set_antialias(canvas, CAIRO_ANTIALIAS_NONE);
+    }
+    for (const Vec2 point : patch.fan) cairo_line_to(canvas, point.x, point.y);
+    cairo_clip(canvas);
+}
+
+void PaintSurface(cairo_t* canvas, cairo_surface_t* surface, float alpha) {
+    cairo_set_source_surface(canvas, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(canvas, alpha);
+}
+
+/// Paints into memory of its own.
+class SoftwarePainter : public IPainter {
+public:
+    explicit SoftwarePainter(Vec2 size) : size_(size) {}
+
+    Vec2 Begin() override {
+        if (!target_) Aim(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(size_.x), int(size_.y)));
+        return size_;
+    }
+
+    std::unique_ptr<Texture> Upload(Surface surface, bool opaque) override {
+        return std::make_unique<SoftwareTexture>(std::move(surface), opaque);
+    }
+
+    void Paint(const Patch& patch) override {
+        // A canvas of its own, since a canvas that has refused a matrix draws nothing from then on.
+        const Canvas owner(cairo_create(target_.get()));
+        cairo_t* canvas = owner.get();
+        cairo_rectangle(canvas, patch.clip.x, patch.clip.y, patch.clip.width, patch.clip.height);
+        cairo_clip(canvas);
+        const auto& [x, y, origin] = patch.toScreen;
+        const cairo_matrix_t matrix{x.x, x.y, y.x, y.y, origin.x, origin.y};
+        cairo_set_matrix(canvas, &matrix);
+        if (patch.additive) cairo_set_operator(canvas, CAIRO_OPERATOR_ADD);
+
+        auto* texture = static_cast<SoftwareTexture*>(patch.texture);
+        const bool whole = texture && patch.fan.empty() && patch.part == Rect{{0, 0}, texture->surface.Size()};
+        if (!whole) ClipToShape(canvas, patch);
+
+        if (!texture) {
+            cairo_set_source_rgba(canvas, patch.tint.r, patch.tint.g, patch.tint.b, patch.tint.a);
+            cairo_paint(canvas);
+        } else if (patch.tint.WithAlpha(1) == kWhite) {
+            PaintSurface(canvas, texture->view.get(), patch.tint.a);
+        } else {
+            Surface tinted = texture->surface.Tinted(patch.tint);
+            PaintSurface(canvas, tinted.View().get(), 1);
+        }
+    }
+
+    Bitmap ReadBack() override { return BitmapOfScreen(Words(), int(size_.x), int(size_.y), Pitch()); }
+    void Present() override {}
+    bool StretchesFreely() const override { return false; }
+
+protected:
+    void Aim(cairo_surface_t* target) {
+        target_.reset(target);
+        size_ = Vec2(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+    }
+    const void* Words() const { return cairo_image_surface_get_data(target_.get()); }
+    int Pitch() const { return cairo_image_surface_get_stride(target_.get()); }
+
+private:
+    Vec2 size_;
+    CairoSurface target_;
+};
+
+/// Paints straight into a window's frame buffer, or through a copy on a display with an unusual pixel format.
+class WindowPainter final : public SoftwarePainter {
+public:
+    explicit WindowPainter(SDL_Window& window) : SoftwarePainter({0, 0}), window_(window) {}
+
+    Vec2 Begin() override {
+        frame_ = SDL_GetWindowSurface(&window_);
+        if (!frame_) return {0, 0};
+        auto* words = static_cast<unsigned char*>(frame_->pixels);
+        Aim(frame_->format->format == SDL_PIXELFORMAT_XRGB8888
+                ? cairo_image_surface_create_for_data(words, CAIRO_FORMAT_RGB24, frame_->w, frame_->h, frame_->pitch)
+                : cairo_image_surface_create(CAIRO_FORMAT_RGB24, frame_->w, frame_->h));
+        return SoftwarePainter::Begin();
+    }
+
+    void Present() override {
+        if (Words() != frame_->pixels) {
+            SDL_ConvertPixels(frame_->w, frame_->h, SDL_PIXELFORMAT_XRGB8888, Words(), Pitch(), frame_->format->format,
+                              frame_->pixels, frame_->pitch);
+        }
+        SDL_UpdateWindowSurface(&window_);
+    }
+
+private:
+    SDL_Window& window_;
+    SDL_Surface* frame_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<IPainter> MakeOffscreenPainter(int width, int height) {
+    return std::make_unique<SoftwarePainter>(Vec2(width, height));
+}
+
+std::unique_ptr<IPainter> MakeSoftwarePainter(SDL_Window& window) {
+    return std::make_unique<WindowPainter>(window);
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,94 @@
+#include "platform/desktop/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace dwellmix {
+namespace {
+
+using Word = std::uint32_t;
+
+constexpr Word kFull = 255;
+
+Word Load(const std::uint8_t* bytes) {
+    Word word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+void Store(std::uint8_t* bytes, Word a, Word r, Word g, Word b) {
+    const Word word = a << 24 | r << 16 | g << 8 | b;
+    std::memcpy(bytes, &word, sizeof word);
+}
+
+Word Channel(Word word, int shift) {
+    return word >> shift & kFull;
+}
+
+/// a * b / 255, rounded.
+Word Multiply(Word a, Word b) {
+    const auto product = std::uint16_t(a * b + 128);
+    return std::uint16_t(product + (product >> 8)) >> 8;
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height)
+    : pixels_{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * sizeof(Word))} {}
+
+Surface::Surface(Bitmap bitmap) : pixels_(std::move(bitmap)) {
+    for (auto *p = Bytes(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
+        Store(p, p[3], Multiply(p[0], p[3]), Multiply(p[1], p[3]), Multiply(p[2], p[3]));
+    }
+}
+
+bool Surface::IsOpaque() const {
+    for (auto *p = pixels_.rgba.data(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
+        if (Channel(Load(p), 24) != kFull) return false;
+    }
+    return true;
+}
+
+void Surface::MakeGrey() {
+    for (auto *p = Bytes(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
+        const Word word = Load(p);
+        const Word luma = (Channel(word, 16) * 77 + Channel(word, 8) * 150 + Channel(word, 0) * 29) >> 8;
+        Store(p, Channel(word, 24), luma, luma, luma);
+    }
+}
+
+Surface Surface::Tinted(Colour tint) const {
+    const auto level = [](float share) { return Word(std::clamp(share, 0.0F, 1.0F) * kFull + 0.5F); };
+    const Word a = level(tint.a), r = Multiply(level(tint.r), a), g = Multiply(level(tint.g), a),
+               b = Multiply(level(tint.b), a);
+    Surface copy = *this;
+    for (auto *p = copy.Bytes(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
+        const Word word = Load(p);
+        Store(p, Multiply(Channel(word, 24), a), Multiply(Channel(word, 16), r), Multiply(Channel(word, 8), g),
+              Multiply(Channel(word, 0), b));
+    }
+    return copy;
+}
+
+CairoSurface Surface::View(PixelBox part, cairo_format_t format) {
+    std::uint8_t* corner = Bytes() + (std::size_t(part.y) * Width() + part.x) * sizeof(Word);
+    return CairoSurface(cairo_image_surface_create_for_data(corner, format, part.width, part.height, Pitch()));
+}
+
+Bitmap BitmapOfScreen(const void* words, int width, int height, int pitch) {
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * sizeof(Word))};
+    std::uint8_t* out = bitmap.rgba.data();
+    for (int y = 0; y < height; ++y) {
+        const auto* in = static_cast<const std::uint8_t*>(words) + std::size_t(y) * pitch;
+        for (int x = 0; x < width; ++x, in += sizeof(Word), out += sizeof(Word)) {
+            const Word word = Load(in);
+            out[0] = Channel(word, 16);
+            out[1] = Channel(word, 8);
+            out[2] = Channel(word, 0);
+            out[3] = kFull;
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,174 @@
+#include "platform/desktop/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "platform/desktop/pango_text_block.h"
+#include "platform/desktop/resample.h"
+
+namespace dwellmix {
+namespace {
+
+/// A size that has held for this many frames has come to rest.
+constexpr long kFramesToRest = 8;
+/// Textures out of sight are kept up to this many bytes, and this many frames.
+constexpr float kIdleBytes = 24 << 20;
+constexpr long kIdleFrames = 3600;
+/// Every graphics card takes textures of this side.
+constexpr float kLargestSide = 4096;
+/// A borrowed texture is stretched by no more than this.
+constexpr float kMostStretch = 1.3F;
+/// Keeps rounding errors from giving one size two cuts.
+constexpr float kPixelTolerance = 0.02F;
+constexpr float kTextScaleSteps = 256;
+
+Insets Scaled(const Insets& insets, Vec2 by) {
+    return {insets.left * by.x, insets.top * by.y, insets.right * by.x, insets.bottom * by.y};
+}
+
+Insets BordersFor(const DrawCommand& command, Vec2 scale) {
+    const Insets& slice = command.picture->Slice();
+    const Vec2 room = command.box.Size(), wanted(slice.left + slice.right, slice.top + slice.bottom);
+    float fit = command.sliceScale;
+    if (wanted.x * fit > room.x) fit = room.x / wanted.x;
+    if (wanted.y * fit > room.y) fit = room.y / wanted.y;
+    const auto [left, top, right, bottom] = Scaled(slice, scale * fit);
+    return {std::round(left), std::round(top), std::round(right), std::round(bottom)};
+}
+
+/// The power of two whose texture serves something shown at `share` of its resting size.
+float BorrowedShare(float share) {
+    return std::exp2(std::clamp(std::ceil(std::log2(share / kMostStretch)), -2.0F, 1.0F));
+}
+
+Vec2 WithinLimit(Vec2 size) {
+    return size * std::min(1.0F, kLargestSide / std::max(size.x, size.y));
+}
+
+Surface PrintPicture(const Picture& picture, const Cut& cut, bool enlarge) {
+    Surface source(picture.Decode());
+    if (source.Width() == 0) return source;
+    Vec2 size = glm::max(glm::round(WithinLimit(cut.size)), 1.0F);
+    if (!enlarge && !picture.IsSliced()) size = glm::min(size, source.Size());
+    const Insets borders = Scaled(picture.Slice(), source.Size() / picture.Size());
+    return Resample(std::move(source), borders, int(size.x), int(size.y), Scaled(cut.borders, size / cut.size));
+}
+
+}  // namespace
+
+struct TextureCache::Entry {
+    Print print;
+    bool made = false;
+    /// When it was asked for. One that is not made yet is forgotten as soon as a frame passes it over.
+    long firstFrame = 0, lastFrame = 0;
+
+    float Bytes() const { return print.size.x * print.size.y * 4; }
+};
+
+struct TextureCache::Shelf {
+    const TextureCache* owner = nullptr;
+    std::vector<Entry> entries;
+};
+
+Cut CutFor(const DrawCommand& command, Vec2 scale) {
+    if (command.text) {
+        return {command.box.Size() * glm::max(glm::round(scale * kTextScaleSteps), 1.0F) / kTextScaleSteps,
+                {},
+                command.grey};
+    }
+    // Rounded up, so that pictures laid edge to edge leave no gap.
+    const Vec2 size = glm::max(glm::ceil(command.box.Size() * scale - kPixelTolerance), 1.0F);
+    return {size, command.picture->IsSliced() ? BordersFor(command, scale) : Insets{}, command.grey};
+}
+
+TextureCache::~TextureCache() {
+    for (const auto& link : shelves_) {
+        if (const auto shelf = link.lock()) *shelf = {};
+    }
+}
+
+void TextureCache::BeginFrame(float windowScale, bool exact) {
+    ++frame_;
+    exact_ = exact;
+    if (windowScale != windowScale_) windowScaleSince_ = frame_;
+    windowScale_ = windowScale;
+    if (restingScale_ == 0 || frame_ - windowScaleSince_ >= kFramesToRest) restingScale_ = windowScale;
+}
+
+const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale) {
+    Shelf& shelf = ShelfOf(command);
+    Entry* entry = &Use(shelf, CutFor(command, scale));
+    if (!entry->made && !exact_ && frame_ - entry->firstFrame < kFramesToRest) {
+        const float share = BorrowedShare(std::max(scale.x, scale.y) / restingScale_);
+        entry = &Use(shelf, CutFor(command, Vec2(restingScale_ * share)));
+    }
+    if (!entry->made) Make(*entry, command);
+    return entry->print;
+}
+
+void TextureCache::EndFrame() {
+    float idleBytes = 0;
+    std::erase_if(shelves_, [](const auto& link) { return link.expired(); });
+    for (const auto& link : shelves_) {
+        auto& entries = link.lock()->entries;
+        std::erase_if(entries,
+                      [&](const Entry& entry) { return frame_ - entry.lastFrame > (entry.made ? kIdleFrames : 0); });
+        for (Entry& entry : entries) {
+            if (entry.lastFrame == frame_) continue;
+            idleBytes += entry.Bytes();
+            idle_.push_back(&entry);
+        }
+    }
+    if (idleBytes > kIdleBytes) {
+        std::ranges::sort(idle_, {}, &Entry::lastFrame);
+        for (auto oldest = idle_.begin(); oldest != idle_.end() && idleBytes > kIdleBytes; ++oldest) {
+            idleBytes -= (*oldest)->Bytes();
+            **oldest = {};
+        }
+    }
+    idle_.clear();
+}
+
+TextureCache::Shelf& TextureCache::ShelfOf(const DrawCommand& command) {
+    struct Holder final : RenderCache {
+        std::shared_ptr<Shelf> shelf = std::make_shared<Shelf>();
+    };
+    auto& cache = command.text ? command.text->cache : command.picture->cache;
+    if (!cache || static_cast<Holder&>(*cache).shelf->owner != this) {
+        auto holder = std::make_unique<Holder>();
+        holder->shelf->owner = this;
+        shelves_.push_back(holder->shelf);
+        cache = std::move(holder);
+    }
+    return *static_cast<Holder&>(*cache).shelf;
+}
+
+TextureCache::Entry& TextureCache::Use(Shelf& shelf, const Cut& cut) const {
+    const auto found = std::ranges::find(shelf.entries, cut, [](const Entry& entry) { return entry.print.cut; });
+    Entry& entry = found != shelf.entries.end() ? *found : shelf.entries.emplace_back(Print{cut}, false, frame_);
+    entry.lastFrame = frame_;
+    return entry;
+}
+
+void TextureCache::Make(Entry& entry, const DrawCommand& command) {
+    Print& print = entry.print;
+    Surface surface(0, 0);
+    if (command.text) {
+        const Vec2 size = WithinLimit(print.cut.size);
+        auto [pixels, corner] = static_cast<const PangoTextBlock&>(*command.text).Rasterise(size);
+        surface = std::move(pixels);
+        print.box = {corner, corner + size};
+    } else {
+        surface = PrintPicture(*command.picture, print.cut, !painter_.StretchesFreely());
+        print.box = {{0, 0}, surface.Size()};
+    }
+    entry.made = true;
+    print.size = surface.Size();
+    if (surface.Width() == 0 || surface.Height() == 0) return;
+    if (print.cut.grey) surface.MakeGrey();
+    print.opaque = surface.IsOpaque();
+    print.texture = painter_.Upload(std::move(surface), print.opaque);
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,69 @@
+// Keeps pictures and labels as textures of the very size at which they are shown: sharp in any window, and drawn by a
+// plain copy. Something whose scale is still changing borrows a texture near its size until it comes to rest.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/desktop/painter.h"
+#include "platform/scene/draw_list.h"
+
+namespace dwellmix {
+
+/// How a picture or a label is to look, in the window's pixels.
+struct Cut {
+    Vec2 size{0};
+    Insets borders;
+    bool grey = false;
+
+    bool operator==(const Cut&) const = default;
+};
+
+/// A texture made to a cut.
+struct Print {
+    Cut cut;
+    std::unique_ptr<Texture> texture;
+    Vec2 size{0};
+    /// Where the command's box lies in the texture. A label's outline reaches beyond it.
+    Rect box;
+    bool opaque = false;
+};
+
+/// The cut that shows a command pixel for pixel when its box is magnified by `scale`.
+Cut CutFor(const DrawCommand& command, Vec2 scale);
+
+class TextureCache {
+public:
+    explicit TextureCache(IPainter& painter) : painter_(painter) {}
+    ~TextureCache();
+
+    /// `windowScale` is in pixels to a design pixel. An `exact` frame borrows nothing, whatever that costs.
+    void BeginFrame(float windowScale, bool exact);
+    /// The print to draw a picture or a label with, which holds until the next call. Its texture is null when the
+    /// picture is damaged.
+    const Print& Find(const DrawCommand& command, Vec2 scale);
+    /// Lets go of the textures that have been out of sight longest.
+    void EndFrame();
+
+private:
+    struct Entry;
+    struct Shelf;
+
+    Shelf& ShelfOf(const DrawCommand& command);
+    Entry& Use(Shelf& shelf, const Cut& cut) const;
+    void Make(Entry& entry, const DrawCommand& command);
+
+    IPainter& painter_;
+    /// Each belongs to its picture or label.
+    std::vector<std::weak_ptr<Shelf>> shelves_;
+    /// Only kept for its capacity.
+    std::vector<Entry*> idle_;
+    long frame_ = 0;
+    bool exact_ = false;
+    float windowScale_ = 0;
+    long windowScaleSince_ = 0;
+    /// The window's scale when it was last left alone, so that dragging its edge makes no textures.
+    float restingScale_ = 0;
+};
+
+}  // namespace dwellmix

@@ -1,0 +1,137 @@
+#include "platform/desktop/zip_bundle_reader.h"
+
+#include <zip.h>
+#include <zlib.h>
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/sdl_image_codec.h"
+#include "platform/log.h"
+
+namespace dwellmix {
+namespace {
+
+/// No entry of an intact bundle comes near this; a damaged one may claim any size.
+constexpr zip_uint64_t kLargestEntry = 32 << 20;
+
+/// Stays open, and so stays the file that it was, until the bundle and its last sprite are gone.
+using Archive = std::shared_ptr<zip_t>;
+
+Archive OpenArchive(const std::string& path) {
+    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
+    if (!zip) throw std::runtime_error("it is missing or no zip file");
+    return {zip, zip_discard};
+}
+
+/// Nothing when the entry is missing or fails its checksum.
+std::optional<std::string> ReadEntry(zip_t& zip, const std::string& name) {
+    zip_stat_t entry{};
+    if (zip_stat(&zip, name.c_str(), 0, &entry) != 0 || entry.size > kLargestEntry) return std::nullopt;
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&zip, entry.index, 0), zip_fclose);
+    std::string bytes(entry.size, '\0');
+    char beyond = 0;
+    // The checksum is only compared on reaching the end.
+    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != zip_int64_t(bytes.size()) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+template <class Map>
+std::vector<std::string> Keys(const Map& map) {
+    std::vector<std::string> keys;
+    for (const auto& entry : map) keys.push_back(entry.first);
+    return keys;
+}
+
+class ZipBundle final : public IBundle {
+public:
+    /// Reads every entry once, so that damage shows now, while the file can still be fetched again.
+    ZipBundle(std::string name, const std::string& path) : name_(std::move(name)), zip_(OpenArchive(path)) {
+        const auto index = nlohmann::json::parse(Require(ZipBundleReader::kSpriteIndex));
+        for (const auto& [sprite, row] : index.items()) {
+            const std::array<float, 2> size = row.at("size");
+            const std::array<float, 4> slice = row.at("slice");
+            if (!(size[0] > 0 && size[1] > 0)) throw std::runtime_error(sprite + " has no size");
+            sprites_[sprite] = {row.at("file"), {size[0], size[1]}, {slice[0], slice[1], slice[2], slice[3]}};
+            Require(sprites_[sprite].file);
+        }
+        for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i) {
+            const char* file = zip_get_name(zip_.get(), i, 0);
+            if (file && std::string_view(file).ends_with(".json")) texts_[file] = Require(file);
+        }
+    }
+
+    const std::string& Name() const override { return name_; }
+
+    Sprite FindSprite(std::string_view name) const override {
+        const auto found = sprites_.find(name);
+        if (found == sprites_.end()) return nullptr;
+        const Entry& entry = found->second;
+        if (Sprite held = entry.picture.lock()) return held;
+
+        const auto decode = [zip = zip_, file = entry.file] {
+            Bitmap pixels = SdlImageCodec().Decode(ReadEntry(*zip, file).value_or(""));
+            if (pixels.Empty()) LogError("The picture {} is damaged", file);
+            return pixels;
+        };
+        const Sprite sprite = std::make_shared<Picture>(found->first, entry.size, entry.slice, decode);
+        entry.picture = sprite;
+        return sprite;
+    }
+
+    std::optional<std::string> FindText(std::string_view fileName) const override {
+        const auto found = texts_.find(fileName);
+        return found != texts_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+    std::vector<std::string> SpriteNames() const override { return Keys(sprites_); }
+    std::vector<std::string> TextNames() const override { return Keys(texts_); }
+
+private:
+    struct Entry {
+        std::string file;
+        Vec2 size;
+        Insets slice;
+        mutable std::weak_ptr<const Picture> picture;
+    };
+
+    std::string Require(const std::string& file) const {
+        auto bytes = ReadEntry(*zip_, file);
+        if (!bytes) throw std::runtime_error(file + " is missing or damaged");
+        return std::move(*bytes);
+    }
+
+    std::string name_;
+    Archive zip_;
+    std::map<std::string, Entry, std::less<>> sprites_;
+    std::map<std::string, std::string, std::less<>> texts_;
+};
+
+}  // namespace
+
+std::shared_ptr<IBundle> ZipBundleReader::Open(std::string name, const std::string& path) {
+    try {
+        return std::make_shared<ZipBundle>(std::move(name), path);
+    } catch (const std::exception& failure) {
+        LogWarning("Cannot open the bundle {}: {}", path, failure.what());
+        return nullptr;
+    }
+}
+
+std::optional<std::uint32_t> ZipBundleReader::Crc32(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, 1 << 16> block{};
+    uLong crc = 0;
+    while (file) {
+        file.read(block.data(), block.size());
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(block.data()), file.gcount());
+    }
+    return file.eof() ? std::optional(std::uint32_t(crc)) : std::nullopt;
+}
+
+}  // namespace dwellmix
