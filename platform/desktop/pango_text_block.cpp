@@ -16,6 +16,8 @@ constexpr float kThickening = 0.04F;
 constexpr float kOutlinedThickening = 0.055F;
 constexpr float kBoldThickening = 0.03F;
 
+/// Between lines, as a share of the font's size.
+constexpr float kLeading = 0.18F;
 constexpr float kShrinkStep = 0.94F;
 /// Wrapped text shrinks to this share of its size before words are broken, and to the second before giving up.
 constexpr float kLeastWithWholeWords = 0.55F;
@@ -86,6 +88,7 @@ PangoTextBlock::PangoTextBlock(PangoContext& context, std::string_view text, con
     for (const char* at = rich.plain.c_str(); *at; at = g_utf8_next_char(at)) characters_ += g_utf8_get_char(at);
     pango_layout_set_text(layout_.get(), rich.plain.c_str(), -1);
     pango_layout_set_alignment(layout_.get(), Alignment(style.align));
+    pango_layout_set_spacing(layout_.get(), int(kLeading * kLayoutSize * PANGO_SCALE));
     SetAttributes(layout_.get(), rich, style.size);
     spans_ = std::move(rich.spans);
     Fit(box, style.wrap && box.x > 0);

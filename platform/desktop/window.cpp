@@ -18,12 +18,6 @@ constexpr int kLeastWidth = 480, kLeastHeight = 270;
 /// Of the display, for a window whose size nobody chose.
 constexpr float kDisplayShare = 0.85F;
 
-/// Without a display SDL falls back on drivers that show nothing; those count only when asked for by name.
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
-}
-
 /// Without a graphics card OpenGL is emulated, which is slower than painting in software and takes 100 MB more.
 /// The variable SDL_RENDER_DRIVER overrules the guess.
 bool WantsGpu() {
@@ -48,12 +42,9 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const std::string noDisplay = "There is no display to open the game's window on.";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(noDisplay);
-    if (!HasDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error(noDisplay);
-    }
+    // Left to itself, SDL falls back on drivers that show nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("There is no display to open a window on.");
     // X11 can show a frame buffer as it is; SDL would otherwise send it through OpenGL.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
