@@ -1,0 +1,35 @@
+#include "app/common_facilities.h"
+
+#include "platform/desktop/pango_typesetter.h"
+#include "platform/desktop/sdl_image_codec.h"
+#include "platform/desktop/zip_bundle_reader.h"
+
+namespace dwellmix {
+
+Result<SettingsTable> LoadSettings(const FileStore& files, const std::string& overlayPath) {
+    std::vector<std::string> paths{files.PackagedPath("settings.json")};
+    if (!overlayPath.empty()) paths.push_back(overlayPath);
+
+    SettingsTable settings;
+    for (const std::string& path : paths) {
+        const auto text = ReadFile(path);
+        if (!text) return Failure{text.Error()};
+        if (const auto laid = settings.Overlay(*text); !laid) {
+            return Failure{fmt::format("bad settings in {}: {}", path, laid.Error())};
+        }
+    }
+    return settings;
+}
+
+void AddCommonFacilities(Platform& platform) {
+    const FileStore& files = *platform.files;
+    platform.mainThread = std::make_shared<MainThreadQueue>();
+    platform.preferences = std::make_shared<Preferences>(files.DataPath("preferences.json"));
+    platform.localisation = std::make_shared<LocalisationTable>(files, *platform.preferences, platform.device->locale);
+    platform.remoteConfig = std::make_shared<RemoteConfigClient>(files.DataPath("remote_config.json"));
+    platform.typesetter = std::make_shared<PangoTypesetter>();
+    platform.imageCodec = std::make_shared<SdlImageCodec>();
+    platform.bundleReader = std::make_shared<ZipBundleReader>();
+}
+
+}  // namespace dwellmix

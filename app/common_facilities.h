@@ -1,0 +1,14 @@
+// The part of a platform that is the same on the desktop and in the tests.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace dwellmix {
+
+/// The packaged settings under those of `overlayPath`, when that is not empty.
+Result<SettingsTable> LoadSettings(const FileStore& files, const std::string& overlayPath);
+
+/// Completes a platform that has its files, settings and device.
+void AddCommonFacilities(Platform& platform);
+
+}  // namespace dwellmix

@@ -1,0 +1,77 @@
+#include "app/desktop_program.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/common_facilities.h"
+#include "app/game.h"
+#include "app/main_loop.h"
+#include "app/version.h"
+#include "platform/desktop/curl_http_client.h"
+#include "platform/desktop/data_folder_lock.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/desktop/system_info.h"
+#include "platform/desktop/window.h"
+#include "platform/desktop/xdg_url_opener.h"
+#include "platform/json_lines_analytics.h"
+#include "platform/standin/loopback_listener.h"
+#include "platform/standin/stand_in_server.h"
+
+namespace dwellmix {
+namespace {
+
+class WindowCapture final : public IScreenCapture {
+public:
+    explicit WindowCapture(Window& window) : window_(window) {}
+
+    Bitmap Capture() override { return window_.Capture(Stage::Current().Draw()); }
+
+private:
+    Window& window_;
+};
+
+Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Window& window) {
+    Platform platform;
+    platform.clock = std::make_shared<SystemClock>();
+    platform.random = std::make_shared<Dice>(FreshSeed());
+    platform.files = std::make_shared<FileStore>(files);
+    platform.settings = std::make_shared<SettingsTable>(settings);
+    platform.device = std::make_shared<DeviceInfo>(DescribeDevice(files, GameVersion()));
+    platform.urlOpener = std::make_shared<XdgUrlOpener>();
+    platform.http = std::make_shared<CurlHttpClient>(settings.Server("storageUrl").starts_with("http://127.0.0.1:"));
+    platform.analytics = std::make_shared<JsonLinesAnalytics>(files.DataPath("analytics.jsonl"));
+    platform.audio = OpenSdlAudio(files.PackagedPath("sound"));
+    platform.screenCapture = std::make_shared<WindowCapture>(window);
+    AddCommonFacilities(platform);
+    return platform;
+}
+
+void ShowIcon(Window& window, const Platform& platform) {
+    const auto art = platform.bundleReader->Open("ui", platform.files->PackagedPath("AndroidBundle/ui"));
+    if (const Sprite icon = art ? art->FindSprite("app_icon") : nullptr) window.SetIcon(icon->Decode());
+}
+
+}  // namespace
+
+void RunDesktopProgram(const Options& options) {
+    CatchEndSignals();
+    const FileStore files(std::filesystem::absolute(options.dataFolder), {ProgramFolder() + "/packaged"});
+    auto settings = LoadSettings(files, options.settingsFile);
+    if (!settings) throw std::runtime_error(settings.Error());
+    const DataFolderLock lock(files.DataFolder());
+    Window window({kGameTitle, options.width, options.height, options.fullscreen});
+
+    StandInServer standIn(files.DataPath("standin"), ProgramFolder() + "/served");
+    const LoopbackListener listener(standIn);
+    settings->SetStandInAddress(listener.Address());
+
+    Platform platform = MakePlatform(files, *settings, window);
+    ShowIcon(window, platform);
+    Game game(platform);
+    game.Launch();
+    RunMainLoop(game, window);
+    game.Close();
+}
+
+}  // namespace dwellmix

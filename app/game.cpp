@@ -1,0 +1,52 @@
+#include "app/game.h"
+
+#include <utility>
+
+#include "app/scenes.h"
+
+namespace dwellmix {
+
+Game::Game(Platform& platform) : platform_(platform), installed_(platform), stage_(*platform.typesetter) {
+    platform_.localisation->onChanged = [this] { ApplyLanguage(); };
+    ApplyLanguage();
+}
+
+Game::~Game() {
+    platform_.localisation->onChanged = nullptr;
+}
+
+void Game::Launch() {
+    RegisterScenes(stage_.Scenes());
+    stage_.Scenes().Load(kStartUpScene);
+}
+
+void Game::Step(float realSeconds) {
+    platform_.http->Poll(realSeconds);
+    if (paused_) return;
+    platform_.mainThread->RunPosted();
+    stage_.Step(realSeconds);
+    platform_.preferences->Save();
+}
+
+void Game::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    platform_.audio->SetPaused(paused);
+    stage_.SetPaused(paused);
+    platform_.preferences->Save();
+}
+
+void Game::SetFocused(bool focused) {
+    if (std::exchange(focused_, focused) != focused) stage_.SetFocused(focused);
+}
+
+void Game::Close() {
+    SetPaused(true);
+    platform_.preferences->Save();
+    platform_.http->FinishUploads();
+}
+
+void Game::ApplyLanguage() {
+    platform_.typesetter->SetLanguage(platform_.localisation->CurrentLanguage().tag);
+}
+
+}  // namespace dwellmix

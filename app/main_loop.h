@@ -1,0 +1,14 @@
+// The desktop's frame loop.
+#pragma once
+
+namespace dwellmix {
+
+class Game;
+class Window;
+
+/// From now on SIGINT and SIGTERM end the main loop, not the process.
+void CatchEndSignals();
+/// Sixty frames a second, asleep in between, until the window is closed. Minimised, the game is paused and not drawn.
+void RunMainLoop(Game& game, Window& window);
+
+}  // namespace dwellmix

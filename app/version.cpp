@@ -1,0 +1,9 @@
+#include "app/version.h"
+
+namespace dwellmix {
+
+const char* GameVersion() {
+    return DWELLMIX_VERSION;
+}
+
+}  // namespace dwellmix

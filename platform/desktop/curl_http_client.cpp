@@ -1,0 +1,166 @@
+#include "platform/desktop/curl_http_client.h"
+
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "platform/files.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr long kStallSeconds = 30;
+constexpr long kMaxRedirects = 5;
+constexpr long kBlockBytes = 256 << 10;
+constexpr std::size_t kMaxBodyBytes = 32 << 20;
+constexpr std::size_t kMaxDownloadBytes = 512 << 20;
+constexpr std::chrono::seconds kUploadGrace{2};
+constexpr int kUploadPollMilliseconds = 20;
+
+}  // namespace
+
+/// One transfer, from its place in the multi handle to the file that it fills.
+class CurlHttpClient::Exchange {
+public:
+    Exchange(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : multi_(multi), transfer_(std::move(transfer)) {
+        const HttpRequest& request = transfer_->request;
+        if (!request.downloadTo.empty()) file_.emplace(request.downloadTo);
+        SetRequest(request);
+        SetLimits(request);
+        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_PRIVATE, this);
+        curl_multi_add_handle(multi_, easy_);
+    }
+
+    ~Exchange() {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+        curl_slist_free_all(headers_);
+    }
+
+    const HttpTransfer& Transfer() const { return *transfer_; }
+
+    void Finish(CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        std::string error = code == CURLE_OK ? "" : curl_easy_strerror(code);
+        if (file_ && error.empty() && IsSuccessStatus(int(status))) error = file_->Commit().Error();
+        transfer_->Finish(int(status), std::move(error));
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(easy_, option, value);
+    }
+
+    void SetRequest(const HttpRequest& request) {
+        Set(CURLOPT_URL, request.url.c_str());
+        if (request.url.starts_with("http://127.0.0.1:")) Set(CURLOPT_NOPROXY, "127.0.0.1");
+        for (const auto& [name, value] : request.headers) {
+            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        }
+        Set(CURLOPT_HTTPHEADER, headers_);
+        Set(CURLOPT_ACCEPT_ENCODING, "");
+        if (request.method == HttpMethod::Get) return;
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        Set(CURLOPT_POSTFIELDS, request.body.data());
+        Set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_ALL});
+        if (request.method == HttpMethod::Put) Set(CURLOPT_CUSTOMREQUEST, "PUT");
+    }
+
+    void SetLimits(const HttpRequest& request) {
+        // Addresses also come from servers, which must not be able to name a local file.
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_TIMEOUT_MS, long(request.timeoutSeconds * 1000));
+        Set(CURLOPT_CONNECTTIMEOUT, kStallSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        Set(CURLOPT_BUFFERSIZE, kBlockBytes);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Or a time-out would hold the frame until a stuck name look-up returns.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange) {
+        return static_cast<Exchange*>(exchange)->Take({data, count}) ? count : 0;
+    }
+
+    bool Take(std::string_view block) {
+        received_ += block.size();
+        if (received_ > (file_ ? kMaxDownloadBytes : kMaxBodyBytes)) return false;
+        curl_off_t expected = 0;
+        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        // A progress of 1 promises that the request is done.
+        constexpr float kNearlyDone = 0.99F;
+        if (expected > 0) transfer_->progress = std::min(kNearlyDone, float(received_) / float(expected));
+        if (file_) return file_->Append(block);
+        transfer_->response.body += block;
+        return true;
+    }
+
+    CURLM* multi_;
+    CURL* easy_ = curl_easy_init();
+    curl_slist* headers_ = nullptr;
+    std::shared_ptr<HttpTransfer> transfer_;
+    std::optional<PendingFile> file_;
+    std::size_t received_ = 0;
+};
+
+CurlHttpClient::CurlHttpClient(bool servedLocally) : servedLocally_(servedLocally) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    exchanges_.clear();
+    curl_multi_cleanup(multi_);
+    curl_global_cleanup();
+}
+
+void CurlHttpClient::Start(std::shared_ptr<HttpTransfer> transfer) {
+    exchanges_.push_back(std::make_unique<Exchange>(multi_, std::move(transfer)));
+}
+
+bool CurlHttpClient::IsNetworkReachable() const {
+    ifaddrs* interfaces = nullptr;
+    if (servedLocally_ || getifaddrs(&interfaces) != 0) return true;
+    bool reachable = false;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        reachable = reachable || ((entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK));
+    }
+    freeifaddrs(interfaces);
+    return reachable;
+}
+
+void CurlHttpClient::Poll(float /*realSeconds*/) {
+    std::erase_if(exchanges_, [](const auto& exchange) { return exchange->Transfer().cancelled; });
+    if (exchanges_.empty()) return;
+    int count = 0;
+    curl_multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        Exchange* exchange = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        if (message->msg == CURLMSG_DONE) exchange->Finish(message->data.result);
+    }
+    std::erase_if(exchanges_, [](const auto& exchange) { return exchange->Transfer().done; });
+}
+
+void CurlHttpClient::FinishUploads() {
+    const auto deadline = std::chrono::steady_clock::now() + kUploadGrace;
+    const auto isUpload = [](const auto& exchange) { return exchange->Transfer().request.method != HttpMethod::Get; };
+    while (std::ranges::any_of(exchanges_, isUpload) && std::chrono::steady_clock::now() < deadline) {
+        curl_multi_poll(multi_, nullptr, 0, kUploadPollMilliseconds, nullptr);
+        Poll(0);
+    }
+}
+
+}  // namespace dwellmix

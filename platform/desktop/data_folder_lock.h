@@ -1,0 +1,21 @@
+// Keeps a second game out of a data folder. The system lifts the lock when the process ends, however it ends.
+#pragma once
+
+#include <string>
+
+namespace dwellmix {
+
+class DataFolderLock {
+public:
+    /// Makes the folder when it is missing. Throws std::runtime_error, with one line for the player, when it cannot be
+    /// written or another game holds it.
+    explicit DataFolderLock(const std::string& folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
+
+}  // namespace dwellmix

@@ -1,0 +1,13 @@
+// Opens addresses with the desktop's own choice of program, through xdg-open and without a shell.
+#pragma once
+
+#include "platform/url.h"
+
+namespace dwellmix {
+
+class XdgUrlOpener final : public IUrlOpener {
+public:
+    bool Open(const std::string& url) override;
+};
+
+}  // namespace dwellmix

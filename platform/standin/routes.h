@@ -1,0 +1,15 @@
+// The services that the stand-in server plays. Each has a file of its own, and a line here and in routes.cpp.
+#pragma once
+
+namespace dwellmix {
+
+class StandInServer;
+
+void AddAllRoutes(StandInServer& server);
+
+/// Serves the object in the state file "remote_config.json". A value that is no string is served as its JSON text.
+void AddRemoteConfigRoutes(StandInServer& server);
+/// Serves the downloadable bundles, both as cloud storage and as the CDN.
+void AddBundleRoutes(StandInServer& server);
+
+}  // namespace dwellmix

@@ -1,0 +1,68 @@
+// Stands in for every server that the game talks to. It knows no sockets: `LoopbackListener` puts it on a port, and
+// the headless network calls it directly.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace dwellmix {
+
+struct ServerRequest {
+    /// What stood in the place of each '*' of the route, unescaped.
+    std::vector<std::string> captures;
+    std::map<std::string, std::string, std::less<>> query;
+    std::string body;
+
+    /// Empty when the address has no such parameter.
+    std::string Query(std::string_view name) const;
+};
+
+struct ServerReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+
+    /// In the cloud services' form: {"error": {"code", "message"}}.
+    static ServerReply Error(int status, std::string_view message);
+    static ServerReply NotFound() { return Error(404, "Not Found."); }
+};
+
+/// Splits "a=1&b=2", the form of a query and of a posted form.
+std::map<std::string, std::string, std::less<>> ParseQuery(std::string_view query);
+
+class StandInServer {
+public:
+    /// Handlers run one at a time, but not on the main thread: they must not use the `platform::` accessors.
+    using Handler = std::function<ServerReply(const ServerRequest&)>;
+
+    /// Has every route of "platform/standin/routes.h".
+    StandInServer(std::string stateFolder, std::string servedFolder);
+
+    /// A '*' in the pattern stands for one step of the path, or for the start of one, as in "/*.json".
+    void On(HttpMethod method, std::string pattern, Handler handler);
+    /// `target` is the path with its query, as sent.
+    ServerReply Handle(HttpMethod method, std::string_view target, std::string body);
+
+    /// `DataPath` names the server's state, and `PackagedPath` the files that it serves.
+    const FileStore& Files() const { return files_; }
+
+private:
+    struct Route {
+        HttpMethod method;
+        std::string pattern;
+        Handler handler;
+    };
+
+    FileStore files_;
+    std::vector<Route> routes_;
+    std::mutex mutex_;
+};
+
+}  // namespace dwellmix

@@ -1,0 +1,63 @@
+// A network without sockets, on the frames' time. Unless a test scripts otherwise, the stand-in server answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/http.h"
+#include "platform/standin/stand_in_server.h"
+
+namespace dwellmix {
+
+/// A script applies to the requests sent after it whose address contains `part`; the latest one wins.
+class HeadlessNetwork final : public IHttpClient {
+public:
+    explicit HeadlessNetwork(StandInServer& server) : server_(server) {}
+
+    /// Offline, every request fails, those under way too.
+    bool online = true;
+    /// Seconds from sending to the answer. Time-outs apply.
+    float latency = 0;
+
+    void Reply(std::string part, std::string body, int status = 200);
+    /// No connection.
+    void Fail(std::string part);
+    void Delay(std::string part, float seconds);
+    void ClearScripts() { scripts_.clear(); }
+
+    /// All that was sent, in order, answered or not.
+    std::vector<HttpRequest> Requests(std::string_view part = "") const;
+    void ClearRequests() { requests_.clear(); }
+    /// As when the process ends.
+    void DropTransfers() { flights_.clear(); }
+
+    bool IsNetworkReachable() const override { return online; }
+    void Poll(float realSeconds) override;
+    void FinishUploads() override;
+
+private:
+    struct Script {
+        std::string part;
+        /// Status 0 is no connection.
+        std::optional<ServerReply> reply;
+        std::optional<float> seconds;
+    };
+    struct Flight {
+        std::shared_ptr<HttpTransfer> transfer;
+        std::optional<ServerReply> reply;
+        float seconds = 0;
+        float elapsed = 0;
+    };
+
+    void Start(std::shared_ptr<HttpTransfer> transfer) override;
+    void Advance(Flight& flight, float realSeconds);
+    void Answer(const Flight& flight);
+
+    StandInServer& server_;
+    std::vector<Script> scripts_;
+    std::vector<Flight> flights_;
+    std::vector<HttpRequest> requests_;
+};
+
+}  // namespace dwellmix
