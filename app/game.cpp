@@ -47,6 +47,7 @@ void Game::Close() {
 
 void Game::ApplyLanguage() {
     platform_.typesetter->SetLanguage(platform_.localisation->CurrentLanguage().tag);
+    stage_.RefreshTexts();
 }
 
 }  // namespace dwellmix

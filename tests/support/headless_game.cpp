@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "tests/support/shown_text.h"
+#include "platform/scene/widgets/text.h"
 
 namespace dwellmix {
 namespace {
@@ -12,10 +12,18 @@ namespace {
 constexpr double kPatienceSeconds = 3;
 constexpr int kDragFrames = 6;
 
+std::vector<std::string> ShownTexts(const SceneObject& object) {
+    std::vector<std::string> texts;
+    for (const Text* text : object.GetAllInChildren<Text>()) {
+        if (text->IsEnabled() && IsShown(text->Object())) texts.push_back(text->GetText());
+    }
+    return texts;
+}
+
 void DescribeBelow(SceneObject& object, int depth, std::string& tree) {
     if (!IsShown(object)) return;
-    const auto text = OwnText(object);
-    tree += fmt::format("{:{}}{}{}\n", "", depth * 2, object.name, text ? " \"" + *text + '"' : "");
+    const Text* text = object.Get<Text>();
+    tree += fmt::format("{:{}}{}{}\n", "", depth * 2, object.name, text ? " \"" + text->GetText() + '"' : "");
     for (SceneObject* child : object.Children()) DescribeBelow(*child, depth + 1, tree);
 }
 
@@ -134,7 +142,8 @@ void HeadlessGame::SetWindowSize(int width, int height) {
 Bitmap HeadlessGame::Screenshot(std::string_view name) {
     Bitmap picture = platform::ScreenCapture().Capture();
     if (const char* folder = std::getenv("DWELLMIX_SHOTS"); folder && *folder) {
-        const auto written = WriteFile(fmt::format("{}/{}.png", folder, name), platform::ImageCodec().EncodePng(picture));
+        const auto written =
+            WriteFile(fmt::format("{}/{}.png", folder, name), platform::ImageCodec().EncodePng(picture));
         if (!written) throw std::runtime_error(written.Error());
     }
     return picture;

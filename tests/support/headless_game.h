@@ -70,7 +70,7 @@ public:
     bool Exists(const Target& target) const { return target.Best() != nullptr; }
     bool IsShown(const Target& target) const;
     bool CanTap(const Target& target) const { return target.ReachablePoint().has_value(); }
-    /// The first shown text on the target or below it, without its tags.
+    /// The first shown text on the target or below it.
     std::string TextOf(const Target& target);
     /// Whether any shown text contains `part`.
     bool ShowsText(std::string_view part);
