@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop/zip_bundle_reader.h"
+#include "tools/baker/room_pictures.h"
 
 namespace dwellmix::baker {
 namespace {
@@ -58,7 +59,9 @@ BundlePlans PlanBundles(const Path& artFolder) {
     for (const Path& file : FilesBelow(artFolder)) {
         if (file.parent_path() == artFolder) continue;
         try {
-            AddSource(bundles[*file.lexically_relative(artFolder).begin()], file, drawings);
+            BundlePlan& bundle = bundles[*file.lexically_relative(artFolder).begin()];
+            AddSource(bundle, file, drawings);
+            if (file.filename() == "room.json") AddRoomPictures(file, drawings, bundle, bundles["roomavatar"]);
         } catch (const BakeError& failure) {
             failures += (failures.empty() ? "" : "\n") + std::string(failure.what());
         }

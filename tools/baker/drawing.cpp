@@ -17,6 +17,11 @@ constexpr std::string_view kMethod = "picture 1, librsvg " LIBRSVG_VERSION;
 constexpr const char* kJpegQuality = "93";
 constexpr float kLargestSide = 4096;
 constexpr int kDeepestLink = 8;
+constexpr int kIconMargin = 3;
+/// The palette's shadows and glows would shrink an icon and blur its silhouette.
+constexpr const char* kWithoutLighting = R"css(
+    [href="#contact"], [fill="url(#glow)"] { display: none }
+    [filter="url(#wall-shadow)"] { filter: none })css";
 
 template <class T>
 using Owned = std::unique_ptr<T, decltype([](T* object) { g_object_unref(object); })>;
@@ -95,28 +100,62 @@ std::string Flatten(pugi::xml_node root, float scale, const Path& file, const st
     return Print(root);
 }
 
-std::string Rasterise(const std::string& svg, bool jpeg, const Path& file) {
-    GError* error = nullptr;
-    const auto fail = [&] {
-        const BakeError failure(file, error ? error->message : "cannot be drawn");
-        g_clear_error(&error);
-        return failure;
-    };
+BakeError Failure(GError* error, const Path& file) {
+    const BakeError failure(file, error ? error->message : "cannot be drawn");
+    g_clear_error(&error);
+    return failure;
+}
 
+Owned<GdkPixbuf> Rasterise(const std::string& svg, const Path& file) {
+    GError* error = nullptr;
     const Owned<GInputStream> stream(g_memory_input_stream_new_from_data(svg.data(), gssize(svg.size()), nullptr));
     const Owned<RsvgHandle> handle(
         rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error));
-    if (!handle) throw fail();
-    const Owned<GdkPixbuf> pixels(rsvg_handle_get_pixbuf(handle.get()));
-    if (!pixels) throw fail();
+    if (!handle) throw Failure(error, file);
+    Owned<GdkPixbuf> pixels(rsvg_handle_get_pixbuf(handle.get()));
+    if (!pixels) throw Failure(error, file);
+    return pixels;
+}
 
+std::string Encode(GdkPixbuf* pixels, bool jpeg, const Path& file) {
+    GError* error = nullptr;
     char* bytes = nullptr;
     gsize size = 0;
     const bool saved =
-        jpeg ? gdk_pixbuf_save_to_buffer(pixels.get(), &bytes, &size, "jpeg", &error, "quality", kJpegQuality, nullptr)
-             : gdk_pixbuf_save_to_buffer(pixels.get(), &bytes, &size, "png", &error, nullptr);
-    if (!saved) throw fail();
+        jpeg ? gdk_pixbuf_save_to_buffer(pixels, &bytes, &size, "jpeg", &error, "quality", kJpegQuality, nullptr)
+             : gdk_pixbuf_save_to_buffer(pixels, &bytes, &size, "png", &error, nullptr);
+    if (!saved) throw Failure(error, file);
     return {OwnedText(bytes).get(), size};
+}
+
+/// The smallest part of a picture that holds all its visible pixels.
+Owned<GdkPixbuf> Trim(GdkPixbuf* pixels, const Path& file) {
+    const int width = gdk_pixbuf_get_width(pixels), height = gdk_pixbuf_get_height(pixels);
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const guint8* row = gdk_pixbuf_read_pixels(pixels) + y * gdk_pixbuf_get_rowstride(pixels);
+        for (int x = 0; x < width; ++x) {
+            if (row[4 * x + 3] == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0) throw BakeError(file, "is empty, so it has no icon");
+    return Owned<GdkPixbuf>(gdk_pixbuf_new_subpixbuf(pixels, left, top, right - left, bottom - top));
+}
+
+Owned<GdkPixbuf> FitInSquare(GdkPixbuf* pixels, int side, float stretch) {
+    const float width = float(gdk_pixbuf_get_width(pixels)), height = float(gdk_pixbuf_get_height(pixels)) * stretch;
+    const float scale = float(side - 2 * kIconMargin) / std::max(width, height);
+    const int across = int(std::ceil(width * scale)), down = int(std::ceil(height * scale));
+    const Owned<GdkPixbuf> scaled(gdk_pixbuf_scale_simple(pixels, across, down, GDK_INTERP_BILINEAR));
+
+    Owned<GdkPixbuf> square(gdk_pixbuf_new(GDK_COLORSPACE_RGB, true, 8, side, side));
+    gdk_pixbuf_fill(square.get(), 0);
+    gdk_pixbuf_copy_area(scaled.get(), 0, 0, across, down, square.get(), (side - across) / 2, (side - down) / 2);
+    return square;
 }
 
 }  // namespace
@@ -140,7 +179,22 @@ SpritePlan DrawingReader::Plan(std::string name, std::string_view svg, const Pat
     std::string whole = Flatten(root, root.attribute("data-scale").as_float(1), origin, definitions_, 0);
     plan.pixels.key = Digest(std::string(kMethod) + whole);
     plan.pixels.make = [whole = std::move(whole), format, origin] {
-        return Rasterise(whole, format == "jpeg", origin);
+        return Encode(Rasterise(whole, origin).get(), format == "jpeg", origin);
+    };
+    return plan;
+}
+
+SpritePlan DrawingReader::PlanIcon(std::string name, const Path& file, int side, float stretch) const {
+    pugi::xml_document document;
+    auto root = Parse(document, ReadFile(file), file);
+    root.append_child("style").text() = kWithoutLighting;
+
+    SpritePlan plan{name, name + ".png", {float(side), float(side)}};
+    std::string whole = Flatten(root, 1, file, definitions_, 0);
+    plan.pixels.key = Digest(fmt::format("{}, icon {} {} {}{}", kMethod, side, kIconMargin, stretch, whole));
+    plan.pixels.make = [whole = std::move(whole), side, stretch, file] {
+        const auto ink = Trim(Rasterise(whole, file).get(), file);
+        return Encode(FitInSquare(ink.get(), side, stretch).get(), false, file);
     };
     return plan;
 }
