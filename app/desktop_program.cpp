@@ -49,7 +49,7 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
 
 void ShowIcon(Window& window, const Platform& platform) {
     const auto art = platform.bundleReader->Open("ui", platform.files->PackagedPath("AndroidBundle/ui"));
-    if (const Sprite icon = art ? art->FindSprite("app_icon") : nullptr) window.SetIcon(icon->Decode());
+    if (const Sprite icon = art ? art->FindSprite("window_icon") : nullptr) window.SetIcon(icon->Decode());
 }
 
 }  // namespace
