@@ -39,6 +39,11 @@ struct Placement {
                 anchor::Whole};
     }
 
+    /// This placement, with `usual` as its size when it was given none.
+    Placement SizedOr(Vec2 usual) const {
+        return {at, size == Vec2{0} && anchor.min == anchor.max ? usual : size, anchor, pivot};
+    }
+
     /// The box about the object's own origin.
     Rect BoxIn(const Rect& parent) const {
         const Vec2 full = size + parent.Size() * (anchor.max - anchor.min);

@@ -24,6 +24,10 @@ void Image::Draw(DrawCommand command, std::vector<DrawCommand>& commands) {
     command.fillMode = fillMode;
     command.fill = std::min(fill, 1.0F);
     command.sliceScale = sliceScale;
+    // A bar or button has side borders only: its round ends keep their shape at any height.
+    if (sprite && sprite->IsSliced() && sprite->Slice().top == 0 && sprite->Slice().bottom == 0) {
+        command.sliceScale *= command.box.Size().y / sprite->Size().y;
+    }
     commands.push_back(command);
 }
 

@@ -1,0 +1,42 @@
+#include "foundation/widgets/animated_popup.h"
+
+#include "foundation/audio/audio_controller.h"
+#include "foundation/widgets/kit/pieces.h"
+#include "platform/scene/animator.h"
+
+namespace dwellmix {
+namespace {
+
+void PlaySound(const char* clip) {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(clip);
+}
+
+}  // namespace
+
+void AnimatedPopup::Show() {
+    if (IsOpen()) return;
+    hiding_.Kill();
+    Object().SetActive(false);
+    Object().SetActive(true);
+}
+
+void AnimatedPopup::Hide(float waitSeconds, std::function<void()> then) {
+    if (!IsOpen()) return;
+    PlaySound("sfx_popup_close");
+    Object().Get<Animator>()->Play(kDisappear);
+    shield_ = kit::Blocker(Object(), "Shield");
+    hiding_ = tween::Delay(Object(), waitSeconds, [this, then = std::move(then)] {
+                  Object().SetActive(false);
+                  if (then) then();
+              }).SetRealTime();
+}
+
+void AnimatedPopup::OnEnable() {
+    PlaySound("sfx_popup_open");
+}
+
+void AnimatedPopup::OnDisable() {
+    if (shield_) shield_->Destroy();
+}
+
+}  // namespace dwellmix
