@@ -1,0 +1,10 @@
+// Builds the "Loading" scene.
+#pragma once
+
+#include "foundation/startup/loading_scene_controller.h"
+
+namespace dwellmix {
+
+LoadingSceneController& BuildLoadingScene(SceneObject& parent);
+
+}  // namespace dwellmix

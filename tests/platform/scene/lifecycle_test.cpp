@@ -1,0 +1,111 @@
+#include "platform/scene/instantiate.h"
+#include "platform/scene/port.h"
+#include "platform/scene/signal.h"
+#include "tests/platform/scene/bare_stage.h"
+
+namespace dwellmix {
+namespace {
+
+struct Life : Witness {
+    using Witness::Witness;
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate(float) override { Note("update"); }
+    void OnPause(bool) override { Note("pause"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+using SceneLife = BareStage;
+
+TEST_F(SceneLife, CallbacksComeInOrderAndAHiddenObjectWaitsToStart) {
+    SceneObject& a = Instantiate(
+        [this](SceneObject& parent) -> SceneObject& {
+            SceneObject& made = parent.AddChild("a").Add<Life>(trace).Object();
+            made.AddChild("b").Add<Life>(trace).Object().SetActive(false);
+            EXPECT_TRUE(trace.empty());
+            return made;
+        },
+        root);
+    EXPECT_EQ(Take(), (Trace{"a create", "b create", "a enable"}));
+
+    Play(kFrame);
+    stage.SetPaused(true);
+    EXPECT_EQ(Take(), (Trace{"a start", "a update", "a pause"}));
+
+    a.Find("b")->SetActive(true);
+    const Ref<SceneObject> b = a.Find("b");
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"b enable", "b start", "a update", "b update"}));
+
+    a.Destroy();
+    EXPECT_TRUE(b);
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"a update", "b update", "a disable", "b disable", "a destroy", "b destroy"}));
+    EXPECT_FALSE(b);
+}
+
+TEST_F(SceneLife, AChildMovedOutOfADoomedParentSurvivesWhereItWas) {
+    SceneObject& doomed = root.AddChild("doomed", {{-100, 0}, {200, 200}, anchor::Right});
+    doomed.scale = Vec2{2};
+    const Ref<SceneObject> child = doomed.AddChild("child", {.at = {10, 0}, .anchor = anchor::Top});
+    doomed.Destroy();
+    child->SetParent(root);
+    Play(kFrame);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->Position(), Vec2(880, 200));
+}
+
+TEST_F(SceneLife, AHeldBackLoadWaitsAndASingleLoadSparesOnlyWhatLasts) {
+    Scenes& scenes = stage.Scenes();
+    for (const char* name : {"one", "two"}) {
+        scenes.Register(name, [this](SceneObject& scene) { scene.AddChild(scene.name + "'s").Add<Life>(trace); });
+    }
+    const auto load = scenes.Load("one", Scenes::Mode::Additive);
+    load->allowActivation = false;
+    Play(0.1F);
+    EXPECT_EQ(load->progress, SceneOperation::kReady);
+    EXPECT_FALSE(scenes.Find("one"));
+
+    load->allowActivation = true;
+    Play(kFrame);
+    ASSERT_TRUE(load->isDone);
+    const Ref<SceneObject> kept = scenes.Find("one")->AddChild("kept");
+    scenes.KeepAcrossScenes(*kept);
+
+    Take();
+    scenes.Load("two");
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"one's disable", "one's destroy", "two's create", "two's enable", "two's start", "two's update"}));
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(scenes.Active().name, "two");
+}
+
+TEST_F(SceneLife, SubscriptionsCallbacksAndPortsEndWithTheirObject) {
+    struct IRole {
+        virtual ~IRole() = default;
+        virtual bool Answer() { return false; }
+    };
+    struct Player : Component, IRole {
+        bool Answer() override { return true; }
+    };
+    auto& player = root.AddChild("player").Add<Player>();
+    int calls = 0;
+    Signal<int> signal;
+    signal.Connect(player, [&](int amount) { calls += amount; });
+    const auto callback = WhileAlive(player, [&] { calls += 10; });
+    Port<IRole>::Bind(player);
+
+    for (const bool alive : {true, false}) {
+        signal.Emit(1);
+        callback();
+        EXPECT_EQ(calls, 11);
+        EXPECT_EQ(Port<IRole>::Get().Answer(), alive);
+        root.DestroyChildren();
+        Play(kFrame);
+    }
+}
+
+}  // namespace
+}  // namespace dwellmix
