@@ -1,17 +1,10 @@
 #include "foundation/widgets/animated_popup.h"
 
-#include "foundation/audio/audio_controller.h"
+#include "foundation/assets/audio_controller.h"
 #include "foundation/widgets/kit/pieces.h"
 #include "platform/scene/animator.h"
 
 namespace dwellmix {
-namespace {
-
-void PlaySound(const char* clip) {
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(clip);
-}
-
-}  // namespace
 
 void AnimatedPopup::Show() {
     if (IsOpen()) return;
@@ -22,7 +15,7 @@ void AnimatedPopup::Show() {
 
 void AnimatedPopup::Hide(float waitSeconds, std::function<void()> then) {
     if (!IsOpen()) return;
-    PlaySound("sfx_popup_close");
+    AudioController::Instance().PlaySfx("sfx_popup_close");
     Object().Get<Animator>()->Play(kDisappear);
     shield_ = kit::Blocker(Object(), "Shield");
     hiding_ = tween::Delay(Object(), waitSeconds, [this, then = std::move(then)] {
@@ -32,7 +25,7 @@ void AnimatedPopup::Hide(float waitSeconds, std::function<void()> then) {
 }
 
 void AnimatedPopup::OnEnable() {
-    PlaySound("sfx_popup_open");
+    AudioController::Instance().PlaySfx("sfx_popup_open");
 }
 
 void AnimatedPopup::OnDisable() {

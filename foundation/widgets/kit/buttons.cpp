@@ -38,12 +38,13 @@ Button& Clickable(SceneObject& object) {
     return object.Add<Button>();
 }
 
-ButtonParts TextButton(SceneObject& parent, std::string name, Material material, std::string key, const Placement& place,
-                       std::string_view icon) {
+ButtonParts TextButton(SceneObject& parent, std::string name, Material material, std::string key,
+                       const Placement& place, std::string_view icon) {
     const WideButton wide = Wide(parent, std::move(name), material, place);
     const float iconSize = icon.empty() ? 0 : wide.height * 0.54F;
     if (!icon.empty()) Icon(wide.face, "Icon", icon, {.size = Vec2{iconSize}});
-    return {wide.root, Clickable(wide.root), RowLabel(wide.face, "Label", wide.letters, wide.room - iconSize, std::move(key))};
+    return {wide.root, Clickable(wide.root),
+            RowLabel(wide.face, "Label", wide.letters, wide.room - iconSize, std::move(key))};
 }
 
 PriceButtonParts PriceButton(SceneObject& parent, std::string name, Material material, std::string_view currency,
@@ -57,7 +58,8 @@ PriceButtonParts PriceButton(SceneObject& parent, std::string name, Material mat
     return {wide.root, Clickable(wide.root), icon, RowLabel(wide.face, "Price", wide.letters, room - captionRoom)};
 }
 
-Button& RoundButton(SceneObject& parent, std::string name, Material material, std::string_view glyph, const Placement& place) {
+Button& RoundButton(SceneObject& parent, std::string name, Material material, std::string_view glyph,
+                    const Placement& place) {
     SceneObject& root = Body(parent, std::move(name), SpriteName("round", material), place, kRoundSize);
     Icon(root, "Icon", glyph, {.at = {0, root.Size().y * 0.055F}, .size = root.Size() * 0.6F});
     return Clickable(root);
@@ -68,7 +70,8 @@ ButtonParts TileButton(SceneObject& parent, std::string name, Material material,
     SceneObject& root = Body(parent, std::move(name), SpriteName("tile", material), place, kTileSize);
     const float k = root.Size().y / kTileSize.y;
     Icon(root, "Icon", icon, {.at = {0, 26 * k}, .size = Vec2{128 * k}});
-    Text& label = Label(root, "Label", Face(27 * k, material), {.at = {0, -55 * k}, .size = Vec2{150, 42} * k}, std::move(key));
+    Text& label =
+        Label(root, "Label", Face(27 * k, material), {.at = {0, -55 * k}, .size = Vec2{150, 42} * k}, std::move(key));
     return {root, Clickable(root), label};
 }
 
@@ -86,7 +89,8 @@ TextInput& TextField(SceneObject& parent, std::string name, std::string placehol
     const Placement inside = Placement::Fill({24, 8, 24, 8});
     auto& input = root.Add<TextInput>();
     input.label = Label(root, "Text", Ink(34, TextAlign::Left), inside);
-    input.placeholder = Label(root, "Placeholder", Note(30, TextAlign::Left), inside, std::move(placeholderKey)).Object();
+    input.placeholder =
+        Label(root, "Placeholder", Note(30, TextAlign::Left), inside, std::move(placeholderKey)).Object();
     input.placeholder->alpha = 0.6F;
     return input;
 }

@@ -29,13 +29,14 @@ struct PriceButtonParts {
 Button& Clickable(SceneObject& object);
 
 /// `icon` goes before the text, such as "icon_video".
-ButtonParts TextButton(SceneObject& parent, std::string name, Material material, std::string key, const Placement& place,
-                       std::string_view icon = {});
+ButtonParts TextButton(SceneObject& parent, std::string name, Material material, std::string key,
+                       const Placement& place, std::string_view icon = {});
 /// An optional caption, then a currency's icon and an amount.
 PriceButtonParts PriceButton(SceneObject& parent, std::string name, Material material, std::string_view currency,
                              const Placement& place, std::string captionKey = {});
 /// `glyph` is a picture such as "glyph_cross", "glyph_tick", "glyph_info", "glyph_back" or "icon_gear".
-Button& RoundButton(SceneObject& parent, std::string name, Material material, std::string_view glyph, const Placement& place);
+Button& RoundButton(SceneObject& parent, std::string name, Material material, std::string_view glyph,
+                    const Placement& place);
 /// The square button of the screen's edges, with its caption on a plaque. Its picture is the child "Icon".
 ButtonParts TileButton(SceneObject& parent, std::string name, Material material, std::string_view icon, std::string key,
                        const Placement& place);

@@ -51,7 +51,8 @@ CounterParts Counter(SceneObject& parent, std::string name, std::string_view ico
     Plate(root, "Plate", "counter", Placement::Fill({28, 15, 24, 9}));
     Text& amount = Label(root, "Amount", Ink(32), Placement::Fill({84, 0, 78, 0}));
     Image& image = Icon(root, "Icon", icon, {{40, 0}, {92, 92}, anchor::Left});
-    return {root, image, amount, Clickable(Icon(root, "Plus", "button_plus", {{-38, 0}, {96, 96}, anchor::Right}).Object())};
+    return {root, image, amount,
+            Clickable(Icon(root, "Plus", "button_plus", {{-38, 0}, {96, 96}, anchor::Right}).Object())};
 }
 
 BarParts ProgressBar(SceneObject& parent, std::string name, const Placement& place) {
@@ -60,7 +61,8 @@ BarParts ProgressBar(SceneObject& parent, std::string name, const Placement& pla
     Image& fill = Plate(root, "Fill", "progress_fill", Placement::Fill(Insets::All(height * 0.14F)));
     auto& slider = root.Add<Slider>();
     slider.bar = fill;
-    return {root, slider, fill, Label(root, "Label", Face(height * 0.52F), Placement::Fill({height / 2, 0, height / 2, 0}))};
+    return {root, slider, fill,
+            Label(root, "Label", Face(height * 0.52F), Placement::Fill({height / 2, 0, height / 2, 0}))};
 }
 
 }  // namespace dwellmix::kit

@@ -36,7 +36,8 @@ DisplayItem& ItemChip(SceneObject& parent, std::string name, const Placement& pl
 DisplayItem& RewardChip(SceneObject& parent, std::string name, const Placement& place = {});
 
 /// Short white text on a flat colour, such as a level or a time left.
-LabelledParts Pill(SceneObject& parent, std::string name, Material material, const Placement& place, std::string key = {});
+LabelledParts Pill(SceneObject& parent, std::string name, Material material, const Placement& place,
+                   std::string key = {});
 /// A round count for the corner of a button.
 LabelledParts Badge(SceneObject& parent, std::string name, Material material, const Placement& place);
 /// An exclamation mark for the corner of a button that has something waiting.

@@ -6,14 +6,15 @@ namespace {
 /// Keeps the outlines and badges of the first and last child inside the clip.
 constexpr float kScrollPadding = 12;
 
-SceneObject& Group(SceneObject& parent, std::string name, const Placement& place, int columns, const LayoutOptions& options) {
+SceneObject& Group(SceneObject& parent, std::string name, const Placement& place, int columns,
+                   const LayoutOptions& options) {
     return parent.AddChild(std::move(name), place).Add<LayoutGroup>(columns, options).Object();
 }
 
 ScrollView& Scroll(SceneObject& parent, std::string name, const Placement& place, int columns, Vec2 spacing) {
     SceneObject& view = parent.AddChild(std::move(name), place);
-    SceneObject& content =
-        Group(view, "Content", {}, columns, {.spacing = spacing, .padding = Insets::All(kScrollPadding), .fitContent = true});
+    SceneObject& content = Group(view, "Content", {}, columns,
+                                 {.spacing = spacing, .padding = Insets::All(kScrollPadding), .fitContent = true});
     return view.Add<ScrollView>(content, columns == LayoutGroup::kRow ? Axis::Horizontal : Axis::Vertical);
 }
 
@@ -30,7 +31,8 @@ SceneObject& Row(SceneObject& parent, std::string name, const Placement& place, 
 }
 
 SceneObject& Column(SceneObject& parent, std::string name, const Placement& place, float spacing, float align) {
-    return Group(parent, std::move(name), place, LayoutGroup::kColumn, {.spacing = {0, spacing}, .align = {0.5F, align}});
+    return Group(parent, std::move(name), place, LayoutGroup::kColumn,
+                 {.spacing = {0, spacing}, .align = {0.5F, align}});
 }
 
 SceneObject& Grid(SceneObject& parent, std::string name, const Placement& place, int columns, Vec2 spacing) {

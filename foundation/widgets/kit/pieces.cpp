@@ -8,7 +8,8 @@
 namespace dwellmix::kit {
 
 Image& Icon(SceneObject& parent, std::string name, std::string_view art, const Placement& place) {
-    auto& image = parent.AddChild(std::move(name), place).Add<Image>(art.empty() ? nullptr : Art(art), Image::Fit::Contain);
+    auto& image =
+        parent.AddChild(std::move(name), place).Add<Image>(art.empty() ? nullptr : Art(art), Image::Fit::Contain);
     if (image.sprite) image.Object().place = place.SizedOr(image.sprite->Size());
     return image;
 }
@@ -19,7 +20,7 @@ Image& Plate(SceneObject& parent, std::string name, std::string_view art, const 
 
 Image& Backdrop(SceneObject& parent, Sprite sprite) {
     // Backdrops are drawn with a margin that only windows of other shapes show.
-    constexpr Vec2 kPaintedSize{2560, 1440};
+    static constexpr Vec2 kPaintedSize{2560, 1440};
     struct Cover : Component {
         void OnLayout() override {
             const Vec2 need = Object().Parent()->Size() / kPaintedSize;
@@ -74,17 +75,18 @@ ParticleEmitter& Twinkle(SceneObject& parent, const Placement& place) {
 
 ParticleEmitter& Confetti(SceneObject& parent, Vec2 at) {
     return parent.AddChild("Confetti", {.at = at})
-        .Add<ParticleEmitter>(ParticleOptions{.sprite = Art("confetti"),
-                                              .burst = 60,
-                                              .lifetime = {1.2F, 2},
-                                              .speed = {450, 1100},
-                                              .direction = {20, 160},
-                                              .size = {18, 30},
-                                              .spin = {-500, 500},
-                                              .endScale = 0.8F,
-                                              .gravity = 1200,
-                                              .colours = {Colour::Hex(0xFFCB3F), Colour::Hex(0xF6745E), Colour::Hex(0x4BAEF2),
-                                                          Colour::Hex(0x79C841), Colour::Hex(0xFF98B5)}});
+        .Add<ParticleEmitter>(
+            ParticleOptions{.sprite = Art("confetti"),
+                            .burst = 60,
+                            .lifetime = {1.2F, 2},
+                            .speed = {450, 1100},
+                            .direction = {20, 160},
+                            .size = {18, 30},
+                            .spin = {-500, 500},
+                            .endScale = 0.8F,
+                            .gravity = 1200,
+                            .colours = {Colour::Hex(0xFFCB3F), Colour::Hex(0xF6745E), Colour::Hex(0x4BAEF2),
+                                        Colour::Hex(0x79C841), Colour::Hex(0xFF98B5)}});
 }
 
 void Pulse(SceneObject& object) {

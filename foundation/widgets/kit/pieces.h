@@ -23,7 +23,8 @@ Image& Dimmer(SceneObject& parent);
 SceneObject& Blocker(SceneObject& parent, std::string name);
 
 /// `key` may be empty, for a controller to fill.
-Text& Label(SceneObject& parent, std::string name, const TextStyle& style, const Placement& place, std::string key = {});
+Text& Label(SceneObject& parent, std::string name, const TextStyle& style, const Placement& place,
+            std::string key = {});
 /// A label for a row: as wide as its text, up to `maxWidth`.
 Text& RowLabel(SceneObject& row, std::string name, const TextStyle& style, float maxWidth, std::string key = {});
 /// A title on the coral ribbon.

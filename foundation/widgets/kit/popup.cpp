@@ -20,7 +20,8 @@ void AddDots(SceneObject& window) {
     const Vec2 size = paper.Size();
     for (int column = 0; float(column) * kDotsTile < size.x; ++column) {
         for (int row = 0; float(row) * kDotsTile < size.y; ++row) {
-            Icon(paper, "Tile", "dots", {.at = Vec2(column, -row) * kDotsTile, .anchor = anchor::TopLeft, .pivot = {0, 1}});
+            Icon(paper, "Tile", "dots",
+                 {.at = Vec2(column, -row) * kDotsTile, .anchor = anchor::TopLeft, .pivot = {0, 1}});
         }
     }
 }
@@ -33,9 +34,9 @@ AnimatedPopup& Animate(SceneObject& root, SceneObject& window) {
     auto& animator = root.Add<Animator>();
     animator.realTime = true;
     animator.entryState = AnimatedPopup::kAppear;
-    animator.AddState(AnimatedPopup::kAppear, {0.26F,
-                                               {{"", Alpha, {{0, 0.05F}, {0.12F, 1}}},
-                                                {window.name, Scale, {{0, 0.8F}, {0.26F, 1, Ease::OutBack}}}}});
+    animator.AddState(
+        AnimatedPopup::kAppear,
+        {0.26F, {{"", Alpha, {{0, 0.05F}, {0.12F, 1}}}, {window.name, Scale, {{0, 0.8F}, {0.26F, 1, Ease::OutBack}}}}});
     animator.AddState(AnimatedPopup::kDisappear, {0.15F,
                                                   {{"", Alpha, {{0, 1}, {0.15F, 0, Ease::InQuad}}},
                                                    {window.name, Scale, {{0, 1}, {0.15F, 0.85F, Ease::InQuad}}}}});
@@ -52,7 +53,8 @@ PopupParts Popup(SceneObject& parent, std::string name, std::string titleKey, Ve
     SceneObject& body = window.AddChild("Body", Placement::Fill({50, 96, 50, 54}));
     Text& title = Ribbon(window, std::move(titleKey), {.at = {0, -14}, .anchor = anchor::Top});
     title.Object().Parent()->scale = Vec2{std::min(1.0F, (size.x - 150) / 840)};
-    Button& close = RoundButton(window, "Close", Material::Coral, "glyph_cross", {{-28, -26}, {122, 122}, anchor::TopRight});
+    Button& close =
+        RoundButton(window, "Close", Material::Coral, "glyph_cross", {{-28, -26}, {122, 122}, anchor::TopRight});
     return {root, Animate(root, window), window, body, title, close};
 }
 

@@ -77,7 +77,8 @@ TEST_F(SceneLife, AHeldBackLoadWaitsAndASingleLoadSparesOnlyWhatLasts) {
     Take();
     scenes.Load("two");
     Play(kFrame);
-    EXPECT_EQ(Take(), (Trace{"one's disable", "one's destroy", "two's create", "two's enable", "two's start", "two's update"}));
+    EXPECT_EQ(Take(),
+              (Trace{"one's disable", "one's destroy", "two's create", "two's enable", "two's start", "two's update"}));
     EXPECT_TRUE(kept);
     EXPECT_EQ(scenes.Active().name, "two");
 }

@@ -109,7 +109,8 @@ TEST_F(Motion, ChangingStatePutsBackWhatTheLastOneMoved) {
     SceneObject& object = root.AddChild("a");
     SceneObject& icon = object.AddChild("Icon", {.at = {0, 5}});
     auto& animator = object.Add<Animator>();
-    animator.AddState("Rise", {1, {{"Icon", Clip::Property::Y, {{0, 0}, {1, 40, Ease::Linear}}}}}, Animator::Repeat::Loop);
+    animator.AddState("Rise", {1, {{"Icon", Clip::Property::Y, {{0, 0}, {1, 40, Ease::Linear}}}}},
+                      Animator::Repeat::Loop);
     animator.AddState("Default", {});
     animator.Play("Rise");
     Play(1.5F);
