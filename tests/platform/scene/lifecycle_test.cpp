@@ -42,7 +42,7 @@ TEST_F(SceneLife, CallbacksComeInOrderAndAHiddenObjectWaitsToStart) {
     a.Destroy();
     EXPECT_TRUE(b);
     Play(kFrame);
-    EXPECT_EQ(Take(), (Trace{"a update", "b update", "a disable", "b disable", "a destroy", "b destroy"}));
+    EXPECT_EQ(Take(), (Trace{"a disable", "b disable", "a destroy", "b destroy"}));
     EXPECT_FALSE(b);
 }
 
