@@ -1,0 +1,81 @@
+#!/bin/bash
+# Runs the real program on a virtual display: it plays and ends cleanly, and refuses bad input with one line.
+# Usage: check_program.sh [PROGRAM]
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+program=$(realpath "${1:-$root/build/release/dwellmix}")
+
+if [[ -z ${DWELLMIX_VIRTUAL_DISPLAY:-} ]]; then
+    DWELLMIX_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24" "$0" "$program"
+fi
+unset WAYLAND_DISPLAY
+export LC_ALL=C.UTF-8
+
+scratch=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+fail() {
+    echo "FAILED: $1" >&2
+    tail -n 30 ./*.log >&2
+    exit 1
+}
+
+# Sets $game to the process and $window to its window.
+start_game() {
+    "$program" --data-dir data --size 1280x720 2>game.log &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dwellmix$') || fail "no window opened"
+}
+
+# end_game SIGNAL
+end_game() {
+    kill "-$1" "$game" || fail "the game had already ended"
+    timeout 10 tail --pid "$game" --sleep-interval 0.1 -f /dev/null || fail "the game ignored SIG$1"
+    local ended=$game
+    game=
+    wait "$ended" || fail "SIG$1 ended the game with status $?"
+    ! grep -q '^error: ' game.log || fail "the game logged an error"
+}
+
+# tap X Y, in the window's pixels
+tap() {
+    xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+}
+
+# expect_refusal WORDS COMMAND...
+expect_refusal() {
+    local status=0
+    timeout 20 "${@:2}" 2>refusal.log || status=$?
+    ((status == 1 || status == 2)) || fail "status $status from: ${*:2}"
+    (($(wc -l <refusal.log) == 1)) && grep -qi -- "$1" refusal.log || fail "not one line about '$1' from: ${*:2}"
+}
+
+check_bad_input() {
+    echo '{"saveKey": ' >cut.json
+    echo '{"logServerUrl": 7}' >unfit.json
+    expect_refusal --frobnicate "$program" --frobnicate
+    expect_refusal --size "$program" --size 12x
+    expect_refusal missing.json "$program" --data-dir data --settings missing.json
+    expect_refusal cut.json "$program" --data-dir data --settings cut.json
+    expect_refusal logServerUrl "$program" --data-dir data --settings unfit.json
+    expect_refusal "data folder" "$program" --data-dir cut.json/data
+    expect_refusal display env -u DISPLAY "$program" --data-dir data
+    [[ $("$program" --version) == Dwellmix* && $("$program" --help) == *--data-dir* ]] || fail "no version or help"
+}
+
+check_playing() {
+    start_game
+    expect_refusal "already running" "$program" --data-dir data
+    sleep 3
+    tap 640 360
+    end_game TERM
+
+    start_game
+    end_game INT
+}
+
+check_bad_input
+check_playing
+echo "The program passed its checks."

@@ -1,0 +1,101 @@
+#include "platform/json.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace dwellmix {
+namespace {
+
+enum class Status { None, Sealed = 4 };
+
+struct Item {
+    std::string id = "none";
+    Status status = Status::None;
+
+    void Fields(JsonFields& field) {
+        field("id", id);
+        field("status", status);
+    }
+};
+
+struct Save {
+    int level = 1;
+    double stamp = 0;
+    float spent = 0;
+    bool flag = false;
+    std::optional<std::string> user = "guest";
+    std::shared_ptr<Item> held;
+    std::vector<std::shared_ptr<Item>> items;
+    std::vector<int> slots{4};
+    std::map<std::string, unsigned> crcs;
+
+    void Fields(JsonFields& field) {
+        field("level", level);
+        field.Computed("next", level + 1);
+        field("stamp", stamp);
+        field("spent", spent);
+        field("flag", flag);
+        field("user", user);
+        field("held", held);
+        field("items", items);
+        field("slots", slots);
+        field("crcs", crcs);
+    }
+};
+
+TEST(JsonTest, WritesBackWhatItReadInTheOrderOfTheFieldList) {
+    const std::string text = R"({"level":7,"next":8,"stamp":826451200.1234567,"spent":0.99,"flag":true,"user":null,)"
+                             R"("held":{"id":"\"é\\\n","status":4},"items":[{"id":"a","status":0}],"slots":[],)"
+                             R"("crcs":{"a":4294967295,"b":0}})";
+    const auto save = FromJson<Save>(text);
+    ASSERT_TRUE(save) << save.Error();
+    EXPECT_EQ(ToJson(*save), text);
+}
+
+TEST(JsonTest, ForgivesWhatHasOneSensibleMeaning) {
+    const auto save = FromJson<Save>(
+        R"({"next":"?","other":[{}],"level":3.0,"stamp":"2.5","flag":1,"slots":null,"items":[null,{"id":20},{}]})");
+    ASSERT_TRUE(save) << save.Error();
+    EXPECT_EQ(save->level, 3);
+    EXPECT_EQ(save->stamp, 2.5);
+    EXPECT_TRUE(save->flag);
+    EXPECT_EQ(save->user, "guest");
+    EXPECT_EQ(save->slots, std::vector{4});
+    EXPECT_EQ(ToJson(save->items), R"([{"id":"20","status":0},{"id":"none","status":0}])");
+}
+
+TEST(JsonTest, SaysWhatIsWrongWithTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "malformed"},
+        {R"({"level":1} x)", "malformed"},
+        {"{\"user\":\"\xFF\"}", "malformed"},
+        {"null", "null"},
+        {"[]", "not an object"},
+        {R"({"stamp":1e999})", "out of range"},
+        {R"({"stamp":"nan"})", "stamp"},
+        {R"({"spent":1e300})", "spent"},
+        {R"({"level":2147483648})", "level"},
+        {R"({"level":1.5})", "level"},
+        {R"({"crcs":{"room":-1}})", "room"},
+        {R"({"items":{}})", "items"},
+        {R"({"items":[{"status":"open"}]})", "status"},
+        {R"({"other":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", "too deeply"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        const auto save = FromJson<Save>(text);
+        EXPECT_FALSE(save) << complaint;
+        EXPECT_THAT(save.Error(), testing::HasSubstr(complaint));
+    }
+    EXPECT_TRUE(FromJson<Save>(R"({"user":"\")" + std::string(200, '[') + "\"}")) << "brackets in a text do not nest";
+}
+
+TEST(JsonTest, AlwaysWritesWhatItCanRead) {
+    const Save save{.stamp = std::numeric_limits<double>::infinity(), .user = "a\xFF"};
+    const auto read = FromJson<Save>(ToJson(save));
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(read->user, "a\uFFFD");
+}
+
+}  // namespace
+}  // namespace dwellmix
