@@ -1,0 +1,27 @@
+// The pair of curtains behind which the scene changes. They start closed, and stop the pointer while they are shown.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+
+namespace dwellmix {
+
+class Curtains : public Component {
+public:
+    /// The left half, then the right. Each is anchored at the middle of the screen.
+    std::vector<Ref<SceneObject>> curtains;
+    Ref<SceneObject> valance;
+
+    /// Shows them, and has them shut within half a second.
+    void Close();
+    /// They stay shut for a moment, and are out of sight within a second. The owner then hides the object.
+    void Open();
+
+private:
+    void Draw(float openness);
+
+    float openness_ = 0;
+};
+
+}  // namespace dwellmix

@@ -1,0 +1,124 @@
+// The home screen's HUD and hub: its menus, the switch between room and board, and the finishing of tasks.
+// Its operations are in ui_controller.cpp, ui_controller_events.cpp and ui_controller_tasks.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/records/key_value.h"
+#include "progression/hud/menu_group.h"
+#include "progression/hud/ui_main_controller.h"
+
+namespace dwellmix {
+
+class PanelInfomationController;
+class PanelLevelController;
+class RewardPanelController;
+class TaskPanelController;
+class TipController;
+
+class UIController : public UIMainController {
+public:
+    /// Null outside the home scene.
+    static inline Ref<UIController> instance;
+
+    MenuGroup AniTopLeft, AniRight, AniButtonRight, AniBotRight, AniBotLeft, AniTopRight, AniLeft;
+    Ref<dwellmix::RewardPanelController> RewardPanelController;
+    Ref<dwellmix::TaskPanelController> TaskPanelController;
+    Ref<dwellmix::PanelLevelController> PanelLevelController;
+    Ref<dwellmix::PanelInfomationController> PanelInfomationController;
+    Ref<TipController> longLoading;
+    Ref<SceneObject> goBtnPlay;
+    Ref<SceneObject> goBtnTask;
+    Ref<SceneObject> goBtnSettings;
+    Ref<SceneObject> goBtnEvent, goBtnEventDisable;
+    Ref<SceneObject> goBtnEventSS, goBtnEventSSDisable;
+    Ref<SceneObject> goSSESaleBtn;
+    Ref<Text> txtEventTimer;
+    Ref<Text> txtCountDownEndSSEvent;
+    Ref<Text> txtCountDownSaleEvent;
+    std::vector<Ref<SceneObject>> loginNotifications;
+
+    // For the features that plug in.
+
+    /// The room's and the board's, and their dots. All are hidden until the shop shows them.
+    std::vector<Ref<SceneObject>> goBtnShops;
+    std::vector<Ref<SceneObject>> shopNotifications;
+    /// A column down the left edge, for tile buttons of `kOfferTileSize`: starter pack, free videos, no ads.
+    Ref<SceneObject> offersSlot;
+    /// A row beside the settings button, for up to two round buttons: subscribing, a campaign's icon.
+    Ref<SceneObject> noticesSlot;
+
+    /// The furniture task being finished.
+    const GameTask* DoneTask = nullptr;
+    bool IsShowStarterPack = false;
+
+    UIController() { instance = this; }
+    void OnStart() override;
+
+    void ShowAllMainMenuUI(bool ignoreTopMenu) override;
+    void HideAllMainMenuUI(bool ignoreTopMenu) override;
+    void ShowRideau(bool isShortLoading) override;
+    /// Once the screen is uncovered, runs what `DecoController::CallbackAction` asks for.
+    void HideRideau() override;
+    /// Ignored while a switch runs.
+    void OnBtnPlayClick();
+    void OnBtnBack2DecorClick();
+
+    void ShowShop(ShopPage PanelIndex) override;
+    void ShowBuyEnergy() override;
+    void ShowReward(KeyValues rewards, bool immediatelyClaimed);
+    void OnBtnLevelCLick();
+    void OnBtnShopInGamePlayClick();
+    void SetUpDataTaskPanelController();
+    void CheckLoginNoti();
+
+    SceneObject* GetFlyAnimationTarget(int TypeItemID) override;
+    void SpawnItemReward(const std::string& rewardID, Vec2 spawnPosition, bool ajustSpawnPos) override;
+
+    // Events
+
+    void SetUpBtnEvent();
+    void OnBtnPlayEventClick();
+    void OnBtnEventDisableClick();
+    void OnBtnPlayHalloween();
+    /// An empty text hides the countdown.
+    void UpdateEventTextTime(const std::string& text);
+    void CountDownEndSSEvent();
+
+    // Tasks
+
+    /// `gameTask` is a row of the task table.
+    void OnFinishTask(const GameTask& gameTask);
+    /// False, and says why, when the task opens a room that is neither stored nor within reach.
+    bool CheckRoomIsAvailable(const GameTask& gameTask);
+    void OnFinishTaskWithOtherRoom(int houseID1, int roomID1, bool isShortLoading);
+    void SpawnTaskReward(const GameTask& gameTask) override;
+
+private:
+    /// Seconds from asking for the curtains to changing what lies behind them.
+    static constexpr float kSwapDelay = 0.7F;
+
+    Routine WaitForRoom();
+    void SetUpUI();
+    Routine OpenCurtains();
+    void OnCurtainsOpened();
+    void MakePendingOffers();
+    void OnLevelUpReady() override;
+    Routine CountDownSSEvent();
+
+    void FinishRoomTask(const GameTask& gameTask);
+    void DoFinishTask();
+    void OnDoneTaskFinishFly();
+    void FurnishAndPay();
+    void OnTaskMarkedDone(const GameTask& task);
+    void OnTaskFinished(const GameTask& task);
+
+    int DoneTaskFinishFlyCount = 0;
+    int DoneTaskFinishFlyMax = 0;
+    bool isClick = false;
+    bool isSeasonOver_ = false;
+    RoutineHandle opening_;
+};
+
+}  // namespace dwellmix
