@@ -1,0 +1,168 @@
+// The JSON keys of the save, in the order in which they are written. Saves in players' hands depend on them.
+#include "foundation/records/game_data.h"
+#include "platform/json.h"
+
+namespace dwellmix {
+namespace {
+
+/// Lets a deque or an array stand as a JSON list. An array keeps its length, whatever the text holds.
+template <class List>
+void AsList(JsonFields& field, std::string_view key, List& list) {
+    std::vector<typename List::value_type> elements(list.begin(), list.end());
+    field(key, elements);
+    if (!field.IsReading()) return;
+    if constexpr (requires { list.resize(0); }) list.resize(elements.size());
+    elements.resize(list.size());
+    std::move(elements.begin(), elements.end(), list.begin());
+}
+
+}  // namespace
+
+void Point::Fields(JsonFields& field) {
+    field("X", X);
+    field("Y", Y);
+}
+
+void IngameItemData::Fields(JsonFields& field) {
+    field("ID", ID);
+    field("Point", Point);
+    field("InstanceID", InstanceID);
+    field("ITEM_STATUS", ITEM_STATUS);
+    field("DropItemPoint", DropItemPoint);
+    field("Stack", Stack);
+    field("CurrentItemCandrop", CurrentItemCandrop);
+    field("DropItemTimeStamp", DropItemTimeStamp);
+    field("SubTypeDropPoint", SubTypeDropPoint);
+    field("StackSubType", StackSubType);
+    field("SubTypeDropTimeStamp", SubTypeDropTimeStamp);
+    field("CurrentSubTypeItemCandrop", CurrentSubTypeItemCandrop);
+    field("BubbleTimeStamp", BubbleTimeStamp);
+    field("InInventoryTimeStamp", InInventoryTimeStamp);
+    field("UnlockStart", UnlockStart);
+    field("Type8SlotIDs", Type8SlotIDs);
+}
+
+void FurnitureData::Fields(JsonFields& field) {
+    field("ID", ID);
+    field("Status", Status);
+    field("UnlockItem", UnlockItem);
+}
+
+void InGameDecoRoom::Fields(JsonFields& field) {
+    field("ID", ID);
+    AsList(field, "Furniture", Furniture);
+    field("IsRecieveGift1", IsRecieveGift1);
+    field("IsRecieveGift2", IsRecieveGift2);
+    field("RoomID", RoomID);
+    field.Computed("IsFinish", IsFinish());
+    field.Computed("NumberFurnitureUnlock", NumberFurnitureUnlock());
+}
+
+void InGameDecoHouse::Fields(JsonFields& field) {
+    field("ID", ID);
+    field("HouseID", HouseID);
+    AsList(field, "Rooms", Rooms);
+    field.Computed("IsFinish", IsFinish());
+}
+
+void ShopItemData::Fields(JsonFields& field) {
+    field("ID", ID);
+    field("Slot", Slot);
+    field("Cost", Cost);
+    field("Ads", Ads);
+    field("Type_ID", Type_ID);
+    field("Current", Current);
+}
+
+void IAPData::Fields(JsonFields& field) {
+    field("BuyedStarterPack", BuyedStarterPack);
+    field("StarterPackTimeStamp", StarterPackTimeStamp);
+    field("RefreshTimeStamp", RefreshTimeStamp);
+    AsList(field, "BuyedSaleOfTheDayPack", BuyedSaleOfTheDayPack);
+    field("ClaimPiggyTimeStamp", ClaimPiggyTimeStamp);
+    AsList(field, "SaleOfTheDayPack", SaleOfTheDayPack);
+    AsList(field, "BuyedDailyOfferPack", BuyedDailyOfferPack);
+    field("ShopItemDatas", ShopItemDatas);
+    field("ShopTabItem_Slot0AdsTimeStamp", ShopTabItem_Slot0AdsTimeStamp);
+    field("ShopTabItem_Slot1AdsTimeStamp", ShopTabItem_Slot1AdsTimeStamp);
+    field("ShopCoinAdsTimeStamp", ShopCoinAdsTimeStamp);
+    field("ShopItemRefreshTimeStamp", ShopItemRefreshTimeStamp);
+    field("ShopGemAdsTimeStamp", ShopGemAdsTimeStamp);
+    field("ShopBoxBuyTime", ShopBoxBuyTime);
+    field("BuyEnergyByGem", BuyEnergyByGem);
+}
+
+void BoardSave::Fields(JsonFields& field) {
+    field("IIDOnBoard", IIDOnBoard);
+    field("IIDInInventory", IIDInInventory);
+    field("ListInitItemIDs", ListInitItemIDs);
+    field("ListItemInQueue", ListItemInQueue);
+    field("CurrentTasks", CurrentTasks);
+    field("DoneTasks", DoneTasks);
+    field("CheckFADoneTasks", CheckFADoneTasks);
+}
+
+void BattlePassClaimedData::Fields(JsonFields& field) {
+    field("BPLevel", BPLevel);
+    field("IsClaimedVIP", IsClaimedVIP);
+    field("IsClaimedFree", IsClaimedFree);
+}
+
+void BattlePassData::Fields(JsonFields& field) {
+    field("BPLevel", BPLevel);
+    field("BPEXP", BPEXP);
+    field("ClaimedDatas", ClaimedDatas);
+}
+
+void ItemRandomConditionTask::Fields(JsonFields& field) {
+    field("TaskID", TaskID);
+    field("CompleteCondition", CompleteCondition);
+}
+
+void GameDataEvent::Fields(JsonFields& field) {
+    field("EventStatus", EventStatus);
+    field("EventID", EventID);
+    field("EventTimeStartStamp", EventTimeStartStamp);
+    BoardSave::Fields(field);
+    field("TasksRandomCondition", TasksRandomCondition);
+    field("EXP", EXP);
+    field("Level", Level);
+    field("IAPShopSlot", IAPShopSlot);
+    field("BattlePassData", BattlePassData);
+}
+
+void GameData::Fields(JsonFields& field) {
+    field("CurrentSelectedHouse", CurrentSelectedHouse);
+    field("CurrentSelectedRoom", CurrentSelectedRoom);
+    BoardSave::Fields(field);
+    field("CurrentUnlockItemLevel", CurrentUnlockItemLevel);
+    AsList(field, "GameDecoHouses", GameDecoHouses);
+    field("Tutorials", Tutorials);
+    field("Energy", Energy);
+    field("EnergyTimeStamp", EnergyTimeStamp);
+    field("EXP", EXP);
+    field("Level", Level);
+    field("InventorySlot", InventorySlot);
+    field("Gold", Gold);
+    field("Gem", Gem);
+    field("SaveTime", SaveTime);
+    field("userID", userID);
+    field("CurrentUnlockChest", CurrentUnlockChest);
+    field("PlayerTier", PlayerTier);
+    field("PreDownLoadBundleQueue", PreDownLoadBundleQueue);
+    field("IAPData", IAPData);
+    field("AdsSpeedUpTimeStamp", AdsSpeedUpTimeStamp);
+    field("ListUnlockRoom", ListUnlockRoom);
+    field("ListUnlockApartment", ListUnlockApartment);
+    field("user_iap_value", user_iap_value);
+    field("TutCanDropItem", TutCanDropItem);
+    field("hasClaimLoginReward", hasClaimLoginReward);
+    field("canShowRemoveAds", canShowRemoveAds);
+    field("hasClaimFreeEnergy", hasClaimFreeEnergy);
+    field("CanDropBubble", CanDropBubble);
+    field("CurrentGameEvent", CurrentGameEvent);
+    field("CurrentGameSeasonEvent", CurrentGameSeasonEvent);
+    field("EventRecieveRewardTimeStamp", EventRecieveRewardTimeStamp);
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,16 @@
+// The title screen, which the game opens at while the player is not logged in.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace dwellmix {
+
+class LoginController : public Component {
+public:
+    void OnBtnPlayClick();
+};
+
+/// Fills the "Login" scene.
+void BuildLoginScene(SceneObject& root);
+
+}  // namespace dwellmix

@@ -1,0 +1,174 @@
+// The owner of the main tables and of the one save in memory, through which every floor reads and changes progress.
+// Its operations are in data_controller.cpp, data_controller_loading.cpp and data_controller_tasks.cpp.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/records/game_data.h"
+#include "foundation/store/house_catalogue.h"
+#include "foundation/store/table.h"
+#include "foundation/toolkit/manager.h"
+#include "platform/scene/signal.h"
+
+namespace dwellmix {
+
+/// Only `SaveData` and the operations that say so write the file. Lookups give null for what a table lacks.
+class DataController : public Manager<DataController> {
+public:
+    // The tables, built once a run: pointers to their rows stay good.
+    ItemTable ItemDataBases;
+    TaskTable ListGameTasksData;
+    ChainTable ListInfoMaxLevel;
+    LevelTable PlayerLevelDatas;
+    dwellmix::DoubleBubbleConfig DoubleBubbleConfig;
+    VersionApp version;
+    Packs PacksIAPData;
+    /// The prices of further inventory slots.
+    std::vector<int> BuySlotInventory;
+    std::vector<ShopItemConfig> ShopItemConfigs;
+    HouseCatalogue Catalogue;
+    bool IsPrepareData = false;
+
+    /// The rows of the current tasks, in the order in which they became current.
+    std::vector<const GameTask*> ListGameCurrentTasks;
+    bool CanDropBubble = false;
+    /// Room bundles that the next scene switch loads before the home screen opens.
+    std::vector<std::string> ListPrepareDownloadBundle;
+
+    /// `LoadData` has put a save in place, maybe instead of another, and is about to open a scene.
+    Signal<> SaveLoaded;
+    /// A task has moved to the done ones and those that follow it are current; the game is about to be saved.
+    Signal<const GameTask&> TaskMarkedDone;
+    /// The last thing that finishing a task does.
+    Signal<const GameTask&> TaskFinished;
+
+    // Loading and saving
+
+    /// At the start and after a login: loads the save, then opens "GamePlay" when logged in and else "Login".
+    void LoadData();
+    void PrepareGameData();
+    /// A missing save starts a new game. So does an unreadable one, once it has been set aside.
+    void LoadLocalData();
+    /// Starts a new game, and saves.
+    void ResetData();
+    /// A failure is logged and leaves the old file whole. `postData` also pushes the cloud copy.
+    void SaveData(bool postData);
+    /// Makes the record the save and writes it as it is.
+    void SaveData(GameData record);
+
+    GameData& GetGameData() const { return *gameData_; }
+    /// For whoever holds on to the save's lists: a login can replace the save under a live scene.
+    std::shared_ptr<GameData> ShareGameData() const { return gameData_; }
+    void SaveUserID(std::string id) { gameData_->userID = std::move(id); }
+
+    // Currencies and progress. Sums stop at the limits of an int; negative amounts spend.
+
+    int Level() const { return gameData_->Level; }
+    int EXP() const { return gameData_->EXP; }
+    int Gold() const { return gameData_->Gold; }
+    int Gem() const { return gameData_->Gem; }
+    int Energy() const { return gameData_->Energy; }
+    void SetLevel(int value) { gameData_->Level = value; }
+    void SetEXP(int value) { gameData_->EXP = value; }
+    void SetGold(int value) { gameData_->Gold = value; }
+    void SetGem(int value) { gameData_->Gem = value; }
+    /// Leaving the maximum starts the regeneration period.
+    void SetEnergy(int value);
+    void AddEnergy(int value, bool updateUI);
+    void AddGold(int value, bool updateUI);
+    void AddGem(int value, bool updateUI);
+    /// Never goes below 0.
+    void AddEXP(int value, bool updateUI);
+    bool CanLevelUp() const;
+
+    // Tables
+
+    const ItemDataBase* GetItemDataBase(std::string_view id) const { return ItemDataBases.Find(id); }
+    const KeyValueMaxLevel* GetInfoMaxLevel(int chain) const { return ListInfoMaxLevel.Find(chain); }
+    const PlayerLevelData* GetPlayerLevelData(int level) const { return PlayerLevelDatas.Find(level); }
+    /// False when an update is available.
+    bool CheckVersion() const;
+    /// Whether this device shows the developer panel.
+    bool CheckCheat() const;
+    /// For the rules of `IAPData`.
+    ShopSupply GetShopSupply() const;
+
+    // The main board, where only free items count, and the stores
+
+    bool HasItem(std::string_view id) const { return CountItem(id) > 0; }
+    int CountItem(std::string_view id) const { return CountFreeItems(gameData_->IIDOnBoard, id); }
+    int CountItemOnBoard(std::string_view id) const { return CountItem(id); }
+    ItemRecord GetRandomIngameItemData(std::string_view id) const;
+
+    bool CanPutItemInInventory() const { return std::ssize(gameData_->IIDInInventory) < gameData_->InventorySlot; }
+    /// Keeps the inventory in order of chain and level.
+    void AddItemInventory(ItemRecord record);
+    void RemoveItemInventory(ItemRecord record) { std::erase(gameData_->IIDInInventory, record); }
+    /// `autoInit` has the main board show it.
+    void AddItemInQueue(ItemRecord record, bool autoInit);
+    void RemoveItemInQueue(ItemRecord record);
+
+    void CheckCanDropBubble();
+    /// Empty for no chest.
+    void SetCurrentUnlockChest(std::string instanceID);
+    /// For a chest that leaves the board: if it was the one unlocking, the others may now start.
+    void CheckCurrentUnlockChest(std::string_view instanceID);
+
+    // Houses and rooms. A record that is missing is made from the catalogue.
+
+    InGameDecoHouse& GetInGameDecoHouse(int id);
+    InGameDecoRoom& GetInGameDecoRoom(std::string_view roomID);
+    /// Shows a style, counts it as unlocked, and saves.
+    void SetFurnitureStatus(InGameDecoRoom& room, std::string_view furnitureID, int state);
+    bool IsUnlockHouse(int id) const { return Contains(gameData_->ListUnlockApartment, HouseIdText(id)); }
+    bool IsUnlockRoom(std::string_view id) const { return Contains(gameData_->ListUnlockRoom, id); }
+    void AddUnlockApartment(std::string_view id) { AddOnce(gameData_->ListUnlockApartment, id); }
+    void AddUnlockRoom(std::string_view id) { AddOnce(gameData_->ListUnlockRoom, id); }
+
+    // Tutorial steps
+
+    bool IsDoneTutorial(std::string_view id) const { return Contains(gameData_->Tutorials, id); }
+    /// Saves when the step is new.
+    void AddDoneTutorial(std::string_view id);
+
+    // Tasks
+
+    const GameTask* GetGameTaskData(std::string_view id) const { return ListGameTasksData.Find(id); }
+    const GameTask* GetCurrentTaskData(std::string_view id) const;
+    bool IsDoneTask(std::string_view id) const { return Contains(gameData_->DoneTasks, id); }
+    bool IsInCurrentTask(std::string_view id) const { return Contains(gameData_->CurrentTasks, id); }
+    /// Whether the task has been reported as ready.
+    bool IsFADoneTask(std::string_view id) const { return Contains(gameData_->CheckFADoneTasks, id); }
+    bool TaskConditionContainItem(std::string_view itemID) const;
+    /// `kTaskReady`, or a lower score of progress; 0 unless current. Reports each turn from short to ready.
+    int IsCompleteTask(std::string_view id);
+
+    void ReSetListGameCurrentTasks();
+    /// Starts every task whose prerequisites are done.
+    void ReCheckGameTask();
+    void AddGameDataCurrentTask(const std::string& taskID);
+    void AddCheckFADoneTasks(const std::string& id);
+    void RemoveCheckFADoneTasks(const std::string& id) { std::erase(gameData_->CheckFADoneTasks, id); }
+    /// Takes the task's items, starts those that follow it, and saves. It pays no rewards, and skips a task that is done.
+    void OnFinishTask(const GameTask& task);
+
+    /// By the apartment's number as text: all tasks of the table, and those that are done.
+    std::map<std::string, int> CountTaskByApartment() const;
+    std::map<std::string, int> CountTaskInGameByApartment() const;
+
+private:
+    bool ReadSaveFile();
+    void WriteSaveFile() const;
+    void ResumeSave();
+    void QueueRoomsOfCurrentTasks();
+    void TakeItemsFor(const GameTask& task);
+    void ReportFinished(const GameTask& task) const;
+
+    std::shared_ptr<GameData> gameData_ = std::make_shared<GameData>();
+};
+
+}  // namespace dwellmix

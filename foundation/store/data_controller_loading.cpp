@@ -1,0 +1,159 @@
+// The data controller's tables, the save file and the new game.
+#include "foundation/assets/haulcraft.h"
+#include "foundation/clock/global_timer.h"
+#include "foundation/ports.h"
+#include "foundation/startup/firebase_service_controller.h"
+#include "foundation/startup/scene_controller.h"
+#include "foundation/store/data_controller.h"
+#include "foundation/store/player_classify_controller.h"
+#include "foundation/store/save_file.h"
+#include "foundation/store/stored_progress.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace dwellmix {
+namespace {
+
+using Gateway = FirebaseServiceController;
+
+constexpr const char* kDefaultInventory[] = {"20_4_2", "36_4_2"};
+
+std::string SavePath() {
+    return platform::Files().DataPath(kSaveFileName);
+}
+
+std::string SaveKey() {
+    return platform::Settings().String("saveKey");
+}
+
+void Settle(BoardSave* save) {
+    if (!save) return;
+    if (const int moved = SettleBoard(save->IIDOnBoard, save->ListItemInQueue)) {
+        LogWarning("Moved {} items that had no cell of their own", moved);
+    }
+}
+
+}  // namespace
+
+void DataController::LoadData() {
+    ListPrepareDownloadBundle.clear();
+    LogInfo("LoadData");
+    PrepareGameData();
+    LoadLocalData();
+    gameData_->IAPData.SetUpIAPData(GetShopSupply(), GameClock());
+    SaveLoaded.Emit();
+
+    if (IsLoggedIn()) {
+        QueueRoomsOfCurrentTasks();
+        SceneController::Instance().LoadScene(SceneName::GamePlay, false);
+    } else {
+        SceneController::LoadSceneLogIn();
+    }
+    GlobalTimer::Instance().ClearTimers();
+}
+
+void DataController::PrepareGameData() {
+    if (IsPrepareData) return;
+    version = Gateway::GetVersionApp().Read<VersionApp>();
+    ListInfoMaxLevel = Gateway::GetInfoMaxLevel().ReadRows<KeyValueMaxLevel>();
+    ItemDataBases = Gateway::GetItemData().ReadRows<ItemDataBase>();
+    ListGameTasksData = Gateway::GetTaskData().ReadRows<GameTask>();
+    BuySlotInventory = TableSource::Packaged("Buy_Slot").ReadRows<int>();
+    PlayerLevelDatas = Gateway::GetLevelData().ReadRows<PlayerLevelData>();
+    DoubleBubbleConfig = Gateway::GetDoubleBubbleConfig().Read<dwellmix::DoubleBubbleConfig>();
+    ShopItemConfigs = Gateway::GetShopItemConfig().ReadRows<ShopItemConfig>();
+    PacksIAPData = Gateway::GetIAPPacksData().Read<Packs>();
+    PlayerClassifyController::Instance().LoadData();
+    LogInfo("PrepareGameData");
+    IsPrepareData = true;
+}
+
+void DataController::QueueRoomsOfCurrentTasks() {
+    for (const GameTask* task : ListGameCurrentTasks) {
+        const auto room = RoomId::Parse(task->FunitureID);
+        if (task->OpensRoom() || room == kBuiltInRoom) continue;
+        const auto bundle = room.BundleName();
+        if (!Haulcraft::HasPredownload(bundle) && AddOnce(ListPrepareDownloadBundle, bundle)) {
+            LogInfo("add bundleName: {}", bundle);
+        }
+    }
+}
+
+void DataController::LoadLocalData() {
+    if (ReadSaveFile()) {
+        ResumeSave();
+    } else {
+        ResetData();
+    }
+    LogInfo("LoadLocalData");
+    Reminders().SetUpNotification();
+    Ads().InitAds();
+}
+
+bool DataController::ReadSaveFile() {
+    const auto path = SavePath();
+    if (!FileExists(path)) return false;
+
+    const auto bytes = ReadFile(path);
+    auto save = bytes ? DecodeSave(*bytes, SaveKey()) : Failure{bytes.Error()};
+    if (save) {
+        gameData_ = std::make_shared<GameData>(std::move(*save));
+        return true;
+    }
+    LogError("The save cannot be read: {}", save.Error());
+    if (const auto kept = SetAside(path)) {
+        LogInfo("It is kept as {}", *kept);
+    } else {
+        LogError("It cannot be set aside: {}", kept.Error());
+    }
+    return false;
+}
+
+void DataController::ResumeSave() {
+    Settle(gameData_.get());
+    Settle(gameData_->CurrentGameEvent.get());
+    Settle(gameData_->CurrentGameSeasonEvent.get());
+
+    if (Energy() < GameData::MAX_ENERGY && GameClock() < gameData_->EnergyTimeStamp) {
+        Gateway::FALogEvent("user_using_cheat_time");
+    }
+    gameData_->RegenerateEnergy(GameClock());
+    ReSetListGameCurrentTasks();
+    ReCheckGameTask();
+}
+
+void DataController::ResetData() {
+    gameData_ = std::make_shared<GameData>();
+    gameData_->IIDOnBoard = Gateway::GetFirstBoardData().Read<ItemRecords>();
+    Settle(gameData_.get());
+    for (const GameTask& task : ListGameTasksData) {
+        if (task.IsStartingTask()) AddGameDataCurrentTask(task.TaskID);
+    }
+    gameData_->ListInitItemIDs = Gateway::GetFirstDropsData().ReadRows<InitItemIDs>();
+    ReSetListGameCurrentTasks();
+    for (const char* id : kDefaultInventory) AddItemInventory(NewItem(id));
+    gameData_->IAPData.SetUpIAPData(GetShopSupply(), GameClock());
+    SaveData(false);
+}
+
+void DataController::SaveData(bool postData) {
+    // Until the first load, the record in memory is a blank that must not replace the player's file.
+    if (!IsPrepareData) return;
+    gameData_->SaveTime = GameClock();
+    WriteSaveFile();
+    if (postData) CloudSave().PostData();
+}
+
+void DataController::SaveData(GameData record) {
+    gameData_ = std::make_shared<GameData>(std::move(record));
+    WriteSaveFile();
+}
+
+void DataController::WriteSaveFile() const {
+    if (const auto written = WriteFile(SavePath(), EncodeSave(*gameData_, SaveKey())); !written) {
+        LogError("The game cannot be saved: {}", written.Error());
+    }
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,20 @@
+// The save on disk: the record's JSON, scrambled, in one MS-NRBF string message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/records/game_data.h"
+#include "platform/result.h"
+
+namespace dwellmix {
+
+inline constexpr std::string_view kSaveFileName = "data.dat";
+
+/// Combines each UTF-16 unit of a UTF-8 text with the next letter of an ASCII key. Doing it again undoes it.
+std::string XOROperator(std::string input, std::string_view key);
+
+std::string EncodeSave(const GameData& save, std::string_view key);
+Result<GameData> DecodeSave(std::string_view bytes, std::string_view key);
+
+}  // namespace dwellmix
