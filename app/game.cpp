@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/scenes.h"
+#include "foundation/widgets/language.h"
 
 namespace dwellmix {
 
@@ -48,6 +49,7 @@ void Game::Close() {
 void Game::ApplyLanguage() {
     platform_.typesetter->SetLanguage(platform_.localisation->CurrentLanguage().tag);
     stage_.RefreshTexts();
+    if (Language::Exists()) Language::Instance().FollowGameLanguage();
 }
 
 }  // namespace dwellmix

@@ -1,12 +1,26 @@
 #include "app/scenes.h"
 
 #include "app/wiring.h"
+#include "foundation/startup/loading_scene_layout.h"
+#include "foundation/startup/login_layout.h"
+#include "foundation/startup/managers.h"
+#include "foundation/startup/scene_controller.h"
 #include "platform/scene/scenes.h"
 
 namespace dwellmix {
+namespace {
+
+void BuildHomeScene(SceneObject& root) {
+    AddSceneServices(root);
+}
+
+}  // namespace
 
 void RegisterScenes(Scenes& scenes) {
     scenes.Register(kStartUpScene, AddManagers);
+    scenes.Register(SceneName::Login, BuildLoginScene);
+    scenes.Register(SceneName::Loading, BuildLoadingScene);
+    scenes.Register(SceneName::GamePlay, BuildHomeScene);
 }
 
 }  // namespace dwellmix

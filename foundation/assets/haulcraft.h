@@ -70,8 +70,8 @@ public:
     /// After `delay` real seconds, and not before the next frame. Its sprites last while anything shows them.
     void UnloadBundle(std::string name, float delay);
 
-    /// Takes the loaded bundle, or a stored copy that is current, or else downloads it; offline, any stored copy will do.
-    /// A download that is not to be loaded afterwards ends without calling `finished`.
+    /// Takes the loaded bundle, or a stored copy that is current, or else downloads it; offline, any stored copy will
+    /// do. A download that is not to be loaded afterwards ends without calling `finished`.
     DownloadProgress LoadBundle(std::string url, std::string name, LoadBundleFinisehdDelegate finished,
                                 LoadBundleErrorDelegate error, bool loadAfterDownLoad);
     /// Takes any stored copy, and downloads only when there is none: from the CDN when `url` is empty.

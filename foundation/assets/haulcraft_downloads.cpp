@@ -152,7 +152,8 @@ Routine Haulcraft::Download(std::string url, std::string name) {
 
 Outcome Haulcraft::AcceptDownload(const std::string& name, const std::string& path) {
     const auto listed = listed_.Find(name);
-    if (listed && platform::BundleReader().Crc32(path) != listed->crc) return Failure{"Its checksum is not the listed one"};
+    if (listed && platform::BundleReader().Crc32(path) != listed->crc)
+        return Failure{"Its checksum is not the listed one"};
     if (!listed && !platform::BundleReader().Open(name, path)) return Failure{"What arrived is no bundle"};
     if (std::rename(path.c_str(), StoredPath(name).c_str()) != 0) return Failure{"It cannot be stored"};
     if (listed) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/toolkit/singleton.h"
 #include "platform/picture.h"
@@ -47,9 +46,8 @@ public:
     static bool IsDoneTask0_1_16() { return IsDone("0_1_16"); }
     static bool IsDoneTask1_5_1() { return IsDone("1_5_1"); }
 
-    /// The items that a board shows with the blue highlight.
-    std::vector<std::string> EffectItemHightLightBlue;
-    bool CanEffectItemHightLightBlue(std::string_view id) const;
+    /// Whether a board shows the item with the blue highlight, as it does those that a tap uses up.
+    static bool CanEffectItemHightLightBlue(std::string_view id);
 
     /// Counts the day as played, and tells analytics the player's tier and days.
     void OnStart() override;

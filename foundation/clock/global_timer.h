@@ -19,7 +19,8 @@ public:
 
 class GlobalTimer : public Manager<GlobalTimer> {
 public:
-    /// Local seconds since 2000. It gains exactly one a tick, and is read from the device at each pause or focus change.
+    /// Local seconds since 2000. It gains exactly one a tick, and is read from the device at each pause or focus
+    /// change.
     double UnixTimeStampNow = 0;
     /// While set, pauses and focus changes do not save.
     bool IgnoreSaveData = false;

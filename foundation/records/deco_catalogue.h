@@ -33,7 +33,9 @@ struct DecoRoomData {
     int ID() const { return RoomId::Parse(RoomID).room; }
     int TotalFurniture() const { return int(Furniture.size()); }
     bool NeedsDownload() const { return !LinkDownloadAsset.empty() && LinkDownloadAsset != "None"; }
-    const FurnitureItem* GetFurnitureItem(std::string_view id) const { return FindBy(Furniture, &FurnitureItem::ID, id); }
+    const FurnitureItem* GetFurnitureItem(std::string_view id) const {
+        return FindBy(Furniture, &FurnitureItem::ID, id);
+    }
     void Fields(JsonFields& field);
 };
 

@@ -70,7 +70,8 @@ bool IngameItemData::CanTap() const {
 void IngameItemData::SetCurrentItemCandrop(const ItemDataBase& row, double now) {
     const int period = std::max(row.StackRecharge, 1);
     const double periods = WholePeriods(DropItemTimeStamp, now, period);
-    const int stock = SaturateToInt(CurrentItemCandrop + std::min<double>(periods, row.MaxStack) * row.NumberDropPerStack);
+    const int stock =
+        SaturateToInt(CurrentItemCandrop + std::min<double>(periods, row.MaxStack) * row.NumberDropPerStack);
     CurrentItemCandrop = std::min(std::max(0, stock), row.MaxItemCanDrop());
     DropItemTimeStamp += periods * period;
     Stack = CurrentItemCandrop != 0 ? 1 : 0;

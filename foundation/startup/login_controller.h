@@ -10,7 +10,4 @@ public:
     void OnBtnPlayClick();
 };
 
-/// Fills the "Login" scene.
-void BuildLoginScene(SceneObject& root);
-
 }  // namespace dwellmix

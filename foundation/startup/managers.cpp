@@ -14,8 +14,7 @@
 
 namespace dwellmix {
 
-void AddFoundationManagers(SceneObject& lasting) {
-    SceneObject& managers = lasting.AddChild("Managers");
+void AddFoundationManagers(SceneObject& managers) {
     managers.Add<GlobalTimer>();
     managers.Add<DataController>();
     managers.Add<PlayerClassifyController>();

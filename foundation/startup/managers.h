@@ -5,8 +5,8 @@ namespace dwellmix {
 
 class SceneObject;
 
-/// Adds the managers that live for the whole run. From their first frame on, they bring the game up by themselves.
-void AddFoundationManagers(SceneObject& lasting);
+/// Puts the managers on an object that lasts the whole run. From their first frame on, they bring the game up.
+void AddFoundationManagers(SceneObject& managers);
 
 /// Adds what the home scene and each event scene need before anything else: `SmartPool` and `ResourceHelper`.
 void AddSceneServices(SceneObject& root);

@@ -153,7 +153,8 @@ public:
     void AddGameDataCurrentTask(const std::string& taskID);
     void AddCheckFADoneTasks(const std::string& id);
     void RemoveCheckFADoneTasks(const std::string& id) { std::erase(gameData_->CheckFADoneTasks, id); }
-    /// Takes the task's items, starts those that follow it, and saves. It pays no rewards, and skips a task that is done.
+    /// Takes the task's items, starts those that follow it, and saves. It pays no rewards, and skips a task that is
+    /// done.
     void OnFinishTask(const GameTask& task);
 
     /// By the apartment's number as text: all tasks of the table, and those that are done.

@@ -13,7 +13,8 @@ Routine CurrencyChange(Ref<Text> textToDisplay, int orgNum, int desNum, float ti
     for (double elapsed = 0; textToDisplay;) {
         elapsed += Stage::Current().Time().delta;
         const bool arrived = elapsed >= timePlay || orgNum == desNum;
-        textToDisplay->SetText(std::to_string(arrived ? desNum : int(Lerp<double>(orgNum, desNum, float(elapsed / timePlay)))));
+        textToDisplay->SetText(
+            std::to_string(arrived ? desNum : int(Lerp<double>(orgNum, desNum, float(elapsed / timePlay)))));
         if (arrived) break;
         co_await WaitFrames();
     }

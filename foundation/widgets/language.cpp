@@ -25,7 +25,8 @@ Language::Dictionary Language::ReadXML(std::string_view text) {
 }
 
 void Language::LoadLanguageFile(Languages language) {
-    const auto text = platform::Files().ReadPackaged(language == Languages::vn ? "Languages/vn.xml" : "Languages/en.xml");
+    const auto text =
+        platform::Files().ReadPackaged(language == Languages::vn ? "Languages/vn.xml" : "Languages/en.xml");
     if (text) dict_ = ReadXML(*text);
 }
 

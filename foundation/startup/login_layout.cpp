@@ -1,0 +1,24 @@
+#include "foundation/startup/login_layout.h"
+
+#include "foundation/widgets/kit.h"
+
+namespace dwellmix {
+
+LoginController& BuildLoginScene(SceneObject& parent) {
+    SceneObject& screen = kit::Layer(parent, "LoginScreen", layer::kRoom);
+    auto& login = screen.Add<LoginController>();
+    kit::Backdrop(screen, kit::Art("title_backdrop"));
+
+    kit::Label(screen, "Title", kit::Face(170, kit::Material::Coral), {{0, 370}, {1400, 0}}).SetText("Dwellmix");
+    kit::Label(screen, "Tagline", kit::Face(44), {{0, 240}, {1200, 0}}, "txt_tagline");
+    kit::Twinkle(screen, {{0, 370}, {1000, 220}});
+
+    SceneObject& pulse = screen.AddChild("Pulse", {.at = {0, 150}, .anchor = anchor::Bottom});
+    kit::Pulse(pulse);
+    auto play = kit::TextButton(pulse, "Play", kit::Material::Leaf, "txt_play", {.size = {440, 136}});
+    play.label.style.size = 60;
+    play.button.OnClick(login, &LoginController::OnBtnPlayClick);
+    return login;
+}
+
+}  // namespace dwellmix
