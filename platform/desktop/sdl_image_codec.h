@@ -1,4 +1,4 @@
-// PNG and JPEG through SDL_image. Needs no display.
+// PNG through SDL_image, and JPEG through the libjpeg that comes with it. Needs no display.
 #pragma once
 
 #include "platform/image_codec.h"

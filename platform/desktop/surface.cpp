@@ -1,6 +1,9 @@
 #include "platform/desktop/surface.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace dwellmix {
@@ -9,6 +12,7 @@ namespace {
 using Word = std::uint32_t;
 
 constexpr Word kFull = 255;
+constexpr std::size_t kHugePage = 2 << 20;
 
 Word Load(const std::uint8_t* bytes) {
     Word word = 0;
@@ -33,10 +37,30 @@ Word Multiply(Word a, Word b) {
 
 }  // namespace
 
-Surface::Surface(int width, int height)
-    : pixels_{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * sizeof(Word))} {}
+Bitmap BlankBitmap(int width, int height) {
+    Bitmap bitmap{width, height, {}};
+    const std::size_t bytes = std::size_t(width) * height * sizeof(Word);
+    bitmap.rgba.reserve(bytes);
+    // Touching a backdrop's thousands of small pages for the first time can take longer than decoding it.
+    void* start = bitmap.rgba.data();
+    std::size_t room = bytes;
+    if (std::align(kHugePage, kHugePage, start, room)) madvise(start, room / kHugePage * kHugePage, MADV_HUGEPAGE);
+    bitmap.rgba.resize(bytes);
+    return bitmap;
+}
+
+Surface::Surface(int width, int height) : pixels_(BlankBitmap(width, height)) {}
 
 Surface::Surface(Bitmap bitmap) : pixels_(std::move(bitmap)) {
+    // Alpha is the last byte before as after, and the largest pictures have nothing to multiply.
+    static_assert(std::endian::native == std::endian::little);
+    if (IsOpaque()) {
+        for (auto *p = Bytes(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
+            const Word word = Load(p);
+            Store(p, kFull, Channel(word, 0), Channel(word, 8), Channel(word, 16));
+        }
+        return;
+    }
     for (auto *p = Bytes(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
         Store(p, p[3], Multiply(p[0], p[3]), Multiply(p[1], p[3]), Multiply(p[2], p[3]));
     }
@@ -76,7 +100,7 @@ CairoSurface Surface::View(PixelBox part, cairo_format_t format) {
 }
 
 Bitmap BitmapOfScreen(const void* words, int width, int height, int pitch) {
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * sizeof(Word))};
+    Bitmap bitmap = BlankBitmap(width, height);
     std::uint8_t* out = bitmap.rgba.data();
     for (int y = 0; y < height; ++y) {
         const auto* in = static_cast<const std::uint8_t*>(words) + std::size_t(y) * pitch;

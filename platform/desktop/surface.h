@@ -48,6 +48,8 @@ private:
     Bitmap pixels_;
 };
 
+/// Transparent.
+Bitmap BlankBitmap(int width, int height);
 /// An opaque bitmap of 0x__RRGGBB words.
 Bitmap BitmapOfScreen(const void* words, int width, int height, int pitch);
 
