@@ -1,0 +1,41 @@
+#include "bench/drawn_game.h"
+
+#include <algorithm>
+
+namespace dwellmix::bench {
+namespace {
+
+constexpr int kSettlingFrames = 12;
+
+}  // namespace
+
+DrawnGame::DrawnGame(HeadlessGame& game) : game_(game), renderer_(int(kDesignSize.x), int(kDesignSize.y)) {
+    for (int i = 0; i < kSettlingFrames; ++i) renderer_.Draw(game_.GetStage().Draw());
+}
+
+void DrawnGame::Frame() {
+    game_.Step();
+    renderer_.Draw(game_.GetStage().Draw());
+}
+
+double DrawnGame::TypicalFrame() {
+    return TypicalSecondsOf([this] { Frame(); });
+}
+
+double DrawnGame::TypicalWork() {
+    return TypicalSecondsOf([this] {
+        game_.Step();
+        game_.GetStage().Draw();
+    });
+}
+
+double DrawnGame::SlowestFrameAfter(const std::function<void()>& action, int frames) {
+    double slowest = SecondsOf([&] {
+        action();
+        Frame();
+    });
+    for (int i = 1; i < frames; ++i) slowest = std::max(slowest, SecondsOf([this] { Frame(); }));
+    return slowest;
+}
+
+}  // namespace dwellmix::bench

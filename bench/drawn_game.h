@@ -1,0 +1,28 @@
+// Times the frames of a headless game, each played and then drawn in software at 1920 x 1080.
+#pragma once
+
+#include "bench/measure.h"
+#include "platform/desktop/renderer.h"
+#include "tests/support/headless_game.h"
+
+namespace dwellmix::bench {
+
+class DrawnGame {
+public:
+    /// Draws what is on screen until its textures have settled, so that they weigh on no figure.
+    explicit DrawnGame(HeadlessGame& game);
+
+    void Frame();
+    /// All in seconds.
+    double TypicalFrame();
+    /// Without the drawing: update, layout and the draw list.
+    double TypicalWork();
+    /// The slowest of the next frames, the first of which includes `action`, such as releasing a pressed button.
+    double SlowestFrameAfter(const std::function<void()>& action, int frames = 60);
+
+private:
+    HeadlessGame& game_;
+    Renderer renderer_;
+};
+
+}  // namespace dwellmix::bench

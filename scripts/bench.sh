@@ -1,0 +1,8 @@
+#!/bin/bash
+# Prints each performance figure beside its target, and exits 1 when one falls short. An argument picks figures by name.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+install_missing_packages
+build release dwellmix-bench
+exec "$root/build/release/dwellmix-bench" "$@"

@@ -1,0 +1,147 @@
+#include "platform/desktop/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/pango_typesetter.h"
+#include "platform/input.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kPlainWhite = 0xFFFFFF;
+constexpr Rect kEverywhere{{-2000, -2000}, {2000, 2000}};
+
+Bitmap Paint(int side, const std::function<std::uint32_t(int, int)>& colourAt) {
+    Bitmap bitmap{side, side, {}};
+    for (int i = 0; i < side * side; ++i) {
+        const std::uint32_t rgb = colourAt(i % side, i / side);
+        for (const int shift : {16, 8, 0}) bitmap.rgba.push_back(rgb >> shift & 0xFF);
+        bitmap.rgba.push_back(0xFF);
+    }
+    return bitmap;
+}
+
+/// Red and green above, blue and white below.
+Bitmap Quarters() {
+    return Paint(40, [](int x, int y) { return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kPlainWhite); });
+}
+
+DrawList OverBlack(DrawCommand command, Vec2 window = kDesignSize) {
+    if (command.clip == Rect{}) command.clip = kEverywhere;
+    return {ScreenSizeFor(window), {{.box = kEverywhere, .clip = kEverywhere, .tint = Colour::Hex(kBlack)}, command}};
+}
+
+Bitmap Render(const DrawCommand& command, Vec2 window = kDesignSize / 2.0F) {
+    return Renderer(int(window.x), int(window.y)).Capture(OverBlack(command, window));
+}
+
+std::uint32_t Pixel(const Bitmap& shot, int x, int y) {
+    const auto* pixel = &shot.rgba.at((std::size_t(y) * shot.width + x) * 4);
+    return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+}
+
+std::uint32_t AtWorld(const Bitmap& shot, Vec2 place) {
+    const Vec2 size(shot.width, shot.height);
+    const Vec2 pixel = (place * Vec2(1, -1) / ScreenSizeFor(size) + 0.5F) * size;
+    return Pixel(shot, int(pixel.x), int(pixel.y));
+}
+
+int Count(const Bitmap& shot, std::uint32_t colour) {
+    int count = 0;
+    for (int i = 0; i < shot.width * shot.height; ++i) count += Pixel(shot, i % shot.width, i / shot.width) == colour;
+    return count;
+}
+
+TEST(Renderer, DrawsEachEffectInTheRightQuarters) {
+    using C = DrawCommand;
+    const struct {
+        const char* name;
+        C command;
+        std::array<std::uint32_t, 4> quarters;
+    } cases[] = {
+        {"plain", {}, {kRed, kGreen, kBlue, kPlainWhite}},
+        {"turned", {.transform = Transform::From({0, 0}, 90, {1, 1})}, {kGreen, kPlainWhite, kRed, kBlue}},
+        {"mirrored", {.transform = Transform::From({0, 0}, 0, {-1, 1})}, {kGreen, kRed, kPlainWhite, kBlue}},
+        {"flattened", {.transform = Transform::From({0, 0}, 0, {0, 1})}, {kBlack, kBlack, kBlack, kBlack}},
+        {"clipped", {.clip = {{0, 0}, {500, 500}}}, {kBlack, kGreen, kBlack, kBlack}},
+        {"tinted", {.tint = Colour::Hex(kRed)}, {kRed, kBlack, kBlack, kRed}},
+        {"faded", {.tint = kWhite.WithAlpha(0.2F)}, {0x330000, 0x003300, 0x000033, 0x333333}},
+        {"grey", {.grey = true}, {0x4C4C4C, 0x959595, 0x1C1C1C, kPlainWhite}},
+        {"from the left", {.fill = 0.5F}, {kRed, kBlack, kBlue, kBlack}},
+        {"from below", {.fillMode = FillMode::Vertical, .fill = 0.5F}, {kBlack, kBlack, kBlue, kPlainWhite}},
+        {"a quarter turn", {.fillMode = FillMode::Radial, .fill = 0.25F}, {kRed, kBlack, kBlack, kBlack}},
+        {"three quarters", {.fillMode = FillMode::Radial, .fill = 0.75F}, {kRed, kBlack, kBlue, kPlainWhite}},
+    };
+    const Sprite sprite = MakeSprite("quarters", Quarters());
+    for (auto [name, command, quarters] : cases) {
+        command.picture = sprite.get();
+        command.box = Rect::Around({0, 0}, {200, 200});
+        const Bitmap shot = Render(command);
+        EXPECT_THAT(quarters, testing::ElementsAre(AtWorld(shot, {-50, 50}), AtWorld(shot, {50, 50}),
+                                                   AtWorld(shot, {-50, -50}), AtWorld(shot, {50, -50})))
+            << name;
+    }
+}
+
+TEST(Renderer, NineSlicesKeepTheirBordersAndShowNoSeamsInAnyWindow) {
+    const Picture framed("framed", {30, 30}, Insets::All(10), [] {
+        return Paint(30, [](int x, int y) { return x / 10 == 1 && y / 10 == 1 ? kGreen : kRed; });
+    });
+    for (const Vec2 window : {Vec2(1920, 1080), Vec2(1366, 768), Vec2(1023, 767), Vec2(2520, 1080)}) {
+        const Bitmap shot = Render({.picture = &framed, .box = Rect::Around({0.3F, 0.7F}, {601, 303})}, window);
+        EXPECT_EQ(Count(shot, kRed) + Count(shot, kGreen) + Count(shot, kBlack), shot.width * shot.height) << window.x;
+        const float scale = window.x / ScreenSizeFor(window).x;
+        EXPECT_NEAR(Count(shot, kGreen) / scale / scale, 581 * 283, 2500) << window.x;
+    }
+}
+
+TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
+    int decodes = 0;
+    const Picture counted("counted", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
+    Renderer renderer(960, 540);
+    DrawCommand command{.picture = &counted, .box = Rect::Around({0, 0}, {400, 400})};
+
+    DrawList hidden = OverBlack(command);
+    std::swap(hidden.commands.front(), hidden.commands.back());
+    renderer.Draw(hidden);
+    EXPECT_EQ(decodes, 0);
+
+    for (int frame = 0; frame < 40; ++frame) {
+        command.transform = Transform::From(Vec2(frame * 1.3F), 0, Vec2(0.8F + frame * 0.01F));
+        renderer.Draw(OverBlack(command));
+    }
+    EXPECT_EQ(decodes, 1);
+
+    for (int frame = 0; frame < 40; ++frame) renderer.Draw(OverBlack(command));
+    EXPECT_EQ(decodes, 2) << "at rest it gets one texture of its exact size";
+}
+
+TEST(Renderer, SkipsADamagedPictureAndTriesItOnlyOnce) {
+    int decodes = 0;
+    const Picture damaged("damaged", {40, 40}, {}, [&] { return ++decodes, Bitmap{}; });
+    Renderer renderer(96, 54);
+    const DrawList list = OverBlack({.picture = &damaged, .box = kEverywhere});
+    renderer.Draw(list);
+    EXPECT_EQ(Count(renderer.Capture(list), kBlack), 96 * 54);
+    EXPECT_EQ(decodes, 1);
+}
+
+TEST(Renderer, RevealsALabelWithItsOutlineCharacterByCharacter) {
+    const auto block = PangoTypesetter().Set(
+        "HH\n<color=#0000FF>HH</color>", {.size = 200, .colour = kWhite, .outline = Colour::Hex(kRed)}, {0, 0});
+    const auto shown = [&](std::vector<Colour> tints) {
+        return Render({.text = block.get(), .box = Rect::Around({0, 0}, block->Size()), .characterTints = tints});
+    };
+    const Bitmap whole = shown({});
+    const Bitmap firstLine = shown({kWhite, kWhite, kWhite, kClear, kClear});
+
+    EXPECT_GT(Count(whole, kBlue), 1000);
+    EXPECT_EQ(shown(std::vector(5, kWhite)).rgba, whole.rgba);
+    EXPECT_EQ(Count(shown(std::vector(5, kClear)), kBlack), whole.width * whole.height);
+    EXPECT_EQ(Count(firstLine, kBlue), 0);
+    EXPECT_EQ(Count(firstLine, kPlainWhite), Count(whole, kPlainWhite));
+    EXPECT_NEAR(Count(firstLine, kRed), Count(whole, kRed) / 2, 200);
+}
+
+}  // namespace
+}  // namespace dwellmix
