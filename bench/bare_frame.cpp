@@ -25,7 +25,8 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, bool opa
             pixels.push_back(alpha << 24 | Uint32(x & 255) << 16 | Uint32(y & 255) << 8 | 128U);
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * int(sizeof(Uint32)));
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
@@ -57,7 +58,8 @@ double BareFrameSeconds() {
             draw(icon, x + (kCell - kIcon) / 2, y + (kCell - kIcon) / 2, kIcon);
         }
         for (int i = 0; i < kOtherSprites; ++i) {
-            draw(other, i / 2 * (kWidth - kOtherSprite) / (kOtherSprites / 2), i % 2 * (kHeight - kOtherSprite), kOtherSprite);
+            draw(other, i / 2 * (kWidth - kOtherSprite) / (kOtherSprites / 2), i % 2 * (kHeight - kOtherSprite),
+                 kOtherSprite);
         }
         SDL_RenderPresent(renderer);
     });

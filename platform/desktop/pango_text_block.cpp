@@ -21,7 +21,7 @@ constexpr float kLeading = 0.18F;
 constexpr float kShrinkStep = 0.94F;
 /// Wrapped text shrinks to this share of its size before words are broken, and to the second before giving up.
 constexpr float kLeastWithWholeWords = 0.55F;
-constexpr float kLeastWrapped = 0.25F;
+constexpr float kLeastWrapped = 0.01F;
 constexpr float kFarOut = 1000;
 
 float Pixels(int pangoUnits) {

@@ -14,7 +14,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string Svg(std::string_view body, std::string_view attributes = "") {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" {}>{}</svg>)", attributes, body);
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" {}>{}</svg>)", attributes,
+                       body);
 }
 
 std::string Filled(std::string_view paint, std::string_view attributes = "") {
@@ -30,7 +31,8 @@ std::vector<std::uint8_t> FirstPixel(const Sprite& sprite) {
 class Baking : public testing::Test {
 protected:
     Baking() {
-        Write("art/palette.svg", Svg(R"(<defs><linearGradient id="sea"><stop stop-color="#00F"/></linearGradient></defs>)"));
+        Write("art/palette.svg",
+              Svg(R"(<defs><linearGradient id="sea"><stop stop-color="#00F"/></linearGradient></defs>)"));
         Write("art/ui/kit/tile.svg", Filled("url(#sea)", R"(data-slice="1 2 3 4" data-scale="2")"));
     }
 
@@ -123,7 +125,8 @@ TEST_F(Baking, ADamagedBundleIsRefusedButSpritesAlreadyOutLiveOn) {
     std::string flipped = intact;
     flipped.at(intact.find("IDAT") + 6) ^= 1;
 
-    for (const std::string& bytes : {std::string(), std::string("<html>"), intact.substr(0, intact.size() / 2), flipped}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>"), intact.substr(0, intact.size() / 2), flipped}) {
         WriteFile(UiFile(), bytes);
         EXPECT_FALSE(OpenUi()) << bytes.size();
     }

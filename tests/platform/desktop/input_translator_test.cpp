@@ -13,7 +13,9 @@ class InputTranslation : public testing::Test, public IInputSink {
 protected:
     /// The window is 4:3, so it shows 1920 x 1440 of the world.
     void Send(const SDL_Event& event) { translator_.Translate(event, {800, 600}, *this); }
-    void Button(Uint32 type, Uint8 button, int x, int y) { Send({.button = {.type = type, .button = button, .x = x, .y = y}}); }
+    void Button(Uint32 type, Uint8 button, int x, int y) {
+        Send({.button = {.type = type, .button = button, .x = x, .y = y}});
+    }
     void Press(SDL_Keycode key, bool repeat = false) {
         Send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = key}}});
     }

@@ -127,8 +127,8 @@ TEST(Renderer, SkipsADamagedPictureAndTriesItOnlyOnce) {
 }
 
 TEST(Renderer, RevealsALabelWithItsOutlineCharacterByCharacter) {
-    const auto block = PangoTypesetter().Set(
-        "HH\n<color=#0000FF>HH</color>", {.size = 200, .colour = kWhite, .outline = Colour::Hex(kRed)}, {0, 0});
+    const auto block = PangoTypesetter().Set("HH\n<color=#0000FF>HH</color>",
+                                             {.size = 200, .colour = kWhite, .outline = Colour::Hex(kRed)}, {0, 0});
     const auto shown = [&](std::vector<Colour> tints) {
         return Render({.text = block.get(), .box = Rect::Around({0, 0}, block->Size()), .characterTints = tints});
     };
