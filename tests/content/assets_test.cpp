@@ -33,6 +33,10 @@ testing::AssertionResult HasIcon(const BoardContent& board, const std::string& f
     return shared ? shared : HasArt(board.bundle, fileName);
 }
 
+bool HasInterfaceArt(const std::string& fileName) {
+    return HasFile("data/art/ui", fileName);
+}
+
 bool HasSound(const std::string& clip) {
     return HasFile("data/sound", clip + ".sox") || HasFile("data/sound", clip + ".abc");
 }
@@ -75,12 +79,25 @@ TEST(Art, EveryRoomShowsTheFurnitureOfTheCatalogue) {
     }
 }
 
+TEST(Art, EveryInterfacePictureInTheCodeExists) {
+    const Argument artArguments[] = {{"Art", 0},        {"Icon", 2},       {"Plate", 2},       {"Counter", 2},
+                                     {"TextButton", 5}, {"TileButton", 3}, {"RoundButton", 3}, {"PriceButton", 3}};
+    for (const auto& [place, text, isPrefix, argument] : ReadCodeLiterals()) {
+        if (isPrefix) continue;
+        if (Contains(artArguments, argument)) {
+            EXPECT_TRUE(HasInterfaceArt(text + ".svg")) << place << ": no picture is named " << text;
+        } else if (argument == Argument{"RigArt", 0}) {
+            EXPECT_TRUE(HasInterfaceArt(text + ".rig.json")) << place << ": no rig is named " << text;
+        }
+    }
+}
+
 TEST(Sound, EveryClipInTheCodeExists) {
     constexpr std::string_view kEffectsPreference = "sfx_audio";
     constexpr int kMergeSounds = 9;
-    for (const auto& [place, text, isPrefix, callee] : ReadCodeLiterals()) {
-        const bool isClip = text.starts_with("sfx_") || callee == "PlaySoundGamePlay" || callee == "PlaySfx" ||
-                            callee == "PlayMusic";
+    const Argument clipArguments[] = {{"PlaySoundGamePlay", 0}, {"PlaySfx", 0}, {"PlayMusic", 0}};
+    for (const auto& [place, text, isPrefix, argument] : ReadCodeLiterals()) {
+        const bool isClip = text.starts_with("sfx_") || Contains(clipArguments, argument);
         if (!isClip || isPrefix || text == kEffectsPreference) continue;
         EXPECT_TRUE(HasSound(text)) << place << ": data/sound lacks " << text;
     }

@@ -8,14 +8,29 @@
 namespace dwellmix::content {
 namespace {
 
-void AddLiterals(std::vector<CodeLiteral>& literals, const std::string& line, const std::string& place) {
-    // Comments and character literals are matched too, so that a quotation mark inside them starts nothing.
-    static const std::regex token(R"re(//.*|#include.*|'\\?.'|(?:(\w+)\()?"((?:[^"\\]|\\.)*)"( *\+)?)re");
-    for (std::sregex_iterator match(line.begin(), line.end(), token), end; match != end; ++match) {
-        if (!(*match)[2].matched) continue;
-        const std::string text = match->str(2);
-        const auto brace = text.find('{');
-        literals.push_back({place, text.substr(0, brace), brace != text.npos || (*match)[3].matched, match->str(1)});
+void AddLiterals(std::vector<CodeLiteral>& literals, const Path& file) {
+    // Comments and character literals are matched too, so that nothing inside them counts.
+    static const std::regex token(
+        R"re(//.*|#include.*|'\\?.'|(\w*)[({]|([)},])|([+=]=?\s*)?"((?:[^"\\\n]|\\.)*)"(\s*\+)?)re");
+    enum Group { Opening = 1, Punctuation, Operator, Text, Plus };
+
+    const std::string source = ReadSource(file);
+    std::vector<Argument> open(1);
+    for (std::sregex_iterator next(source.begin(), source.end(), token), end; next != end; ++next) {
+        const auto& match = *next;
+        if (match[Opening].matched) {
+            open.push_back({match.str(Opening)});
+        } else if (match[Punctuation] == ",") {
+            ++open.back().index;
+        } else if (match[Punctuation].matched && open.size() > 1) {
+            open.pop_back();
+        } else if (match.length(Text) > 0 && (!match[Operator].matched || Trim(match.str(Operator)) == "=")) {
+            const std::string text = match.str(Text);
+            const auto brace = text.find('{');
+            const auto line = 1 + std::count(source.begin(), match[Text].first, '\n');
+            literals.push_back({fmt::format("{}:{}", file.string(), line), text.substr(0, brace),
+                                brace != text.npos || match[Plus].matched, open.back()});
+        }
     }
 }
 
@@ -25,14 +40,7 @@ std::vector<CodeLiteral> ReadCodeLiterals() {
     std::vector<CodeLiteral> literals;
     for (const auto* floor : {"foundation", "board", "decoration", "progression", "events", "services", "app"}) {
         for (const Path& file : FilesBelow(floor)) {
-            if (file.extension() != ".cpp" && file.extension() != ".h") continue;
-            const std::string source = ReadSource(file);
-            int number = 0;
-            for (const auto line : Split(source, '\n')) {
-                ++number;
-                if (line.find('"') == line.npos) continue;
-                AddLiterals(literals, std::string(line), fmt::format("{}:{}", file.string(), number));
-            }
+            if (file.extension() == ".cpp" || file.extension() == ".h") AddLiterals(literals, file);
         }
     }
     EXPECT_FALSE(literals.empty()) << "found no code to read";

@@ -1,10 +1,18 @@
-// The string literals of the game's code, for checking that the texts and sounds which they name exist.
+// The string literals of the game's code, for checking that the texts, pictures and sounds which they name exist.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace dwellmix::content {
+
+/// An argument of a call, counted from 0.
+struct Argument {
+    std::string function;
+    int index = 0;
+
+    bool operator==(const Argument&) const = default;
+};
 
 struct CodeLiteral {
     /// File and line.
@@ -13,11 +21,10 @@ struct CodeLiteral {
     std::string text;
     /// Whether the code puts more behind it.
     bool isPrefix = false;
-    /// The function whose first argument it begins, if any.
-    std::string callee;
+    Argument argument;
 };
 
-/// Those of every floor above the platform, without comments and includes.
+/// Those of every floor above the platform, but for the empty ones and those that are appended or compared.
 std::vector<CodeLiteral> ReadCodeLiterals();
 
 }  // namespace dwellmix::content

@@ -103,7 +103,8 @@ Ids RenewableItems(const BoardContent& board, const Ids& doneTasks) {
         }
         for (const auto& item : board.recipeItems) {
             for (const auto& recipe : item.Receipts) {
-                if (owned.contains(item.ItemID) && std::ranges::all_of(recipe.Source, isMade)) made.insert(recipe.Final);
+                if (owned.contains(item.ItemID) && std::ranges::all_of(recipe.Source, isMade))
+                    made.insert(recipe.Final);
             }
         }
     } while (made.size() > known);

@@ -15,10 +15,14 @@ std::set<std::string> Placeholders(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
 }
 
-/// Keys also reach labels through layouts and tables of steps, where only their spelling gives them away.
 bool IsTextKey(const CodeLiteral& literal) {
-    static const std::regex keyFamilies(R"((txt_|setting_|tip_|Tut\d|Tut_|PushNotificationType_|\w+_Gameplay_\d+_)\w*)");
-    return literal.callee == "Translate" || std::regex_match(literal.text, keyFamilies);
+    static const Argument keyArguments[] = {{"Translate", 0},  {"Label", 4},    {"RowLabel", 4},   {"Ribbon", 1},
+                                            {"Popup", 2},      {"Pill", 4},     {"TextButton", 3}, {"PriceButton", 5},
+                                            {"TileButton", 4}, {"TextField", 2}};
+    // Keys also reach labels through constants and tables of steps, where only their spelling gives them away.
+    static const std::regex keyFamilies(
+        R"((txt_|setting_|tip_|Tut\d|Tut_|PushNotificationType_|\w+_Gameplay_\d+_)\w*)");
+    return Contains(keyArguments, literal.argument) || std::regex_match(literal.text, keyFamilies);
 }
 
 TEST(Texts, EveryKeyInTheCodeExists) {
