@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "bench/measure.h"
@@ -35,11 +36,13 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, bool opa
 }  // namespace
 
 double BareFrameSeconds() {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888), SDL_FreeSurface);
-    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> owner(SDL_CreateSoftwareRenderer(screen.get()),
-                                                                              SDL_DestroyRenderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+        SDL_CreateWindow("Bare frame", 0, 0, kWidth, kHeight, 0), SDL_DestroyWindow);
+    const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> owner(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE), SDL_DestroyRenderer);
     SDL_Renderer* renderer = owner.get();
+    if (!renderer) throw std::runtime_error(SDL_GetError());
     SDL_Texture* background = MakeTexture(renderer, kWidth, kHeight, true);
     SDL_Texture* cell = MakeTexture(renderer, kCell, kCell, false);
     SDL_Texture* icon = MakeTexture(renderer, kIcon, kIcon, false);

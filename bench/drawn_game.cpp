@@ -9,13 +9,13 @@ constexpr int kSettlingFrames = 12;
 
 }  // namespace
 
-DrawnGame::DrawnGame(HeadlessGame& game) : game_(game), renderer_(int(kDesignSize.x), int(kDesignSize.y)) {
-    for (int i = 0; i < kSettlingFrames; ++i) renderer_.Draw(game_.GetStage().Draw());
+DrawnGame::DrawnGame(HeadlessGame& game) : game_(game), window_({"Benchmark", int(kDesignSize.x), int(kDesignSize.y)}) {
+    for (int i = 0; i < kSettlingFrames; ++i) window_.Present(game_.GetStage().Draw());
 }
 
 void DrawnGame::Frame() {
     game_.Step();
-    renderer_.Draw(game_.GetStage().Draw());
+    window_.Present(game_.GetStage().Draw());
 }
 
 double DrawnGame::TypicalFrame() {

@@ -1,8 +1,8 @@
-// Times the frames of a headless game, each played and then drawn in software at 1920 x 1080.
+// Times the frames of a headless game, each played and then shown in a window of 1920 x 1080.
 #pragma once
 
 #include "bench/measure.h"
-#include "platform/desktop/renderer.h"
+#include "platform/desktop/window.h"
 #include "tests/support/headless_game.h"
 
 namespace dwellmix::bench {
@@ -22,7 +22,7 @@ public:
 
 private:
     HeadlessGame& game_;
-    Renderer renderer_;
+    Window window_;
 };
 
 }  // namespace dwellmix::bench

@@ -1,10 +1,12 @@
 // dwellmix-bench [TEXT]: prints every figure whose name holds TEXT beside its target, and exits 1 when one falls short.
+// Without a display it runs on a virtual one.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "bench/figure.h"
@@ -78,6 +80,13 @@ std::vector<const Figure*>& Figure::All() {
 int main(int argc, char** argv) {
     using namespace dwellmix::bench;
     const std::string_view wanted = argc > 1 ? argv[1] : "";
+    if (!std::getenv("DISPLAY")) {
+        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1920x1080x24 -noreset", argv[0], wanted.data(), nullptr);
+        std::perror("xvfb-run");
+        return 1;
+    }
+    setenv("SDL_RENDER_DRIVER", "software", true);
+
     const auto bareFrame = InOwnProcess(BareFrameSeconds);
     if (!bareFrame) return 1;
     fmt::print("The bare frame takes {:.2f} ms.\n", *bareFrame * 1000);

@@ -15,7 +15,7 @@ double Megabytes();
 double PeakMegabytes();
 
 /// The yardstick: a plain SDL loop that draws a 1920 x 1080 background, 63 cells, 63 icons and 30 more sprites with
-/// SDL's software renderer. Like the frames that are held against it, it is drawn in memory and not shown.
+/// SDL's software renderer, and shows them in a window.
 double BareFrameSeconds();
 
 }  // namespace dwellmix::bench

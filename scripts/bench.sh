@@ -5,4 +5,5 @@ source "$(dirname "$0")/common.sh"
 
 install_missing_packages
 build release dwellmix-bench
-exec "$root/build/release/dwellmix-bench" "$@"
+# On a virtual display, so that no window manager or compositor has a say in the figures.
+exec env -u DISPLAY -u WAYLAND_DISPLAY "$root/build/release/dwellmix-bench" "$@"
