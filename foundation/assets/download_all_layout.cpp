@@ -1,0 +1,37 @@
+#include "foundation/assets/download_all_layout.h"
+
+#include "foundation/store/data_controller.h"
+#include "foundation/widgets/kit.h"
+#include "platform/json.h"
+
+namespace dwellmix {
+namespace {
+
+std::vector<std::string> DownloadableRooms() {
+    std::vector<std::string> bundles;
+    for (const HouseData& house : DataController::Instance().Catalogue.Houses()) {
+        for (const DecoRoomData& room : house.Rooms) {
+            if (room.NeedsDownload()) bundles.push_back(RoomId::Parse(room.RoomID).BundleName());
+        }
+    }
+    return bundles;
+}
+
+}  // namespace
+
+DownloadAll& BuildDownloadAll(SceneObject& parent) {
+    auto popup = kit::Popup(parent, "DownloadAll", "txt_loading", {1040, 440});
+    popup.root.sortingOrder = layer::kSecondPopup;
+    popup.close.Object().SetActive(false);
+    auto& panel = popup.root.Add<DownloadAll>();
+    panel.txtLink = ToJson(DownloadableRooms());
+    panel.txtName = kit::Label(popup.body, "Name", kit::Ink(36), {{0, 60}, {800, 0}});
+
+    constexpr float kRim = 10;
+    const Vec2 bar{DownloadAll::kBarWidth, DownloadAll::kBarHeight};
+    SceneObject& track = kit::Plate(popup.body, "Track", "progress_track", {{0, -40}, bar + 2 * kRim}).Object();
+    panel.imgProgress = kit::Plate(track, "Fill", "progress_fill", {{kRim, 0}, bar, anchor::Left, {0, 0.5F}}).Object();
+    return panel;
+}
+
+}  // namespace dwellmix

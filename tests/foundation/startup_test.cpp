@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "foundation/assets/audio_controller.h"
+#include "foundation/assets/haulcraft.h"
+#include "foundation/assets/resource_helper.h"
+#include "foundation/ports.h"
+#include "foundation/startup/firebase_service_controller.h"
+#include "foundation/startup/loading_scene_controller.h"
+#include "foundation/startup/scene_controller.h"
+#include "foundation/startup/tip_layout.h"
+#include "foundation/store/data_controller.h"
+#include "foundation/store/stored_progress.h"
+#include "platform/remote_config.h"
+#include "platform/scene/widgets/image.h"
+#include "tests/support/prepared_save.h"
+
+namespace dwellmix {
+namespace {
+
+TEST(StartUp, PlayLeadsThroughLoadingToTheHomeScene) {
+    HeadlessGame game;
+    game.Start();
+    game.WaitForScene("Login");
+    game.Run(1);
+    game.Screenshot("login");
+    EXPECT_EQ(game.audio.music, "music_home");
+
+    game.Tap("LoginScreen/Play");
+    SceneController::Instance().LoadScene("GamePlayEvent", false);
+    const Ref<Image> bar = game.WaitFor("LoadingScreen").Get<LoadingSceneController>()->loadingForground;
+    ASSERT_TRUE(game.RunUntil([&] { return bar->fill > 0.8F; }));
+    game.Screenshot("loading");
+    game.WaitForScene("GamePlay");
+    EXPECT_FALSE(game.Exists("LoginScreen"));
+    EXPECT_FALSE(game.Exists("GamePlayEvent"));
+    EXPECT_FALSE(SceneController::Instance().IsLoading());
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+TEST(StartUp, ALoggedInPlayerGoesHomeWithOrWithoutTheRoomsOfTheirTasks) {
+    for (const bool online : {true, false}) {
+        HeadlessGame game;
+        game.network.online = online;
+        platform::Prefs().SetInt(kLoginTypeKey, int(LoginType::Apple));
+        StartAtHome(game, PreparedSave("0_4_1"));
+        EXPECT_EQ(game.log.Count("add bundleName: room_0_1"), 1);
+        EXPECT_EQ(Haulcraft::HasPredownload("room_0_1"), online);
+    }
+}
+
+TEST(StartUp, ASlowFetchIsGivenSevenSecondsAndThenIgnored) {
+    HeadlessGame game;
+    game.SetRemoteValue("Level_Data", "[]");
+    game.network.Delay(":fetch", 9);
+    game.Start();
+    game.Run(6.8);
+    EXPECT_FALSE(game.Exists("LoginScreen"));
+    game.Run(4);
+    EXPECT_TRUE(game.log.Has("PrepareBundle after 7 second"));
+    EXPECT_EQ(game.log.Count("Start Prepare Bundle"), 1);
+    EXPECT_EQ(platform::RemoteConfig().GetString("Level_Data"), "");
+}
+
+TEST(StartUp, RemoteTablesCountOnceActiveUnlessUnfitOrSwitchedOff) {
+    HeadlessGame game;
+    game.SetRemoteValue("Level_Data", R"([{"Level":1,"Exp":4321}])");
+    game.SetRemoteValue("Item_Data", R"({"not":"a list"})");
+    const auto firstThreshold = [&] {
+        game.WaitForScene("Login");
+        return DataController::Instance().GetPlayerLevelData(1)->Exp;
+    };
+    game.Start();
+    const int packaged = firstThreshold();
+    EXPECT_NE(packaged, 4321);
+
+    game.Restart();
+    EXPECT_EQ(firstThreshold(), 4321);
+    EXPECT_NE(DataController::Instance().GetItemDataBase("20_4_2"), nullptr);
+    EXPECT_TRUE(game.log.Has("The remote table Item_Data"));
+
+    game.Close();
+    game.SetSettings(R"({"packagedTablesOnly":true})");
+    game.Start();
+    EXPECT_EQ(firstThreshold(), packaged);
+}
+
+TEST(StartUp, EachNewDayIsCountedOnce) {
+    HeadlessGame game;
+    StartAtHome(game, PreparedSave());
+    EXPECT_EQ(game.analytics.properties["days_played"], "0");
+    for (const int hoursAway : {72, 1}) {
+        game.Restart(hoursAway * kSecondsPerHour);
+        EnterHome(game);
+        EXPECT_EQ(game.analytics.properties["days_played"], "1");
+        EXPECT_EQ(game.analytics.properties["retent_type"], "3");
+    }
+}
+
+TEST(Resources, EventIconsAreFoundOnlyWhileAnEventIsCurrent) {
+    HeadlessGame game;
+    StartManagersOnly(game, PreparedSave());
+    Haulcraft::Instance().LoadDefaultBundle("event1");
+    EXPECT_EQ(ResourceHelper::GetIconSprite("3_1_1")->Name(), "icon_3_1_1");
+    EXPECT_EQ(ResourceHelper::GetIconSprite("1002_1_4")->Name(), "icon_unknown");
+
+    struct : Tracked, ICurrentEvent {
+        int CurrentEventID() const override { return 1; }
+    } event;
+    Port<ICurrentEvent>::Bind(event);
+    EXPECT_EQ(ResourceHelper::GetIconSprite("1002_1_4")->Name(), "icon_1002_1_4");
+    EXPECT_TRUE(ResourceHelper::GetPfRigmo("rigmo_oven"));
+    EXPECT_EQ(ResourceHelper::AmountOf("20_4_6"), 120);
+    EXPECT_EQ(ResourceHelper::AmountOf("35_4_9"), 0);
+}
+
+TEST(Audio, TheSwitchesAreSeparateAndOutlastTheRun) {
+    HeadlessGame game;
+    game.Start();
+    AudioController::Instance().SetMusic(false);
+    AudioController::Instance().PlayMergeSound(12);
+    EXPECT_THAT(game.audio.effects, testing::ElementsAre("sfx_merge_08"));
+
+    game.Restart();
+    auto& audio = AudioController::Instance();
+    audio.PlayMusic("music_event", true);
+    EXPECT_EQ(game.audio.music, "");
+    audio.SetSFX(false);
+    audio.SetMusic(true);
+    audio.PlaySoundGamePlay("sfx_lv_up");
+    EXPECT_EQ(game.audio.music, "music_event");
+    EXPECT_EQ(game.audio.Count("sfx_lv_up"), 0);
+}
+
+TEST(Tips, NeverRepeatAndFollowTheTasks) {
+    Dice dice(1);
+    const TipList tips{{"a", "b"}, {"a", "b"}, {"x"}, {"x"}};
+    EXPECT_EQ(tips.Pick({}, "a", dice), "b");
+    EXPECT_EQ(tips.Pick({}, "b", dice), "a");
+    EXPECT_EQ(tips.Pick({"0_1_50"}, "a", dice), "x");
+    EXPECT_EQ(tips.Pick({"0_1_33"}, "x", dice), "");
+    EXPECT_EQ(TipList().Pick({}, "a", dice), "");
+
+    HeadlessGame game;
+    StartManagersOnly(game, PreparedSave());
+    auto& card = Instantiate(BuildTipCard, game.Scene(), Placement{});
+    const auto first = game.TextOf("Tip");
+    card.InitTip();
+    EXPECT_NE(game.TextOf("Tip"), first);
+    EXPECT_NE(card.tipImage->sprite, nullptr);
+    game.Screenshot("tip");
+}
+
+TEST(Analytics, TaskIdsBecomeNumbers) {
+    EXPECT_EQ(FirebaseServiceController::ConvertTaskID2Number("0_1_13"), "1013");
+    EXPECT_EQ(FirebaseServiceController::ConvertTaskID2Number("102_6_1"), "1026001");
+    EXPECT_EQ(FirebaseServiceController::ConvertTaskID2Number("1_1_1234"), "11");
+    EXPECT_EQ(FirebaseServiceController::ConvertTaskID2Number("no"), "no");
+}
+
+}  // namespace
+}  // namespace dwellmix
