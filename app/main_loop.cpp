@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "platform/desktop/window.h"
+#include "platform/log.h"
 
 namespace dwellmix {
 namespace {
@@ -48,6 +49,7 @@ void RunMainLoop(Game& game, Window& window) {
         }
         window.SetTextInputArea(stage.TextInputArea());
         window.Present(stage.Draw());
+        if (stage.Time().frame == 1) LogInfo("The first frame is shown");
         // A late frame is not made up for, so a display that paces the frames itself is never slept past.
         nextFrame = std::max(nextFrame + kFrameTime, Clock::now());
         std::this_thread::sleep_until(nextFrame);

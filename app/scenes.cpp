@@ -10,6 +10,11 @@
 namespace dwellmix {
 namespace {
 
+void BuildStartUpScene(SceneObject& root) {
+    AddTitleBackdrop(root);
+    AddManagers(root);
+}
+
 void BuildHomeScene(SceneObject& root) {
     AddSceneServices(root);
 }
@@ -17,7 +22,7 @@ void BuildHomeScene(SceneObject& root) {
 }  // namespace
 
 void RegisterScenes(Scenes& scenes) {
-    scenes.Register(kStartUpScene, AddManagers);
+    scenes.Register(kStartUpScene, BuildStartUpScene);
     scenes.Register(SceneName::Login, BuildLoginScene);
     scenes.Register(SceneName::Loading, BuildLoadingScene);
     scenes.Register(SceneName::GamePlay, BuildHomeScene);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kProbeSeconds = 2;
 constexpr float kFallbackProbeSeconds = 5;
+/// The client gives up a stalled connection much sooner; this ends one that only trickles.
+constexpr float kLongestDownloadSeconds = 300;
 /// A download that has all its bytes is still to be checked.
 constexpr float kMostBeforeDone = 0.99F;
 
@@ -126,7 +128,9 @@ void Haulcraft::StartDownload(Request request) {
 
 Routine Haulcraft::Download(std::string url, std::string name) {
     const std::string path = StoredPath(name) + ".download";
-    const WebRequest transfer = platform::Http().Send(HttpRequest::Download(url, path));
+    auto download = HttpRequest::Download(url, path);
+    download.timeoutSeconds = kLongestDownloadSeconds;
+    const WebRequest transfer = platform::Http().Send(std::move(download));
     while (!transfer.IsDone()) {
         for (const Request& request : CurrentDownLoadBundle[name]) {
             request.progress.state_->share = std::min(transfer.Progress(), kMostBeforeDone);

@@ -4,14 +4,18 @@
 
 namespace dwellmix {
 
+void AddTitleBackdrop(SceneObject& parent) {
+    kit::Backdrop(parent, kit::Art("title_backdrop"));
+}
+
 LoginController& BuildLoginScene(SceneObject& parent) {
     SceneObject& screen = kit::Layer(parent, "LoginScreen", layer::kRoom);
     auto& login = screen.Add<LoginController>();
-    kit::Backdrop(screen, kit::Art("title_backdrop"));
+    AddTitleBackdrop(screen);
 
-    kit::Label(screen, "Title", kit::Face(170, kit::Material::Coral), {{0, 370}, {1400, 0}}).SetText("Dwellmix");
-    kit::Label(screen, "Tagline", kit::Face(44), {{0, 240}, {1200, 0}}, "txt_tagline");
-    kit::Twinkle(screen, {{0, 370}, {1000, 220}});
+    kit::Label(screen, "Title", kit::Face(170, kit::Material::Coral), {{0, 392}, {1400, 0}}).SetText("Dwellmix");
+    kit::Label(screen, "Tagline", kit::Face(44), {{0, 264}, {1200, 0}}, "txt_tagline");
+    kit::Twinkle(screen, {{0, 392}, {1000, 220}});
 
     SceneObject& pulse = screen.AddChild("Pulse", {.at = {0, 150}, .anchor = anchor::Bottom});
     kit::Pulse(pulse);

@@ -5,6 +5,9 @@
 
 namespace dwellmix {
 
+/// Also what the start-up scene shows while it waits for the remote configuration.
+void AddTitleBackdrop(SceneObject& parent);
+
 LoginController& BuildLoginScene(SceneObject& parent);
 
 }  // namespace dwellmix

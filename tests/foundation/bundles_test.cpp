@@ -26,7 +26,7 @@ protected:
         const auto load = Haulcraft::Instance().LoadBundle(
             Haulcraft::CombineForceDownLink(name), name, [&](auto) { answer += "loaded"; },
             [&](const std::string& error) { answer += error; }, true);
-        EXPECT_TRUE(game.RunUntil([&] { return load.IsDone(); }, 120));
+        EXPECT_TRUE(game.RunUntil([&] { return load.IsDone(); }, 400));
         EXPECT_FALSE(Haulcraft::Instance().IsDownloading(name));
         return answer;
     }

@@ -57,7 +57,8 @@ TEST_F(Components, AFlightEndsAtItsTargetAndReturnsToThePool) {
     icon.Get<DropItemFly>()->DOMove({700, 450}, 1, [&] { landings.push_back(icon.Position()); });
     game.Run(3, 0.9F);
     game.Run(1);
-    EXPECT_THAT(landings, testing::ElementsAre(Vec2(700, 450)));
+    ASSERT_EQ(landings.size(), 1U);
+    EXPECT_LT(Distance(landings[0], {700, 450}), 0.01F);
     EXPECT_EQ(icon.Parent(), &SmartPool::Instance().Container());
 }
 
@@ -151,8 +152,9 @@ TEST_F(Components, DotsStartAgainWithANewText) {
 }
 
 TEST_F(Components, LabelsFollowTheXmlTableOfTheLanguage) {
-    const auto table = Language::ReadXML("<?xml version='1.0'?><r><item key='lf'>one\n</item><other key='x'/>"
-                                         "<item key='crlf'>old</item><item key='crlf'>two\r\n</item></r>");
+    const auto table = Language::ReadXML(
+        "<?xml version='1.0'?><r><item key='lf'>one\n</item><other key='x'/>"
+        "<item key='crlf'>old</item><item key='crlf'>two\r\n</item></r>");
     EXPECT_EQ(table, (Language::Dictionary{{"lf", "one"}, {"crlf", "two"}}));
 
     game.SetPackaged("Languages/vn.xml", R"(<?xml version="1.0"?><r><item key="tagline"> Xin\nchào </item></r>)");

@@ -26,7 +26,9 @@ struct Upstairs : Tracked, IReports, IAds, ICloudSave, IBoardInPlay {
         Port<IAds>::Bind(*this);
         Port<ICloudSave>::Bind(*this);
     }
-    void TaskTracking(const std::string& name, const std::string& value) override { reports.push_back(name + ' ' + value); }
+    void TaskTracking(const std::string& name, const std::string& value) override {
+        reports.push_back(name + ' ' + value);
+    }
     void InitAds() override { ++adSetUps; }
     void PostData() override { ++pushes; }
 };
@@ -71,7 +73,8 @@ TEST_F(Data, SumsStopAtTheirLimits) {
 }
 
 TEST_F(Data, TheInventoryStaysInOrderOfChainAndLevel) {
-    const ItemRecords items{NewItem("36_4_1"), NewItem("20_4_2"), NewItem("3_1_10"), NewItem("20_4_2"), NewItem("3_1_2")};
+    const ItemRecords items{NewItem("36_4_1"), NewItem("20_4_2"), NewItem("3_1_10"), NewItem("20_4_2"),
+                            NewItem("3_1_2")};
     for (const auto& item : items) data().AddItemInventory(item);
     EXPECT_THAT(save().IIDInInventory, ElementsAre(items[4], items[2], items[1], items[3], items[0]));
 }

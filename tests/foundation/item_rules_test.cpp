@@ -35,8 +35,12 @@ TEST_F(ItemRules, RechargeCreditsWholePeriodsAndCarriesTheRest) {
     } cases[] = {{60, 210, 15, 180}, {60, 600, 20, 600}, {60, -500, 0, 0}, {0, 2.5, 10, 2}, {1, 9e9, 20, 9e9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.elapsed);
-        const ItemDataBase row{.MaxStackSubType = 4, .DropPerStackSubType = 5, .SubTypeRecharge = c.period,
-                               .NumberDropPerStack = 5, .MaxStack = 4, .StackRecharge = c.period};
+        const ItemDataBase row{.MaxStackSubType = 4,
+                               .DropPerStackSubType = 5,
+                               .SubTypeRecharge = c.period,
+                               .NumberDropPerStack = 5,
+                               .MaxStack = 4,
+                               .StackRecharge = c.period};
         IngameItemData producer;
         producer.SetCurrentItemCandrop(row, c.elapsed);
         producer.SetCurrentSubTypeItemCandrop(row, c.elapsed);
@@ -71,9 +75,9 @@ TEST_F(ItemRules, ADrawBeyondTheWeightsFallsBackOnlyForTaps) {
 
 TEST(BubbleChance, DependsOnTypeLevelAndTasks) {
     const DoubleBubbleConfig config{.BasePercent = {10, 0, 15, 8}, .PerLevel = {5, 4}, .Max = {30, 20}};
-    const std::tuple<const char*, bool, int> cases[] = {{"3_1_3", true, 25},  {"3_1_3", false, 15}, {"3_1_9", true, 30},
-                                                        {"1_2_6", true, 20},  {"4_3_1", true, 15},  {"4_3_1", false, 0},
-                                                        {"20_4_2", false, 8}, {"36_4_2", true, 0},  {"23_6_1", true, 0}};
+    const std::tuple<const char*, bool, int> cases[] = {
+        {"3_1_3", true, 25}, {"3_1_3", false, 15}, {"3_1_9", true, 30}, {"1_2_6", true, 20}, {"4_3_1", true, 15},
+        {"4_3_1", false, 0}, {"20_4_2", false, 8}, {"36_4_2", true, 0}, {"23_6_1", true, 0}};
     for (const auto& [text, needed, percent] : cases) {
         const auto id = ItemId::Parse(text);
         const ItemDataBase row{.ItemType = id.type, .ItemLevel = id.level, .ItemTypeID = id.chain};

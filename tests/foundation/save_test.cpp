@@ -74,7 +74,8 @@ TEST(Save, NestedRecordsKeepTheirKeysAndOrder) {
 
 TEST(Save, GapsAndTrailingBytesAreTolerated) {
     HeadlessGame game;
-    const auto json = R"({"Gold":7,"Unknown":1,"DoneTasks":null,"IIDOnBoard":[null],"IAPData":{"SaleOfTheDayPack":[]}})";
+    const auto json =
+        R"({"Gold":7,"Unknown":1,"DoneTasks":null,"IIDOnBoard":[null],"IAPData":{"SaleOfTheDayPack":[]}})";
     const auto save = DecodeSave(WriteNrbfString(XOROperator(json, "hmx")) + "the tail of an older file", "hmx");
     ASSERT_TRUE(save) << save.Error();
     EXPECT_EQ(save->Gold, 7);
@@ -121,8 +122,8 @@ TEST(Save, EnergyRegeneratesWhileAway) {
         double away;
         int after;
         bool restamped, cheated;
-    } cases[] = {{90, 1000, 98, true, false}, {99, 36000, 100, true, false}, {50, 100, 50, false, false},
-                 {50, -1000, 42, false, true}, {3, -1000, 0, false, true},   {250, -1000, 250, false, false}};
+    } cases[] = {{90, 1000, 98, true, false},  {99, 36000, 100, true, false}, {50, 100, 50, false, false},
+                 {50, -1000, 42, false, true}, {3, -1000, 0, false, true},    {250, -1000, 250, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.before << " after " << c.away);
         HeadlessGame game;

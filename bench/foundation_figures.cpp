@@ -1,0 +1,105 @@
+// What saving and starting cost.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "bench/figure.h"
+#include "bench/measure.h"
+#include "foundation/store/data_controller.h"
+#include "platform/desktop/system_info.h"
+#include "tests/support/prepared_save.h"
+
+namespace dwellmix::bench {
+namespace {
+
+const Figure kSave("foundation: saving a late game", 1, Unit::BareFrames, [] {
+    constexpr int kDoneTasks = 100;
+    HeadlessGame game;
+    StartManagersOnly(game, PreparedSave());
+    auto& data = DataController::Instance();
+    const GameData late = PreparedSave(std::next(data.ListGameTasksData.begin(), kDoneTasks - 1)->TaskID);
+    data.SaveData(late);
+    data.LoadLocalData();
+
+    GameData& save = data.GetGameData();
+    const ItemDataBase& producer = *data.GetItemDataBase("1_2_4");
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        Put(save, producer.ID, Point::FromArrayIndex(cell))->DropItemPoint = producer.DropItemPoint;
+    }
+    save.InventorySlot += int(data.BuySlotInventory.size());
+    while (data.CanPutItemInInventory()) data.AddItemInventory(NewItem(producer.ID));
+    return TypicalSecondsOf([&] { data.SaveData(false); });
+});
+
+/// A program that runs for as long as this lives, with its standard error to be read.
+class Child {
+public:
+    explicit Child(std::vector<std::string> command) {
+        std::vector<char*> arguments;
+        for (auto& word : command) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("No pipe can be made");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        const int error = posix_spawnp(&id_, arguments[0], &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        output_ = ends[0];
+        if (error != 0) throw std::runtime_error(command[0] + " cannot be started");
+    }
+    Child(const Child&) = delete;
+    ~Child() {
+        kill(id_, SIGTERM);
+        waitpid(id_, nullptr, 0);
+        close(output_);
+    }
+
+    std::string ReadLine() const {
+        std::string line;
+        for (char c = 0; c != '\n'; line += c) {
+            if (read(output_, &c, 1) != 1) throw std::runtime_error("A program ended too early");
+        }
+        line.pop_back();
+        return line;
+    }
+
+private:
+    pid_t id_ = 0;
+    int output_ = -1;
+};
+
+double SecondsToFirstFrame(const std::vector<std::string>& command) {
+    std::vector<double> runs(7);
+    for (double& seconds : runs) {
+        std::optional<Child> program;
+        seconds = SecondsOf([&] {
+            program.emplace(command);
+            while (!program->ReadLine().ends_with("The first frame is shown")) continue;
+        });
+    }
+    std::ranges::sort(runs);
+    return runs[runs.size() / 2];
+}
+
+const Figure kStart("foundation: to the first frame, against a bare window", 3, Unit::Times, [] {
+    const Child display({"Xvfb", "-displayfd", "2", "-screen", "0", "1920x1080x24", "-noreset"});
+    std::string number;
+    while (number.empty() || !std::ranges::all_of(number, isdigit)) number = display.ReadLine();
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+
+    const TempFolder data;
+    return SecondsToFirstFrame({ProgramFolder() + "/dwellmix", "--data-dir", data.Path(), "--size", "1920x1080"}) /
+           SecondsToFirstFrame({ProgramFolder() + "/dwellmix-bare-window"});
+});
+
+}  // namespace
+}  // namespace dwellmix::bench
