@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "events/data/event_data_manager.h"
 #include "foundation/startup/managers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/stage.h"
@@ -10,6 +11,7 @@ void AddManagers(SceneObject& root) {
     SceneObject& managers = root.AddChild("Managers", Placement::Fill());
     Stage::Current().Scenes().KeepAcrossScenes(managers);
     AddFoundationManagers(managers);
+    Port<ICurrentEvent>::Bind(managers.Add<EventDataManager>());
 }
 
 }  // namespace dwellmix

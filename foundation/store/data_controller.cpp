@@ -51,10 +51,6 @@ ShopSupply DataController::GetShopSupply() const {
             Ads().GetRemainQuota(AdPlacement::ShopItemSlot2), platform::Random()};
 }
 
-ItemRecord DataController::GetRandomIngameItemData(std::string_view id) const {
-    return PickFreeItem(gameData_->IIDOnBoard, id, platform::Random());
-}
-
 void DataController::AddItemInventory(ItemRecord record) {
     gameData_->IIDInInventory.push_back(std::move(record));
     std::ranges::stable_sort(gameData_->IIDInInventory, {}, [](const ItemRecord& item) {

@@ -11,13 +11,14 @@
 #include "foundation/records/game_data.h"
 #include "foundation/store/house_catalogue.h"
 #include "foundation/store/table.h"
+#include "foundation/store/task_book.h"
 #include "foundation/toolkit/manager.h"
 #include "platform/scene/signal.h"
 
 namespace dwellmix {
 
 /// Only `SaveData` and the operations that say so write the file. Lookups give null for what a table lacks.
-class DataController : public Manager<DataController> {
+class DataController : public Manager<DataController>, public TaskBook {
 public:
     // The tables, built once a run: pointers to their rows stay good.
     ItemTable ItemDataBases;
@@ -33,8 +34,6 @@ public:
     HouseCatalogue Catalogue;
     bool IsPrepareData = false;
 
-    /// The rows of the current tasks, in the order in which they became current.
-    std::vector<const GameTask*> ListGameCurrentTasks;
     bool CanDropBubble = false;
     /// Room bundles that the next scene switch loads before the home screen opens.
     std::vector<std::string> ListPrepareDownloadBundle;
@@ -99,10 +98,7 @@ public:
 
     // The main board, where only free items count, and the stores
 
-    bool HasItem(std::string_view id) const { return CountItem(id) > 0; }
-    int CountItem(std::string_view id) const { return CountFreeItems(gameData_->IIDOnBoard, id); }
     int CountItemOnBoard(std::string_view id) const { return CountItem(id); }
-    ItemRecord GetRandomIngameItemData(std::string_view id) const;
 
     bool CanPutItemInInventory() const { return std::ssize(gameData_->IIDInInventory) < gameData_->InventorySlot; }
     /// Keeps the inventory in order of chain and level.
@@ -138,21 +134,10 @@ public:
     // Tasks
 
     const GameTask* GetGameTaskData(std::string_view id) const { return ListGameTasksData.Find(id); }
-    const GameTask* GetCurrentTaskData(std::string_view id) const;
-    bool IsDoneTask(std::string_view id) const { return Contains(gameData_->DoneTasks, id); }
-    bool IsInCurrentTask(std::string_view id) const { return Contains(gameData_->CurrentTasks, id); }
-    /// Whether the task has been reported as ready.
-    bool IsFADoneTask(std::string_view id) const { return Contains(gameData_->CheckFADoneTasks, id); }
-    bool TaskConditionContainItem(std::string_view itemID) const;
-    /// `kTaskReady`, or a lower score of progress; 0 unless current. Reports each turn from short to ready.
-    int IsCompleteTask(std::string_view id);
-
     void ReSetListGameCurrentTasks();
     /// Starts every task whose prerequisites are done.
     void ReCheckGameTask();
-    void AddGameDataCurrentTask(const std::string& taskID);
-    void AddCheckFADoneTasks(const std::string& id);
-    void RemoveCheckFADoneTasks(const std::string& id) { std::erase(gameData_->CheckFADoneTasks, id); }
+    void AddGameDataCurrentTask(const std::string& taskID) override;
     /// Takes the task's items, starts those that follow it, and saves. It pays no rewards, and skips a task that is
     /// done.
     void OnFinishTask(const GameTask& task);
@@ -162,11 +147,16 @@ public:
     std::map<std::string, int> CountTaskInGameByApartment() const;
 
 private:
+    BoardSave& Progress() const override { return *gameData_; }
+    int TaskLevel() const override { return Level(); }
+    IBoardInPlay& TaskBoard() const override;
+    const GameTask* ResolveTask(std::string_view id) override { return GetGameTaskData(id); }
+    std::string TrackingName(const std::string& taskID) const override { return "ta_" + taskID; }
+
     bool ReadSaveFile();
     void WriteSaveFile() const;
     void ResumeSave();
     void QueueRoomsOfCurrentTasks();
-    void TakeItemsFor(const GameTask& task);
     void ReportFinished(const GameTask& task) const;
 
     std::shared_ptr<GameData> gameData_ = std::make_shared<GameData>();

@@ -5,23 +5,16 @@
 #include "foundation/store/data_controller.h"
 #include "foundation/store/player_classify_controller.h"
 #include "foundation/store/stored_progress.h"
-#include "platform/scene/tween.h"
 
 namespace dwellmix {
 namespace {
 
 using Gateway = FirebaseServiceController;
 
-constexpr float kRemarkBoardDelay = 0.05F;
-
 /// The first tasks each restock this producer a little, so that a new player never has to wait for it.
 constexpr std::string_view kRestockingTasks[] = {Milestone::FirstTask, Milestone::LevelPanel, Milestone::ThirdTask};
 constexpr std::string_view kFirstProducer = "1_2_4";
 constexpr int kRestockedDrops = 2;
-
-void Report(const std::string& taskID, const char* stage) {
-    Reports().TaskTracking("ta_" + taskID, stage);
-}
 
 std::string ApartmentOf(const std::string& taskID) {
     return std::to_string(TaskId::Parse(taskID).apartment);
@@ -29,62 +22,34 @@ std::string ApartmentOf(const std::string& taskID) {
 
 }  // namespace
 
-const GameTask* DataController::GetCurrentTaskData(std::string_view id) const {
-    const auto found = std::ranges::find(ListGameCurrentTasks, id, &GameTask::TaskID);
-    return found == ListGameCurrentTasks.end() ? nullptr : *found;
-}
-
-bool DataController::TaskConditionContainItem(std::string_view itemID) const {
-    return std::ranges::any_of(ListGameCurrentTasks, [&](const GameTask* task) { return task->NeedsItem(itemID); });
-}
-
-int DataController::IsCompleteTask(std::string_view id) {
-    const GameTask* task = GetCurrentTaskData(id);
-    if (!task) return 0;
-    const auto progress = MeasureTask(*task, gameData_->IIDOnBoard, gameData_->DoneTasks, Level());
-    if (progress.itemsCounted) {
-        progress.ready ? AddCheckFADoneTasks(task->TaskID) : RemoveCheckFADoneTasks(task->TaskID);
-    }
-    return progress.value;
+IBoardInPlay& DataController::TaskBoard() const {
+    return MainBoard();
 }
 
 void DataController::ReSetListGameCurrentTasks() {
-    ListGameCurrentTasks.clear();
-    for (const auto& id : gameData_->CurrentTasks) {
-        if (const GameTask* task = GetGameTaskData(id)) ListGameCurrentTasks.push_back(task);
-    }
+    ListCurrentTasks();
     CheckCanDropBubble();
 }
 
 void DataController::ReCheckGameTask() {
     for (const GameTask& task : ListGameTasksData) {
-        if (IsDoneTask(task.TaskID) || IsInCurrentTask(task.TaskID)) continue;
-        if (!task.ArePrerequisitesDone(gameData_->DoneTasks)) continue;
-        AddGameDataCurrentTask(task.TaskID);
-        ListGameCurrentTasks.push_back(&task);
+        if (IsDue(task)) StartTask(task.TaskID);
     }
     CheckCanDropBubble();
-    tween::Delay(Object(), kRemarkBoardDelay, [] { MainBoard().CheckItemOnBoardTask(); }).SetRealTime();
+    RemarkBoardSoon(Object());
 }
 
 void DataController::AddGameDataCurrentTask(const std::string& taskID) {
-    gameData_->CurrentTasks.push_back(taskID);
-    Report(taskID, TaskReport::Started);
+    TaskBook::AddGameDataCurrentTask(taskID);
     Gateway::FASetEvent("task_start", {{"task", taskID}});
     Gateway::TrackingLevelStart(taskID);
-}
-
-void DataController::AddCheckFADoneTasks(const std::string& id) {
-    if (AddOnce(gameData_->CheckFADoneTasks, id)) Report(id, TaskReport::Ready);
 }
 
 void DataController::OnFinishTask(const GameTask& task) {
     const std::string& id = task.TaskID;
     if (IsDoneTask(id)) return;
 
-    TakeItemsFor(task);
-    std::erase_if(ListGameCurrentTasks, [&](const GameTask* current) { return current->TaskID == id; });
-    std::erase(gameData_->CurrentTasks, id);
+    HandIn(task);
     gameData_->DoneTasks.push_back(id);
     ReCheckGameTask();
     TaskMarkedDone.Emit(task);
@@ -98,16 +63,6 @@ void DataController::OnFinishTask(const GameTask& task) {
         producer->CurrentItemCandrop = kRestockedDrops;
     }
     TaskFinished.Emit(task);
-}
-
-void DataController::TakeItemsFor(const GameTask& task) {
-    for (const auto& condition : task.CompleteCondition) {
-        for (int left = std::min(condition.GetValueToInt(), CountItem(condition.Key)); left > 0; --left) {
-            const ItemRecord item = GetRandomIngameItemData(condition.Key);
-            if (item && MainBoard().IsInit()) MainBoard().DestroyItem(item);
-            std::erase(gameData_->IIDOnBoard, item);
-        }
-    }
 }
 
 void DataController::ReportFinished(const GameTask& task) const {
