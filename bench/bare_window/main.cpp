@@ -4,11 +4,12 @@
 #include <cstdio>
 
 int main() {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_CreateWindowAndRenderer(1920, 1080, 0, &window, &renderer) != 0) return 1;
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    // Or SDL would load an emulated OpenGL, which the game does not, and the yardstick would be four times as long.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1920, 1080, 0);
+    if (!window || !SDL_GetWindowSurface(window)) return 1;
+    SDL_UpdateWindowSurface(window);
     std::fputs("The first frame is shown\n", stderr);
     SDL_Quit();
 }
