@@ -48,11 +48,20 @@ private:
 
 class Silence final : public IAudio {
 public:
+    /// Stopping SDL's audio waits a tenth of a second for its device watcher, so that is left until the game ends.
+    explicit Silence(bool audioStarted) : audioStarted_(audioStarted) {}
+    ~Silence() override {
+        if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
     void PlayEffect(std::string_view, float) override {}
     void PlayMusic(std::string_view, float, bool) override {}
     void StopMusic() override {}
     void SetPaused(bool) override {}
     std::unique_ptr<IAudioStream> OpenStream() override { return std::make_unique<Stream>(nullptr); }
+
+private:
+    bool audioStarted_;
 };
 
 /// Takes over an opened mixer.
@@ -169,8 +178,7 @@ std::unique_ptr<IAudio> OpenSdlAudio(std::string soundFolder) {
         return std::make_unique<SdlAudio>(std::move(soundFolder));
     }
     LogWarning("Playing without sound: {}", SDL_GetError());
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<Silence>();
+    return std::make_unique<Silence>(started);
 }
 
 }  // namespace dwellmix
