@@ -90,9 +90,8 @@ private:
     void PlayChangeEffect();
     void WipeThenEnd();
     void EndSelection();
-    void StopPulse();
-    /// Replaces whatever the mode's button was about to do.
-    void ScheduleButton(float delay, std::function<void()> step);
+    /// Plays the mode's button out, in the place of whatever it was about to do.
+    Sequence DismissButton(float delay);
 
     FurnitureItem furnitureItem;
     /// The furniture has been placed.

@@ -1,0 +1,28 @@
+#include "decoration/gift/new_room_panel.h"
+
+#include "decoration/gift/gift_layout.h"
+#include "decoration/room_pictures.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr float kEffectDelaySeconds = 0.2F;
+constexpr float kCloseSeconds = 0.3F;
+
+}  // namespace
+
+void NewRoomPanel::SetUpData(const std::string& RoomID) {
+    anim->Show();
+    txtRoomName->SetKey("NAME_" + RoomID);
+    txtDes->SetKey("DES_" + RoomID);
+    Icon->sprite = PlacePicture(RoomID);
+    tween::Delay(Object(), kEffectDelaySeconds, [this] { Effect->SetActive(true); });
+}
+
+void NewRoomPanel::OnHide() {
+    if (!anim->IsOpen()) return;
+    anim->Hide(kCloseSeconds, [this] { Object().Destroy(); });
+    Instantiate(BuildRoomGift, *Object().Parent()).OnShow();
+}
+
+}  // namespace dwellmix
