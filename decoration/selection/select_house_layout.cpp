@@ -39,7 +39,8 @@ SceneObject& BuildRoomButton(SceneObject& parent, SelectHouseController& panel) 
     kit::Icon(*tile.goFull, "Crown", "icon_crown", {.size = {60, 60}});
     kit::RowLabel(*tile.goFull, "Label", kit::Ink(32), 320, "txt_room_decorated");
 
-    tile.goLockHint = kit::Label(root, "Hint", kit::Note(26), {footer.at, {430, 70}, footer.anchor}, "txt_room_locked").Object();
+    tile.goLockHint =
+        kit::Label(root, "Hint", kit::Note(26), {footer.at, {430, 70}, footer.anchor}, "txt_room_locked").Object();
 
     const auto download = kit::ProgressBar(root, "Downloading", footer);
     download.label.SetKey("txt_downloading");
@@ -64,9 +65,14 @@ SelectHouseController& BuildSelectHouse(SceneObject& parent) {
 
     panel.Tabs = kit::ScrollRow(popup.body, "Tabs", {{0, -100}, {1560, 180}, anchor::Top}, 30).Content();
     panel.Content = kit::ScrollRow(popup.body, "Rooms", {{0, -440}, {1560, 490}, anchor::Top}, 24).Content();
-    panel.pfHouseButton = {"HouseButton", [&panel](SceneObject& in) -> auto& { return BuildHouseButton(in, panel); }};
-    panel.pfRoomButton = {"RoomButton", [&panel](SceneObject& in) -> auto& { return BuildRoomButton(in, panel); }};
-    return panel;
+    panel.pfHouseButton = {"HouseButton", [&panel](SceneObject & in) -> auto& {return BuildHouseButton(in, panel);
+}
+};  // namespace dwellmix
+panel.pfRoomButton = {"RoomButton", [&panel](SceneObject& in) -> auto& {return BuildRoomButton(in, panel);
+}
+}
+;
+return panel;
 }
 
 }  // namespace dwellmix

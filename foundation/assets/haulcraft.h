@@ -79,6 +79,7 @@ public:
                                                 LoadBundleErrorDelegate error);
     static bool HasPredownload(std::string_view name);
     bool IsDownloading(std::string_view name) const { return CurrentDownLoadBundle.contains(name); }
+    int DownloadCount() const { return int(CurrentDownLoadBundle.size()); }
     /// For a downloaded bundle whose contents prove useless: the next request fetches it again.
     void DiscardStoredBundle(const std::string& name);
 
