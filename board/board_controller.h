@@ -45,6 +45,7 @@ public:
     Template pfInQueueItem;
     std::string BgMusic;
 
+    /// In reading order.
     std::vector<Ref<IHolder>> ItemHolders;
     /// In the order in which they came.
     std::vector<Ref<IItem>> ItemControllers;
@@ -80,6 +81,9 @@ public:
     virtual bool CanDropBubble() const;
     /// The name under which this board reports earnings and shows videos.
     virtual std::string GetFireBaseTrackString(std::string_view name) const { return std::string(name); }
+
+    /// An item whose id the table lacks gets a blank row, with which it does nothing.
+    const ItemDataBase& RowOrBlank(std::string_view id) const;
 
     // Finding. Each answers null when there is none.
 
@@ -145,13 +149,16 @@ public:
     void OnCreate() override;
     /// Plays the music and joins the tick.
     void OnStart() override;
-    void OnFocus(bool focused) override;
+    void OnFocus(bool /*focused*/) override { ReturnDraggedItem(); }
+    void OnPause(bool /*paused*/) override { ReturnDraggedItem(); }
     /// The hint, the periodic save and energy; also while the board is hidden.
     void OnTick() override;
 
 protected:
     int CheckCanMergeTime = 2 * CHECK_CAN_MERGE_TIME;
     int CheckCanSaveDataTime = CHECK_CAN_SAVE_DATA_TIME;
+
+    void ReturnDraggedItem() const;
 
 private:
     IItem& AddView(const ItemRecord& record, IHolder& cell);

@@ -30,7 +30,7 @@ public:
     void DoPassvieTutorial() const;
     /// On a full board with nothing to merge, shows how to put an item away.
     void CheckPassiveInventoryTutorial() const;
-    bool CheckShowPassiveInventory() const;
+    bool CheckShowPassiveInventory() const { return IsInGamePlay() && IsStuck(); }
 
     bool IsMainBoard() const override { return true; }
     bool IsInGamePlay() const override { return goGamePlay->IsActive(); }
@@ -40,6 +40,10 @@ public:
     IItem& SpawnItemController(ItemRecord record, IHolder& cell, Vec2 position) override;
 
     void OnStart() override;
+
+private:
+    /// Full, and with no pair to hint at.
+    bool IsStuck() const { return !icCanMerge1 && std::ssize(ItemControllers) == kBoardCells; }
 };
 
 }  // namespace dwellmix

@@ -88,15 +88,17 @@ private:
     void OfferForFreeItem(Description& description);
     void OfferSale() const;
     void OfferSpeedUp();
+    void SetCost(int cost);
     void ShowCountdowns();
     void DoCheckSpeedUpAds() const;
     void ShowSellCountdown() const;
 
     /// Null once the item has left the board.
     IItem* ShownItem() const;
+    bool IsBlueChestLesson() const;
     /// Opens the shop when the player has too few.
     bool PayGems(int price, const std::string& spentOn) const;
-    void Free(const ItemRecord& record);
+    void Free(ItemRecord record);
     void ShortenRecharge(const ItemRecord& record);
 
     /// In gems.

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "board/holder.h"
-#include "board/item.h"
+#include "board/board_controller.h"
 #include "board/item/effect_item_controller.h"
 #include "board/item/item_timers.h"
-#include "foundation/clock/global_timer.h"
 
 namespace dwellmix {
 
@@ -99,7 +97,7 @@ protected:
     /// Whether a beginner is shown the tap hint and the first bubble.
     virtual bool TeachesBeginner() const { return true; }
 
-    BoardController& Board() const;
+    BoardController& Board() const { return *board_; }
     /// Asks the same of each item that shares a side with this one.
     void UnLockNeighbours() const;
 
@@ -117,8 +115,11 @@ private:
     void ShowStock();
     void ShowVideoSign() const;
 
-    void Lift(int sortingOrder);
+    void Lift(int sortingOrder, float scale);
     void Land();
+    void DoEffSpawn(bool showEffect);
+    /// Out of the hand and under a cell, wherever on the screen it is.
+    void PutDown(IHolder& cell);
     void SettleInto(IHolder& cell);
     void OnMerge(IItem& other);
     void Swap(IItem& other);
@@ -131,8 +132,11 @@ private:
     void TapUnlockable();
 
     void SetUpBubble();
+    void SetUpTimers();
     bool HasBubbleBurst() const;
     void SetCurrentItemCandrop();
+    /// Puts a new record in the place of its own.
+    void Become(ItemRecord record);
     Routine BecomeAtEndOfFrame(std::string id, bool saveData);
 
     Ref<BoardController> board_;

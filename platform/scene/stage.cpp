@@ -71,13 +71,13 @@ const DrawList& Stage::Draw() {
 }
 
 void Stage::SetPaused(bool paused) {
-    if (paused) pointer_.Cancel();
     Broadcast(&Component::OnPause, paused);
+    if (paused) pointer_.Cancel();
 }
 
 void Stage::SetFocused(bool focused) {
-    if (!focused) pointer_.Cancel();
     Broadcast(&Component::OnFocus, focused);
+    if (!focused) pointer_.Cancel();
 }
 
 void Stage::Broadcast(void (Component::*callback)(bool), bool value) {
