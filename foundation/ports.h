@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/records/ingame_item_data.h"
 #include "foundation/records/player_tables.h"
@@ -78,6 +79,10 @@ public:
     /// 0 while no event is current.
     virtual int CurrentEventID() const { return 0; }
     virtual const ItemDataBase* GetEventItemDataBase(std::string_view /*id*/) const { return nullptr; }
+    /// The ids that a slot of a recipe item accepts.
+    virtual std::vector<std::string> ListSlotItremType8Required(std::string_view /*id*/, int /*slot*/) const {
+        return {};
+    }
 };
 
 /// The places at which rewarded videos are offered.

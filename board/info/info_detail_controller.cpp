@@ -11,7 +11,7 @@
 #include "foundation/startup/firebase_service_controller.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/toolkit/tool_helper.h"
-#include "foundation/widgets/gray_all_image.h"
+#include "foundation/widgets/image_effects.h"
 
 namespace dwellmix {
 namespace {

@@ -1,4 +1,4 @@
-// A read-only table whose rows are found by key at the same cost however many there are.
+// A table whose rows are found by key at the same cost however many there are.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,9 @@ public:
         const auto found = index_.find(key);
         return found == index_.end() ? nullptr : found->second;
     }
+
+    /// For a rule that changes a row for the rest of the run; never its key.
+    Row* FindToChange(Key key) { return const_cast<Row*>(Find(key)); }
 
     auto begin() const { return rows_.begin(); }
     auto end() const { return rows_.end(); }
