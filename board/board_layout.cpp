@@ -63,9 +63,8 @@ void BuildBoard(BoardController& board, const BoardParts& parts) {
     board.ListItemInfoPanelController = BuildChainPanel(board.Object(), parts.chainPanel);
     board.tfInQueue = screen.AddChild("InQueue", {.at = {132, -266}, .anchor = anchor::TopLeft});
 
-    board.pfInQueueItem = {"BtnQueue", [parts](SceneObject& parent) -> SceneObject& {
-                               return BuildQueueButton(parent, parts);
-                           }};
+    board.pfInQueueItem = {"BtnQueue",
+                           [parts](SceneObject& parent) -> SceneObject& { return BuildQueueButton(parent, parts); }};
     board.pfIem = {"Item", [addItem = parts.item](SceneObject& parent) -> SceneObject& {
                        SceneObject& object = parent.AddChild("Item");
                        BuildItem(addItem(object));

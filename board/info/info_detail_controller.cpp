@@ -44,7 +44,8 @@ void InfoDetailController::ReSetUpData(const ItemRecord& record) {
 
 void InfoDetailController::ResetData() {
     countDownConfirm_ = 0;
-    if (const int coins = std::exchange(coinSell_, 0)) FirebaseServiceController::EarnGold("coin_earn_item_sell", coins);
+    if (const int coins = std::exchange(coinSell_, 0))
+        FirebaseServiceController::EarnGold("coin_earn_item_sell", coins);
     HideButtons();
     UndoSell->SetActive(false);
     IntroduceText->SetActive(!iid);

@@ -43,10 +43,12 @@ struct Offer {
 };
 
 /// A button of two lines: what it does, over an icon and what it takes.
-Offer OfferButton(InfoDetailController& bar, SceneObject& row, std::string name, Material material, std::string_view icon,
-                  Handler handler) {
+Offer OfferButton(InfoDetailController& bar, SceneObject& row, std::string name, Material material,
+                  std::string_view icon, Handler handler) {
     constexpr float kWidth = 190;
-    SceneObject& root = kit::Plate(row, std::move(name), kit::SpriteName("button", material), {.size = {kWidth, kButtonHeight}}).Object();
+    SceneObject& root =
+        kit::Plate(row, std::move(name), kit::SpriteName("button", material), {.size = {kWidth, kButtonHeight}})
+            .Object();
     kit::Clickable(root).OnClick(bar, handler);
     Text& caption = kit::Label(root, "Caption", kit::Face(24, material), {{0, 26}, {kWidth - 40, 34}});
     SceneObject& line = kit::Row(root, "Line", {.at = {0, -10}}, 7);
@@ -87,7 +89,8 @@ void BuildUnlockButtons(InfoDetailController& bar, SceneObject& row) {
     bar.txtbtnUnlockCooldown = gems.caption;
     bar.txtUnlockCost = gems.value;
 
-    const Offer chest = OfferButton(bar, row, "BtnOpenChest", Material::Gold, "icon_clock", &Bar::OnBtnBtnOpenChestClick);
+    const Offer chest =
+        OfferButton(bar, row, "BtnOpenChest", Material::Gold, "icon_clock", &Bar::OnBtnBtnOpenChestClick);
     chest.caption.SetKey("txt_open");
     bar.BtnOpenChest = chest.root;
     bar.txtOpenTime = chest.value;
@@ -133,7 +136,8 @@ void BuildTexts(InfoDetailController& bar, SceneObject& texts) {
     SceneObject& title = kit::Row(*bar.ObjBackground, "Title", Placement::Fill({0, 2, 0, 56}), 16, 0);
     bar.txtInfoName = kit::RowLabel(title, "Name", kit::Ink(34), kMinTextWidth - 150);
     bar.txtLevel = kit::Pill(title, "Level", Material::Teal, {.size = {124, 38}}).label;
-    bar.txtInfoDes = kit::Label(*bar.ObjBackground, "Text", kit::Note(23, TextAlign::Left), Placement::Fill({0, 46, 0, 2}));
+    bar.txtInfoDes =
+        kit::Label(*bar.ObjBackground, "Text", kit::Note(23, TextAlign::Left), Placement::Fill({0, 46, 0, 2}));
 
     bar.UndoSell = texts.AddChild("UndoSell", Placement::Fill());
     bar.soldIcon = Portrait(*bar.UndoSell);
@@ -148,7 +152,8 @@ void BuildInfoBar(InfoDetailController& bar) {
     root.place.size = kBarSize;
     kit::Plate(root, "Plate", "bar", Placement::Fill());
 
-    SceneObject& texts = root.AddChild("Texts", {{kTextLeft, kFaceRise}, {kMinTextWidth, 104}, anchor::Left, {0, 0.5F}});
+    SceneObject& texts =
+        root.AddChild("Texts", {{kTextLeft, kFaceRise}, {kMinTextWidth, 104}, anchor::Left, {0, 0.5F}});
     BuildTexts(bar, texts);
 
     SceneObject& row = kit::Row(root, "Buttons", {{-kButtonMargin, kFaceRise - 2}, {}, anchor::Right, {1, 0.5F}}, 8);

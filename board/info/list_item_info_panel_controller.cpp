@@ -50,7 +50,7 @@ void ListItemInfoPanelController::OnShow(const std::string& id) {
     chainList->SetOffset(0);
 }
 
-void ListItemInfoPanelController::OnHide() const {
+void ListItemInfoPanelController::OnHide() {
     view->Hide();
 }
 
@@ -103,7 +103,8 @@ void ListItemInfoPanelController::ShowLevels(const std::string& id) const {
         const bool isKnown = levelID == id || level <= reached;
         const bool hasNext = level % kCellsInRow != 0 && level < std::ssize(ids);
         const auto& cell = AddChainCell();
-        cell.SetUpData(isKnown ? levelID : kHiddenIconID, ShowIDS ? std::string(levelID) : std::to_string(level), hasNext);
+        cell.SetUpData(isKnown ? levelID : kHiddenIconID, ShowIDS ? std::string(levelID) : std::to_string(level),
+                       hasNext);
         cell.goCurrent->SetActive(levelID == id);
     }
 }

@@ -45,7 +45,7 @@ public:
     /// Shows the items that a slot of a recipe item accepts.
     virtual void ShowListSlotItremRequired(const std::string& id, int slot);
     void SetUpData(const std::string& id);
-    void OnHide() const;
+    void OnHide();
     void RemoveAllItemInfoItemControllers() const;
 
 protected:

@@ -32,7 +32,8 @@ SceneObject& BuildLevel(SceneObject& parent) {
     auto& cell = root.Add<ListItemInfoItemController>();
     cell.goCurrent = kit::Plate(well, "Current", "well_done", Placement::Fill()).Object();
     cell.goCurrent->SetActive(false);
-    cell.goNext = kit::Icon(well, "Next", "chain_arrow", {.at = {kLevelSpacing.x / 2, 0}, .anchor = anchor::Right}).Object();
+    cell.goNext =
+        kit::Icon(well, "Next", "chain_arrow", {.at = {kLevelSpacing.x / 2, 0}, .anchor = anchor::Right}).Object();
 
     auto& display = root.Add<DisplayItem>();
     display.image = kit::Icon(well, "Icon", {}, {{0, 6}, {130, 130}});
@@ -73,7 +74,8 @@ void BuildSources(ListItemInfoPanelController& panel, SceneObject& row) {
 
 }  // namespace
 
-ListItemInfoPanelController& BuildChainPanel(SceneObject& parent, ListItemInfoPanelController& (*addPanel)(SceneObject&)) {
+ListItemInfoPanelController& BuildChainPanel(SceneObject& parent,
+                                             ListItemInfoPanelController& (*addPanel)(SceneObject&)) {
     const auto popup = kit::Popup(parent, "ChainPanel", {}, kWindowSize);
     popup.root.sortingOrder = kOverOtherPopups;
     ListItemInfoPanelController& panel = addPanel(popup.root);
@@ -85,7 +87,8 @@ ListItemInfoPanelController& BuildChainPanel(SceneObject& parent, ListItemInfoPa
 
     const float width = popup.body.Size().x;
     panel.Normal = popup.body.AddChild("Normal", Placement::Fill());
-    SceneObject& row = kit::Row(*panel.Normal, "Chain", {{0, -14 - kChainHeight / 2}, {width, kChainHeight}, anchor::Top}, kGap);
+    SceneObject& row =
+        kit::Row(*panel.Normal, "Chain", {{0, -14 - kChainHeight / 2}, {width, kChainHeight}, anchor::Top}, kGap);
     SceneObject& tray = kit::Plate(row, "Tray", "tray", {.size = {846, kChainHeight}}).Object();
     panel.chainList = kit::ScrollGrid(tray, "Levels", Placement::Fill({16, 16, 16, 22}),
                                       ListItemInfoPanelController::kCellsInRow, kLevelSpacing);
@@ -93,8 +96,10 @@ ListItemInfoPanelController& BuildChainPanel(SceneObject& parent, ListItemInfoPa
     BuildSources(panel, row);
 
     constexpr float kCardHeight = kDropsHeight - 4;
-    panel.dropSection = Section(*panel.Normal, "Drops", "txt_chain_drops", {{0, kCardHeight / 2 + 4}, {width - 6, kCardHeight}, anchor::Bottom});
-    panel.TaskContentType6 = kit::ScrollRow(*panel.dropSection, "List", Placement::Fill({24, 62, 24, 16}), 14).Content();
+    panel.dropSection = Section(*panel.Normal, "Drops", "txt_chain_drops",
+                                {{0, kCardHeight / 2 + 4}, {width - 6, kCardHeight}, anchor::Bottom});
+    panel.TaskContentType6 =
+        kit::ScrollRow(*panel.dropSection, "List", Placement::Fill({24, 62, 24, 16}), 14).Content();
     popup.window.Add<WindowFitter>(*panel.dropSection);
     return panel;
 }

@@ -6,6 +6,7 @@
 namespace dwellmix {
 
 /// `addPanel` puts the controller, of whichever class, on the popup's root.
-ListItemInfoPanelController& BuildChainPanel(SceneObject& parent, ListItemInfoPanelController& (*addPanel)(SceneObject&));
+ListItemInfoPanelController& BuildChainPanel(SceneObject& parent,
+                                             ListItemInfoPanelController& (*addPanel)(SceneObject&));
 
 }  // namespace dwellmix

@@ -16,7 +16,7 @@ void InventoryPanelController::OnShow() {
     SetUpData();
 }
 
-void InventoryPanelController::OnHide() const {
+void InventoryPanelController::OnHide() {
     view->Hide();
 }
 

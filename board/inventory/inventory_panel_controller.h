@@ -20,7 +20,7 @@ public:
     Template pfItemInventory, pfItemInventoryEmpty, pfItemInventoryBuySlot;
 
     void OnShow();
-    void OnHide() const;
+    void OnHide();
     void SetUpData();
     /// Puts a stored item on a random free cell. False when the board is full.
     bool OnItemClick(ItemRecord record);

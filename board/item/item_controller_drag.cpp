@@ -167,7 +167,8 @@ void ItemController::OnMerge(IItem& other) {
     const ItemRecord result = NewItem(itemDataBase->MergeID, Cell());
     const ItemRecord target = other.GetIngameItemData();
     const bool isBeginner = !data.IsDoneTask(Milestone::ThirdTask);
-    StockMergedItem(*result, Board().RowOrBlank(result->ID), {*itemData, *target, *itemDataBase}, isBeginner, GameClock());
+    StockMergedItem(*result, Board().RowOrBlank(result->ID), {*itemData, *target, *itemDataBase}, isBeginner,
+                    GameClock());
     AudioController::Instance().PlayMergeSound(result->GetItemLevel());
 
     other.OnRemove();
@@ -200,7 +201,8 @@ void ItemController::ReleaseBubble() {
     }
     const bool isNeeded = Board().TaskConditionContainItem(itemData->ID);
     if (!Chance(itemDataBase->GetDropDoubleBubblePercent(data.DoubleBubbleConfig, isNeeded))) return;
-    if (Board().CountBubbleItem() < kMaxBubbles) SpawnBubble(Chance(kTimeSkipBubblePercent) ? kTimeSkipID : itemData->ID);
+    if (Board().CountBubbleItem() < kMaxBubbles)
+        SpawnBubble(Chance(kTimeSkipBubblePercent) ? kTimeSkipID : itemData->ID);
 }
 
 IHolder* ItemController::SpawnBubble(const std::string& id) {

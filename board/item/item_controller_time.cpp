@@ -12,7 +12,8 @@ constexpr char kBurstBubbleID[] = "20_4_2";
 
 void ItemController::SetUpTimers() {
     const bool dropsByItself = DropsByItself(*itemDataBase);
-    if (dropsByItself || IsSource() || IsUnlocking(*itemData, *itemDataBase)) GlobalTimer::Instance().SubcribeITimer(*this);
+    if (dropsByItself || IsSource() || IsUnlocking(*itemData, *itemDataBase))
+        GlobalTimer::Instance().SubcribeITimer(*this);
     if (dropsByItself) itemData->SetCurrentSubTypeItemCandrop(*itemDataBase, GameClock());
 
     const bool isStarted = IsUnlockable(*itemDataBase) && itemData->UnlockStart != UnlockState::Locked;

@@ -27,7 +27,8 @@ void AddRing(SceneObject& effect, Colour tint) {
     Image& ring = kit::Icon(effect, "Ring", "ring_gold");
     ring.tint = tint;
     Move(ring.Object(),
-         {0.45F, {{"", Scale, {{0, 0.35F}, {0.45F, 1.2F, Ease::OutCubic}}}, {"", Alpha, {{0.15F, 1}, {0.45F, 0}}}}}, Once);
+         {0.45F, {{"", Scale, {{0, 0.35F}, {0.45F, 1.2F, Ease::OutCubic}}}, {"", Alpha, {{0.15F, 1}, {0.45F, 0}}}}},
+         Once);
 }
 
 SceneObject& BuildChestCanDrop(SceneObject& parent) {
@@ -39,7 +40,8 @@ SceneObject& BuildChestCanDrop(SceneObject& parent) {
 SceneObject& BuildCanMerge(SceneObject& parent) {
     SceneObject& effect = parent.AddChild("CanMerge");
     Move(kit::Icon(effect, "Burst", "burst_gold").Object(),
-         {0.8F, {{"", Rotation, {{0, 0}, {0.8F, -36, Ease::Linear}}}, {"", Scale, {{0, 0.88F}, {0.4F, 1}, {0.8F, 0.88F}}}}},
+         {0.8F,
+          {{"", Rotation, {{0, 0}, {0.8F, -36, Ease::Linear}}}, {"", Scale, {{0, 0.88F}, {0.4F, 1}, {0.8F, 0.88F}}}}},
          Loop);
     return effect;
 }

@@ -43,7 +43,8 @@ void StockMergedItem(IngameItemData& result, const ItemDataBase& row, const Merg
         result.DropItemPoint = row.DropItemPoint;
     }
     if (DropsByItself(row)) {
-        const auto stacks = PooledStacks(from, &IngameItemData::CurrentSubTypeItemCandrop, from.row.DropPerStackSubType);
+        const auto stacks =
+            PooledStacks(from, &IngameItemData::CurrentSubTypeItemCandrop, from.row.DropPerStackSubType);
         SetSubTypeStacks(result, row, stacks.value_or(1), now);
         result.SubTypeDropPoint = row.SubTypeDropPoint;
     }
