@@ -11,7 +11,7 @@ using kit::Material;
 
 void AddChangeFurnitureMode(DecoController& deco) {
     SceneObject& root = kit::Layer(deco.Object(), "ChangeFurniture", layer::kHud);
-    SceneObject& bar = kit::Plate(root, "Bar", "tray", {{0, 84}, {940, 184}, anchor::Bottom}).Object();
+    SceneObject& bar = kit::Plate(root, "Bar", "tray", {{0, 100}, {940, 184}, anchor::Bottom}).Object();
     bar.takesPointer = true;
     deco.goPanelChangeFurniture = kit::Animate(root, bar);
 

@@ -140,6 +140,8 @@ void ItemDecoController::OnHide() {
 void ItemDecoController::LeavePicker() {
     BasePanel::OnHide();
     Refresh();
+    ChangeImgColor.Kill();
+    ImgItem->tint = kWhite;
     imgOutline->Object().SetActive(false);
     Hud().ShowAllMainMenuUI(false);
 }
@@ -164,8 +166,6 @@ void ItemDecoController::WipeThenEnd() {
 void ItemDecoController::EndSelection() {
     Deco().IsSelect1 = false;
     OldSprite = nullptr;
-    ChangeImgColor.Kill();
-    ImgItem->tint = kWhite;
     if (std::exchange(IsOnChangeItemChangeFurnitureUI, false)) Deco().ShowChangeFurniture(false);
 }
 

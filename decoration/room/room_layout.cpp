@@ -84,7 +84,7 @@ void AddButtons(ItemDecoController& slot, const SlotPlan& plan) {
             .Object();
     };
     slot.btnLock = add("Lock", Material::Walnut, "icon_lock");
-    slot.btnChange = add("Change", Material::Teal, "glyph_swap");
+    slot.btnChange = add("Change", Material::Gold, "glyph_swap");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 using kit::Material;
 
-constexpr float kTrayShown = 122, kTrayHidden = -160;
+constexpr float kTrayShown = 140, kTrayHidden = -160;
 constexpr float kCardPitch = 226;
 
 StylePicker::Card AddCard(SceneObject& tray, ItemDecoController& slot, int style) {
