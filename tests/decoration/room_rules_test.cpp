@@ -69,7 +69,9 @@ TEST(Outline, SurroundsSolidPixelsEvenlyAndIgnoresShadows) {
     Bitmap shadow{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4, 100)};
     shadow.rgba[(10 * kSide + 10) * 4 + 3] = 255;
     const Bitmap outline = OutlineAround(MakeSprite("dot", shadow))->Decode();
-    const auto alpha = [&](int x, int y) { return outline.rgba[((kMiddle + y) * outline.width + kMiddle + x) * 4 + 3]; };
+    const auto alpha = [&](int x, int y) {
+        return outline.rgba[((kMiddle + y) * outline.width + kMiddle + x) * 4 + 3];
+    };
     for (const auto& [x, y] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         EXPECT_EQ(alpha(6 * x, 6 * y), 255);
         EXPECT_EQ(alpha(8 * x, 8 * y), 0);

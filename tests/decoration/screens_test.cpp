@@ -29,10 +29,12 @@ TEST_P(Screens, EveryPieceOfEveryRoomCanBeReached) {
             ASSERT_EQ(Open(RoomId::Parse(room.RoomID)), room.RoomID);
             for (const FurnitureItem& piece : room.Furniture) Slot(piece.ID).UnlockStyle(0);
             game.Run(1);
-            for (const FurnitureItem& piece : room.Furniture) EXPECT_TRUE(game.CanTap(piece.ID + "/Select")) << piece.ID;
+            for (const FurnitureItem& piece : room.Furniture)
+                EXPECT_TRUE(game.CanTap(piece.ID + "/Select")) << piece.ID;
             game.Tap("Decorate");
             Look(room.RoomID);
-            for (const FurnitureItem& piece : room.Furniture) EXPECT_TRUE(game.CanTap(piece.ID + "/Change")) << piece.ID;
+            for (const FurnitureItem& piece : room.Furniture)
+                EXPECT_TRUE(game.CanTap(piece.ID + "/Change")) << piece.ID;
             game.Tap("ChangeFurniture/Done");
         }
     }
