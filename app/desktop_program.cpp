@@ -16,6 +16,7 @@
 #include "platform/desktop/xdg_url_opener.h"
 #include "platform/json_lines_analytics.h"
 #include "platform/standin/loopback_listener.h"
+#include "platform/standin/stand_in_ad_network.h"
 #include "platform/standin/stand_in_server.h"
 
 namespace dwellmix {
@@ -41,6 +42,8 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     platform.urlOpener = std::make_shared<XdgUrlOpener>();
     platform.http = std::make_shared<CurlHttpClient>(settings.Server("storageUrl").starts_with("http://127.0.0.1:"));
     platform.analytics = std::make_shared<JsonLinesAnalytics>(files.DataPath("analytics.jsonl"));
+    platform.attribution = std::make_shared<JsonLinesAnalytics>(files.DataPath("attribution.jsonl"));
+    platform.adNetwork = std::make_shared<StandInAdNetwork>(true);
     platform.audio = OpenSdlAudio(files.PackagedPath("sound"));
     platform.screenCapture = std::make_shared<WindowCapture>(window);
     AddCommonFacilities(platform);

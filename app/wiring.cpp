@@ -4,6 +4,8 @@
 #include "foundation/startup/managers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/stage.h"
+#include "services/ads/ads_controller.h"
+#include "services/ads/ironsource_ads_controller.h"
 
 namespace dwellmix {
 
@@ -12,6 +14,8 @@ void AddManagers(SceneObject& root) {
     Stage::Current().Scenes().KeepAcrossScenes(managers);
     AddFoundationManagers(managers);
     Port<ICurrentEvent>::Bind(managers.Add<EventDataManager>());
+    managers.Add<IronsourceAdsController>();
+    Port<IAds>::Bind(managers.Add<AdsController>());
 }
 
 }  // namespace dwellmix

@@ -42,7 +42,10 @@ LocalisationTable& Localisation() { return Use(&Platform::localisation); }
 IHttpClient& Http() { return Use(&Platform::http); }
 RemoteConfigClient& RemoteConfig() { return Use(&Platform::remoteConfig); }
 IAnalytics& Analytics() { return Use(&Platform::analytics); }
+IAnalytics& Attribution() { return Use(&Platform::attribution); }
+IAdNetwork& AdNetwork() { return Use(&Platform::adNetwork); }
 IImageCodec& ImageCodec() { return Use(&Platform::imageCodec); }
+IVideoDecoder& VideoDecoder() { return Use(&Platform::videoDecoder); }
 IBundleReader& BundleReader() { return Use(&Platform::bundleReader); }
 IAudio& Audio() { return Use(&Platform::audio); }
 IScreenCapture& ScreenCapture() { return Use(&Platform::screenCapture); }

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "platform/ad_network.h"
 #include "platform/analytics.h"
+#include "platform/attribution.h"
 #include "platform/audio.h"
 #include "platform/bundle.h"
 #include "platform/clock.h"
@@ -22,6 +24,7 @@
 #include "platform/settings.h"
 #include "platform/typesetter.h"
 #include "platform/url.h"
+#include "platform/video.h"
 
 namespace dwellmix {
 
@@ -39,8 +42,11 @@ struct Platform {
     std::shared_ptr<IHttpClient> http;
     std::shared_ptr<RemoteConfigClient> remoteConfig;
     std::shared_ptr<IAnalytics> analytics;
+    std::shared_ptr<IAnalytics> attribution;
+    std::shared_ptr<IAdNetwork> adNetwork;
     std::shared_ptr<ITypesetter> typesetter;
     std::shared_ptr<IImageCodec> imageCodec;
+    std::shared_ptr<IVideoDecoder> videoDecoder;
     std::shared_ptr<IBundleReader> bundleReader;
     std::shared_ptr<IAudio> audio;
     std::shared_ptr<IScreenCapture> screenCapture;

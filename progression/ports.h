@@ -44,6 +44,8 @@ public:
 
     virtual bool CanShowShop() const { return false; }
     virtual bool IsShopOpen() const { return false; }
+    /// The player bought and claimed nothing on the last visit.
+    virtual bool CanOfferRelaxCorner() const { return false; }
     virtual void OnShow(ShopPage /*page*/) {}
     /// The room's shop button, the board's, and the season-sale button.
     virtual void OnShowShopAtHome() {}
@@ -59,6 +61,8 @@ public:
     virtual ~IFreeVideos() = default;
 
     virtual void CheckEnableButton() {}
+    /// The shop has closed. Says whether the ladder took the chance to open.
+    virtual bool CheckShowRelaxCorner() { return false; }
 };
 
 class INoAdsOffer {

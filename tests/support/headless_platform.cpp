@@ -55,6 +55,8 @@ HeadlessPlatform::HeadlessPlatform(std::uint64_t seed)
     facilities_.urlOpener = Lend(urls);
     facilities_.http = Lend(network);
     facilities_.analytics = Lend(analytics);
+    facilities_.attribution = Lend(attribution);
+    facilities_.adNetwork = Lend(adNetwork);
     facilities_.audio = Lend(audio);
     facilities_.screenCapture = std::make_shared<SoftwareCapture>(windowSize);
     AddCommonFacilities(facilities_);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/standin/stand_in_ad_network.h"
 #include "tests/support/headless_facilities.h"
 #include "tests/support/headless_network.h"
 #include "tests/support/temp_folder.h"
@@ -26,6 +27,9 @@ public:
     StandInServer server;
     HeadlessNetwork network{server};
     RecordedAnalytics analytics;
+    RecordedAnalytics attribution;
+    /// Has nothing loaded, so that no ad gets in a test's way, until `SetStocked(true)`.
+    StandInAdNetwork adNetwork{false};
     RecordedAudio audio;
     RecordedUrlOpener urls;
     /// In pixels.
