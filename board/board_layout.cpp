@@ -31,7 +31,7 @@ SceneObject& BuildQueueButton(SceneObject& parent, const BoardParts& parts) {
     SceneObject& icon = *tile.root.Find("Icon");
     icon.place.size = {116, 116};
     kit::Pulse(icon);
-    kit::Icon(tile.root, "Glow", "halo_gold", {icon.place.at, {140, 140}}).Object().SetSiblingIndex(0);
+    kit::Icon(tile.root, "Glow", "glow", {icon.place.at, {140, 140}}).Object().SetSiblingIndex(0);
     tile.root.Add<DisplayItem>().image = icon.Get<Image>();
 
     const auto badge = kit::Badge(tile.root, "Count", kit::Material::Sky, {.at = {64, 72}});

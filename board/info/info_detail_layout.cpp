@@ -14,7 +14,7 @@ using Handler = void (InfoDetailController::*)();
 constexpr Vec2 kBarSize{1060, 124};
 constexpr float kMaxBarWidth = 1400;
 constexpr float kTextLeft = 132;
-constexpr float kMinTextWidth = 560;
+constexpr float kMinTextWidth = 540;
 constexpr float kButtonHeight = 102;
 constexpr float kButtonMargin = 14;
 /// The bar's picture has its shadow at the bottom.

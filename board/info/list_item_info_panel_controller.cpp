@@ -38,8 +38,12 @@ void ListItemInfoItemController::SetUpData(std::string_view iconID, const std::s
 void ListItemInfoPanelController::Open(const std::string& id) const {
     AudioController::Instance().PlaySoundGamePlay("base_button");
     dropSection->SetActive(false);
-    txtItemName->SetKey("name_" + id);
+    ShowName(id);
     view->Show();
+}
+
+void ListItemInfoPanelController::ShowName(const std::string& id) const {
+    txtItemName->SetSource([id] { return TranslateOr("name_" + id, Translate("txt_unknown_item")); });
 }
 
 void ListItemInfoPanelController::OnShow(const std::string& id) {
@@ -63,7 +67,7 @@ void ListItemInfoPanelController::ShowListSlotItremRequired(const std::string& i
 }
 
 void ListItemInfoPanelController::SetUpData(const std::string& id) {
-    txtItemName->SetKey("name_" + id);
+    ShowName(id);
     RemoveAllItemInfoItemControllers();
     ShowSources(ItemId::Parse(id).chain);
     ShowLevels(id);

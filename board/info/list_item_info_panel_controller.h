@@ -54,6 +54,7 @@ protected:
 
 private:
     ListItemInfoItemController& AddChainCell() const;
+    void ShowName(const std::string& id) const;
     void ShowSources(int chain) const;
     void ShowLevels(const std::string& id) const;
     void ShowDrops(const std::string& id) const;

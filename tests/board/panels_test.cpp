@@ -1,0 +1,259 @@
+#include "foundation/assets/resource_helper.h"
+#include "foundation/widgets/display_item.h"
+#include "tests/board/board_test.h"
+
+namespace dwellmix {
+namespace {
+
+using enum ITEM_STATUS;
+using testing::ElementsAre;
+
+struct InfoBar : BoardTest {
+    void PutEmptyProducer(std::string id, Point cell) { Put(std::move(id), cell)->DropItemTimeStamp = clock.Now().Stamp(); }
+};
+struct Stores : BoardTest {};
+struct ChainPanel : BoardTest {
+    std::vector<std::string> IconsIn(const Target& list) {
+        std::vector<std::string> icons;
+        for (const auto* cell : Find(list).GetAllInChildren<DisplayItem>()) icons.push_back(cell->image->sprite->Name());
+        return icons;
+    }
+};
+
+TEST_F(InfoBar, ASaleCanBeUndoneUntilSomethingElseIsShown) {
+    Put("1_1_3", {0, 0});
+    Put("3_1_1", {3, 3});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnSell2");
+    EXPECT_EQ(Data().Gold, 103);
+    EXPECT_EQ(IdAt({0, 0}), "");
+    Screenshot("board_sold");
+    Tap("BtnUndo");
+    EXPECT_EQ(Data().Gold, 100);
+    EXPECT_EQ(IdAt({0, 0}), "1_1_3");
+
+    Tap("BtnSell2");
+    EXPECT_EQ(analytics.Count("earn_virtual_currency"), 0);
+    TapCell({3, 3});
+    EXPECT_EQ(analytics.Count("earn_virtual_currency"), 1);
+    EXPECT_FALSE(IsShown("BtnUndo"));
+}
+
+TEST_F(InfoBar, UndoNeedsTheCoinsAndFallsBackOnTheQueue) {
+    Put("1_1_3", {0, 0});
+    FillBoard();
+    Open();
+    TapCell({0, 0});
+    Tap("BtnSell2");
+    Board().SpawnItemController("3_1_1", *Board().GetItemHolder({0, 0}), {}, NONE);
+    Data().Gold = 2;
+    Tap("BtnUndo");
+    EXPECT_EQ(above->asked.back(), "shop 5");
+    Data().Gold = 3;
+    Tap("BtnUndo");
+    EXPECT_EQ(Data().Gold, 0);
+    EXPECT_EQ(Board().goInQueue->iid->ID, "1_1_3");
+}
+
+TEST_F(InfoBar, SellingAProducerAsksForFiveSeconds) {
+    Put("1_2_4", {0, 0});
+    Open();
+    DataController::Instance().ItemDataBases.FindToChange("1_2_4")->SellPrice = 9;
+    TapCell({0, 0});
+    Tap("BtnSell");
+    EXPECT_TRUE(ShowsText("Yes ("));
+    Wait(6);
+    EXPECT_FALSE(IsShown("BtnSellConfirm"));
+    Tap("BtnSell");
+    Tap("BtnSellConfirm");
+    EXPECT_EQ(Data().Gold, 109);
+}
+
+TEST_F(InfoBar, AnItemThatATaskTookCannotBeSold) {
+    Put("1_1_3", {0, 0});
+    Open();
+    TapCell({0, 0});
+    Board().DestroyItem(RecordAt({0, 0}));
+    EXPECT_FALSE(IsShown("BtnSell2"));
+}
+
+TEST_F(InfoBar, OffersNothingThatABeginnerHasNotReached) {
+    save = PreparedSave("0_1_1");
+    Put("3_1_3", {0, 0});
+    Put("3_1_3", {0, 1}, COBWEBBED);
+    PutEmptyProducer("1_2_4", {0, 2});
+    Open();
+    for (int column = 0; column < 3; ++column) {
+        TapCell({0, column});
+        EXPECT_FALSE(IsShown("BtnSell2") || IsShown("BtnUnlock") || IsShown("BtnSpeedUp") || IsShown("BtnInventory"));
+    }
+}
+
+TEST_F(InfoBar, GemsFreeCobwebsAndBubblesOrLeadToTheShop) {
+    save.Gem = 24;
+    Put("1_1_3", {0, 0}, COBWEBBED);
+    Put("1_1_3", {0, 1}, DOUBLE_BUBBLE);
+    Put("1_1_1", {0, 2}, DOUBLE_BUBBLE);
+    Open();
+    for (int column = 0; column < 3; ++column) {
+        TapCell({0, column});
+        Tap("BtnUnlock");
+        EXPECT_EQ(RecordAt({0, column})->IsFree(), column < 2);
+    }
+    EXPECT_EQ(Data().Gem, 0);
+    EXPECT_THAT(above->asked, ElementsAre("shop 6"));
+    EXPECT_EQ(audio.Count("sfx_cowebbed_break") + audio.Count("sfx_bubble_get"), 2);
+}
+
+TEST_F(InfoBar, ABubbleOutlastsItsVideo) {
+    Put("3_1_2", {0, 0}, DOUBLE_BUBBLE);
+    Open();
+    TapCell({0, 0});
+    Screenshot("board_bubble");
+    Tap("BtnUnlockAds");
+    Wait(90);
+    above->reward();
+    above->close();
+    Wait(2);
+    EXPECT_EQ(IdAt({0, 0}), "3_1_2");
+    EXPECT_TRUE(RecordAt({0, 0})->IsFree());
+}
+
+TEST_F(InfoBar, AVideoShortensARechargeAndGemsFinishIt) {
+    PutEmptyProducer("1_2_5", {0, 0});
+    Open();
+    TapCell({0, 0});
+    const ItemRecord producer = RecordAt({0, 0});
+    const double stamp = producer->DropItemTimeStamp;
+    Tap("BtnSpeedUpAds");
+    above->reward();
+    EXPECT_EQ(producer->DropItemTimeStamp, stamp - 22.5);
+    Tap("BtnSpeedUpAds");
+    EXPECT_THAT(above->asked, ElementsAre("Ad_ItemRecharge"));
+    Wait(2);
+    Screenshot("board_recharge");
+
+    Tap("BtnSpeedUp");
+    EXPECT_EQ(Data().Gem, 98);
+    EXPECT_EQ(producer->CurrentItemCandrop, 16);
+    Wait(2);
+    EXPECT_TRUE(ItemAt({0, 0}).effects->IsShowing(ITEM_EFFECT::effCanDrop));
+    EXPECT_FALSE(IsShown(ItemAt({0, 0}).effects->Clock) || IsShown("BtnSpeedUp"));
+}
+
+TEST_F(InfoBar, AMergeDuringTheClocksLeapLeavesNoViewStuck) {
+    PutEmptyProducer("1_2_4", {0, 0});
+    PutEmptyProducer("1_2_4", {0, 1});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnSpeedUp");
+    DragCell({0, 1}, {0, 0});
+    Board().SpawnItemController("6_2_4", *Board().GetItemHolder({6, 6}), {}, NONE);
+    EXPECT_TRUE(ItemAt({6, 6}).effects->IsShowing(ITEM_EFFECT::effCanDrop));
+}
+
+TEST_F(InfoBar, TheFirstBlueChestIsACheapLesson) {
+    std::erase(save.Tutorials, "0016");
+    save.Gem = 3;
+    Put("24_6_1", {0, 0});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnOpenChest");
+    EXPECT_THAT(above->asked, ElementsAre("blue chest"));
+    EXPECT_THAT(TextOf("BtnSpeedUp/Value"), testing::AnyOf("4", "5"));
+    Board().InfoDetailController->OnBtnSpeedUpTutorialClick();
+    EXPECT_EQ(Data().Gem, 0);
+    EXPECT_EQ(RecordAt({0, 0})->UnlockStart, UnlockState::Unlocked);
+}
+
+TEST_F(Stores, TheInventoryPausesTimersAndLocksAChestAgain) {
+    Put("1_2_4", {0, 0})->DropItemTimeStamp = clock.Now().Stamp();
+    Put("23_6_1", {0, 1});
+    Open();
+    TapCell({0, 1});
+    Tap("BtnOpenChest");
+    const ItemRecord producer = RecordAt({0, 0});
+    const ItemRecord chest = RecordAt({0, 1});
+    Drag(ItemAt({0, 1}), "BtnInventory");
+    Drag(ItemAt({0, 0}), "BtnInventory");
+    const double waited = GameClock() - producer->DropItemTimeStamp;
+    EXPECT_EQ(chest->UnlockStart, UnlockState::Locked);
+    EXPECT_EQ(Data().CurrentUnlockChest, "");
+
+    GoAway(3600);
+    Tap("BtnInventory");
+    Run(0.5);
+    Screenshot("board_inventory");
+    Tap("StoredItem");
+    EXPECT_THAT(Data().IIDOnBoard, ElementsAre(producer));
+    EXPECT_NEAR(GameClock() - producer->DropItemTimeStamp, waited, 1);
+    EXPECT_EQ(Find("InventoryPanel/Content").Children().back()->name, "BuySlot");
+}
+
+TEST_F(Stores, TheInventoryTakesOnlyFreeItemsAndSellsRoom) {
+    save.Gold = 60;
+    save.IIDInInventory = {NewItem("3_1_1"), NewItem("3_1_1"), NewItem("3_1_1"), NewItem("3_1_1")};
+    Put("3_1_2", {0, 0}, DOUBLE_BUBBLE);
+    Open();
+    Drag("3_1_2", "BtnInventory");
+    Tap("BtnInventory");
+    for (int i = 0; i < 3; ++i) Tap("BuySlot");
+    EXPECT_EQ(Data().InventorySlot, 6);
+    EXPECT_EQ(Data().Gold, 10);
+    Tap("InventoryPanel/Close");
+    Drag("3_1_2", "BtnInventory");
+    EXPECT_EQ(Data().IIDInInventory.size(), 4);
+    EXPECT_THAT(above->asked, ElementsAre("Your inventory is full!", "shop 5"));
+
+    Data().InventorySlot = 32;
+    Tap("BtnInventory");
+    EXPECT_FALSE(Exists("BuySlot"));
+}
+
+TEST_F(Stores, TheQueuePlacesItsHeadWhileThereIsRoom) {
+    save.ListItemInQueue = {NewItem("20_4_1"), NewItem("4_1_2")};
+    FillBoard();
+    save.IIDOnBoard.pop_back();
+    Open();
+    EXPECT_EQ(TextOf("BtnQueue/Count"), "2");
+    Tap("BtnQueue");
+    Tap("BtnQueue");
+    EXPECT_EQ(IdAt({6, 8}), "20_4_1");
+    EXPECT_FALSE(IsShown("BtnQueue/Count"));
+    Wait(1);
+    TapCell({6, 8});
+    Tap("BtnQueue");
+    EXPECT_EQ(IdAt({6, 8}), "4_1_2");
+    EXPECT_FALSE(Exists("BtnQueue"));
+}
+
+TEST_F(ChainPanel, HidesLevelsThatWereNotReachedAndListsDrops) {
+    save.CurrentUnlockItemLevel = {{"3", "2"}};
+    Put("3_1_4", {0, 0});
+    Put("30_5_1", {0, 1});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnInfo");
+    Run(0.5);
+    Screenshot("board_chain");
+    const std::string hidden = ResourceHelper::QuestionMask()->Name();
+    EXPECT_THAT(IconsIn("ChainPanel/Levels"), ElementsAre("icon_3_1_1", "icon_3_1_2", hidden, "icon_3_1_4", hidden, hidden, hidden));
+    EXPECT_TRUE(ShowsText("Toolbox") && ShowsText("Tool Crate"));
+    EXPECT_FALSE(IsShown("ChainPanel/Drops"));
+    Tap("ChainPanel/Close");
+    Wait(1);
+
+    TapCell({0, 1});
+    Tap("BtnInfo");
+    Run(0.5);
+    Screenshot("board_drops");
+    EXPECT_TRUE(IsShown("ChainPanel/Drops/Cobweb"));
+    EXPECT_FALSE(IsShown("ChainPanel/Sources"));
+
+    Board().ShowLisItemByItemTypeID("777_1_1");
+    EXPECT_THAT(IconsIn("ChainPanel/Levels"), ElementsAre(hidden));
+}
+
+}  // namespace
+}  // namespace dwellmix
