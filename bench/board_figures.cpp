@@ -10,8 +10,8 @@ namespace {
 void OpenFullBoard(BoardGame& game) {
     using enum ITEM_STATUS;
     const std::pair<const char*, ITEM_STATUS> kinds[] = {
-        {"3_1_3", NONE},  {"3_1_3", NONE}, {"1_2_4", NONE},      {"4_1_4", NONE},          {"20_4_3", NONE},
-        {"5_1_7", NONE},  {"7_1_2", NONE}, {"9_1_3", COBWEBBED}, {"5_1_2", DOUBLE_BUBBLE}, {"23_6_1", NONE},
+        {"3_1_3", NONE},        {"3_1_3", NONE},  {"1_2_4", NONE},      {"4_1_4", NONE},          {"20_4_3", NONE},
+        {"5_1_7", NONE},        {"7_1_2", NONE},  {"9_1_3", COBWEBBED}, {"5_1_2", DOUBLE_BUBBLE}, {"23_6_1", NONE},
         {"4_1_1", SEAL_CARTON}, {"10_1_5", NONE}, {"9_1_5", NONE}};
     for (int index = 0; index < kBoardCells; ++index) {
         const auto& [id, status] = kinds[index % std::size(kinds)];

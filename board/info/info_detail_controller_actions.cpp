@@ -89,6 +89,7 @@ void InfoDetailController::OnBtnConfirmSellClick() {
     Board().DestroyItem(iid);
     Board().CheckSubTypeDrop();
     coinSell_ = idb->SellPrice;
+    TaskBadge().CheckNotification();
 }
 
 void InfoDetailController::OnBtnUndoSellClick() {

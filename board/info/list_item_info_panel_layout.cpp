@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vec2 kWindowSize{1300, 850};
 constexpr float kChainHeight = 440;
+constexpr float kOneRowHeight = 270;
+constexpr float kSourcesWidth = 330;
 constexpr float kDropsHeight = 230;
 constexpr float kGap = 18;
 constexpr Vec2 kLevelSpacing{52, 8};
@@ -15,15 +17,25 @@ constexpr int kSourceSlots = 3;
 /// It also opens from the shop and from the inventory.
 constexpr int kOverOtherPopups = layer::kSecondPopup + 50;
 
-/// Takes the room of the drops off the window while there are none.
+/// Closes the window up around what there is to show. A chain without sources has their room, too.
 class WindowFitter : public Component {
 public:
-    explicit WindowFitter(SceneObject& drops) : drops_(drops) {}
+    WindowFitter(const ListItemInfoPanelController& panel, SceneObject& tray) : panel_(panel), tray_(tray) {}
 
-    void OnLayout() override { Object().place.size.y = kWindowSize.y - (drops_.IsActive() ? 0 : kDropsHeight); }
+    void OnLayout() override {
+        const bool hasSources = panel_.sourceSection->IsActive();
+        const bool isOneRow = panel_.chainList->Content().Size().y < kOneRowHeight;
+        const float height = panel_.Normal->IsActive() && isOneRow && !hasSources ? kOneRowHeight : kChainHeight;
+        SceneObject& row = *tray_.Parent();
+        row.place.size.y = height;
+        tray_.place.size = {row.place.size.x - (hasSources ? kSourcesWidth + kGap : 0), height};
+        const bool hasDrops = panel_.dropSection->IsActiveInScene();
+        Object().place.size.y = kWindowSize.y - (kChainHeight - height) - (hasDrops ? 0 : kDropsHeight);
+    }
 
 private:
-    SceneObject& drops_;
+    const ListItemInfoPanelController& panel_;
+    SceneObject& tray_;
 };
 
 SceneObject& BuildLevel(SceneObject& parent) {
@@ -43,8 +55,10 @@ SceneObject& BuildLevel(SceneObject& parent) {
 
 SceneObject& BuildDrop(SceneObject& parent) {
     SceneObject& root = kit::Plate(parent, "Drop", "well", {.size = {124, 124}}).Object();
+    SceneObject& cobweb = kit::Icon(root, "Cobweb", "cell_dusty", {.size = {128, 128}}).Object();
+    kit::Icon(cobweb, "Threads", "status_cobweb", {.size = {124, 124}});
+    root.Add<InventoryItemController>().Cobweeb = cobweb;
     root.Add<DisplayItem>().image = kit::Icon(root, "Icon", {}, {.size = {112, 112}});
-    root.Add<InventoryItemController>().Cobweeb = kit::Icon(root, "Cobweb", "status_cobweb").Object();
     return root;
 }
 
@@ -57,7 +71,7 @@ SceneObject& Section(SceneObject& parent, std::string name, std::string key, con
 
 void BuildSources(ListItemInfoPanelController& panel, SceneObject& row) {
     constexpr Vec2 kSlotSize{290, 112};
-    panel.sourceSection = Section(row, "Sources", "txt_chain_sources", {.size = {330, kChainHeight}});
+    panel.sourceSection = Section(row, "Sources", "txt_chain_sources", {.size = {kSourcesWidth, kChainHeight}});
     SceneObject& slots = kit::Column(*panel.sourceSection, "Slots", Placement::Fill({0, 74, 0, 22}), 2);
     for (int i = 0; i < kSourceSlots; ++i) {
         if (i == 1) {
@@ -85,11 +99,12 @@ ListItemInfoPanelController& BuildChainPanel(SceneObject& parent,
     panel.pfInfoItem1 = {"Drop", BuildDrop};
     popup.close.OnClick(panel, &ListItemInfoPanelController::OnHide);
 
-    const float width = popup.body.Size().x;
+    const float width = popup.body.Size().x - 6;
     panel.Normal = popup.body.AddChild("Normal", Placement::Fill());
     SceneObject& row =
-        kit::Row(*panel.Normal, "Chain", {{0, -14 - kChainHeight / 2}, {width, kChainHeight}, anchor::Top}, kGap);
-    SceneObject& tray = kit::Plate(row, "Tray", "tray", {.size = {846, kChainHeight}}).Object();
+        kit::Row(*panel.Normal, "Chain", {{0, -14}, {width, kChainHeight}, anchor::Top, {0.5F, 1}}, kGap);
+    SceneObject& tray =
+        kit::Plate(row, "Tray", "tray", {.size = {width - kSourcesWidth - kGap, kChainHeight}}).Object();
     panel.chainList = kit::ScrollGrid(tray, "Levels", Placement::Fill({16, 16, 16, 22}),
                                       ListItemInfoPanelController::kCellsInRow, kLevelSpacing);
     panel.chainList->centreShortContent = true;
@@ -97,10 +112,10 @@ ListItemInfoPanelController& BuildChainPanel(SceneObject& parent,
 
     constexpr float kCardHeight = kDropsHeight - 4;
     panel.dropSection = Section(*panel.Normal, "Drops", "txt_chain_drops",
-                                {{0, kCardHeight / 2 + 4}, {width - 6, kCardHeight}, anchor::Bottom});
+                                {{0, kCardHeight / 2 + 4}, {width, kCardHeight}, anchor::Bottom});
     panel.TaskContentType6 =
         kit::ScrollRow(*panel.dropSection, "List", Placement::Fill({24, 62, 24, 16}), 14).Content();
-    popup.window.Add<WindowFitter>(*panel.dropSection);
+    popup.window.Add<WindowFitter>(panel, tray);
     return panel;
 }
 

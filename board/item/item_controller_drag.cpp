@@ -223,6 +223,7 @@ void ItemController::DropIntoInventory() {
     record->InInventoryTimeStamp = GameClock();
     if (record->UnlockStart == UnlockState::Unlocking) record->UnlockStart = UnlockState::Locked;
     DataController::Instance().AddItemInventory(record);
+    TaskBadge().CheckNotification();
 }
 
 }  // namespace dwellmix

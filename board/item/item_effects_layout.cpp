@@ -88,9 +88,11 @@ SceneObject& BuildPointer(SceneObject& parent) {
 
 SceneObject& BuildPop(SceneObject& parent) {
     SceneObject& effect = parent.AddChild("Pop");
+    // It spills over the cells around.
+    effect.sortingOrder = layer::kBoard + 2;
     AddRing(effect, kWhite);
     effect.AddChild("Sparks").Add<ParticleEmitter>(ParticleOptions{
-        .sprite = kit::Art("sparkle"), .burst = 10, .lifetime = {0.35F, 0.48F}, .speed = {130, 230}, .size = {24, 42}});
+        .sprite = kit::Art("sparkle"), .burst = 10, .lifetime = {0.35F, 0.48F}, .speed = {190, 300}, .size = {24, 42}});
     return effect;
 }
 

@@ -9,13 +9,16 @@ using enum ITEM_STATUS;
 using testing::ElementsAre;
 
 struct InfoBar : BoardTest {
-    void PutEmptyProducer(std::string id, Point cell) { Put(std::move(id), cell)->DropItemTimeStamp = clock.Now().Stamp(); }
+    void PutEmptyProducer(std::string id, Point cell) {
+        Put(std::move(id), cell)->DropItemTimeStamp = clock.Now().Stamp();
+    }
 };
 struct Stores : BoardTest {};
 struct ChainPanel : BoardTest {
     std::vector<std::string> IconsIn(const Target& list) {
         std::vector<std::string> icons;
-        for (const auto* cell : Find(list).GetAllInChildren<DisplayItem>()) icons.push_back(cell->image->sprite->Name());
+        for (const auto* cell : Find(list).GetAllInChildren<DisplayItem>())
+            icons.push_back(cell->image->sprite->Name());
         return icons;
     }
 };
@@ -238,7 +241,8 @@ TEST_F(ChainPanel, HidesLevelsThatWereNotReachedAndListsDrops) {
     Run(0.5);
     Screenshot("board_chain");
     const std::string hidden = ResourceHelper::QuestionMask()->Name();
-    EXPECT_THAT(IconsIn("ChainPanel/Levels"), ElementsAre("icon_3_1_1", "icon_3_1_2", hidden, "icon_3_1_4", hidden, hidden, hidden));
+    EXPECT_THAT(IconsIn("ChainPanel/Levels"),
+                ElementsAre("icon_3_1_1", "icon_3_1_2", hidden, "icon_3_1_4", hidden, hidden, hidden));
     EXPECT_TRUE(ShowsText("Toolbox") && ShowsText("Tool Crate"));
     EXPECT_FALSE(IsShown("ChainPanel/Drops"));
     Tap("ChainPanel/Close");

@@ -33,7 +33,9 @@ TEST(Cells, EveryCellIsReachedFromEveryOther) {
     for (int from = 0; from < kBoardCells; ++from) {
         for (int to = 0; to < kBoardCells; ++to) {
             const Point free = Point::FromArrayIndex(to);
-            if (from != to) { ASSERT_EQ(NearestCell(Only({free}), Point::FromArrayIndex(from)), free); }
+            if (from != to) {
+                ASSERT_EQ(NearestCell(Only({free}), Point::FromArrayIndex(from)), free);
+            }
         }
     }
 }
@@ -82,13 +84,16 @@ TEST(MergedStock, StartsFreshOrPoolsWholeStacks) {
         {"nothing to divide by", TimedProducer, TimedProducer, 0, 5, 5, false, 1, 4, 5},
     };
     for (const auto& c : cases) {
-        const ItemDataBase before{.ItemType = c.from, .DropPerStackSubType = c.perStackBefore, .NumberDropPerStack = c.perStackBefore};
-        const ItemDataBase row{.ItemType = c.into, .SubType = 1, .DropPerStackSubType = 5, .NumberDropPerStack = 4, .MaxStack = 3};
+        const ItemDataBase before{
+            .ItemType = c.from, .DropPerStackSubType = c.perStackBefore, .NumberDropPerStack = c.perStackBefore};
+        const ItemDataBase row{
+            .ItemType = c.into, .SubType = 1, .DropPerStackSubType = 5, .NumberDropPerStack = 4, .MaxStack = 3};
         IngameItemData dragged, target, result;
         dragged.CurrentItemCandrop = dragged.CurrentSubTypeItemCandrop = c.dragged;
         target.CurrentItemCandrop = target.CurrentSubTypeItemCandrop = c.target;
         StockMergedItem(result, row, {dragged, target, before}, c.isBeginner, 500);
-        EXPECT_EQ(std::tuple(result.Stack, result.CurrentItemCandrop, result.CurrentSubTypeItemCandrop, result.DropItemTimeStamp),
+        EXPECT_EQ(std::tuple(result.Stack, result.CurrentItemCandrop, result.CurrentSubTypeItemCandrop,
+                             result.DropItemTimeStamp),
                   std::tuple(c.stacks, c.drops, c.subTypeDrops, 500))
             << c.why;
     }
@@ -103,8 +108,9 @@ TEST(Prices, RoundDownButAreNeverFree) {
     EXPECT_EQ(SpeedUpPrice(30, 600, 12), 1);
     EXPECT_EQ(SpeedUpPrice(-900, 600, 12), 1);
     EXPECT_EQ(SpeedUpPrice(30, 0, 12), 1);
-    EXPECT_THAT((std::vector{VideoSpeedUpShare(19), VideoSpeedUpShare(20), VideoSpeedUpShare(40), VideoSpeedUpShare(41)}),
-                ElementsAre(0.25, 0.166, 0.166, 0.125));
+    EXPECT_THAT(
+        (std::vector{VideoSpeedUpShare(19), VideoSpeedUpShare(20), VideoSpeedUpShare(40), VideoSpeedUpShare(41)}),
+        ElementsAre(0.25, 0.166, 0.166, 0.125));
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ void BoardNeighbours::Note(std::string_view what, int value) {
     asked.push_back(fmt::format("{} {}", what, value));
 }
 
-void BoardNeighbours::ShowVideoReward(const std::string& adsName, const Tracked& /*owner*/, std::function<void()> onReward,
-                                      std::function<void()> onClosed, int /*valueReward*/) {
+void BoardNeighbours::ShowVideoReward(const std::string& adsName, const Tracked& /*owner*/,
+                                      std::function<void()> onReward, std::function<void()> onClosed,
+                                      int /*valueReward*/) {
     asked.push_back(adsName);
     reward = std::move(onReward);
     close = std::move(onClosed);
