@@ -61,7 +61,7 @@ void BuildBoard(BoardController& board, const BoardParts& parts) {
     board.InfoDetailController = parts.infoBar(screen.AddChild("InfoBar", {.at = kInfoBarPosition}));
     BuildInfoBar(*board.InfoDetailController);
     board.ListItemInfoPanelController = BuildChainPanel(board.Object(), parts.chainPanel);
-    board.tfInQueue = screen.AddChild("InQueue", {.at = {132, -266}, .anchor = anchor::TopLeft});
+    board.tfInQueue = screen.AddChild("InQueue", {.at = {132, -260}, .anchor = anchor::TopLeft});
 
     board.pfInQueueItem = {"BtnQueue",
                            [parts](SceneObject& parent) -> SceneObject& { return BuildQueueButton(parent, parts); }};
@@ -80,7 +80,7 @@ GamePlayController& BuildMainBoard(SceneObject& parent) {
 
     board.InventoryPanelController = BuildInventoryPanel(board.Object());
     board.BtnInventory = BuildInventoryButton(*board.goGamePlay, *board.InventoryPanelController,
-                                              {.at = {-132, 314}, .anchor = anchor::BottomRight});
+                                              {.at = {-132, 320}, .anchor = anchor::BottomRight});
     board.goGamePlay->SetActive(false);
     return board;
 }
