@@ -1,4 +1,6 @@
 // What the merge board costs at its busiest.
+#include <algorithm>
+
 #include "bench/drawn_game.h"
 #include "bench/figure.h"
 #include "tests/support/board_game.h"
@@ -13,7 +15,7 @@ void OpenFullBoard(BoardGame& game) {
         {"3_1_3", NONE},        {"3_1_3", NONE},  {"1_2_4", NONE},      {"4_1_4", NONE},          {"20_4_3", NONE},
         {"5_1_7", NONE},        {"7_1_2", NONE},  {"9_1_3", COBWEBBED}, {"5_1_2", DOUBLE_BUBBLE}, {"23_6_1", NONE},
         {"4_1_1", SEAL_CARTON}, {"10_1_5", NONE}, {"9_1_5", NONE}};
-    for (int index = 0; index < kBoardCells; ++index) {
+    for (int index = int(game.save.IIDOnBoard.size()); index < kBoardCells; ++index) {
         const auto& [id, status] = kinds[index % std::size(kinds)];
         game.Put(id, Point::FromArrayIndex(index), status);
     }
@@ -35,12 +37,25 @@ const Figure kWork("board: the game's own work in that frame", 0.05, Unit::BareF
     return DrawnGame(game).TypicalWork();
 });
 
+/// The median of several merges, each of which makes an item whose icon and texts have not been shown before.
 const Figure kMerge("board: the frame of a merge", 2, Unit::BareFrames, [] {
+    constexpr int kPairs = 7;
+    const char* ids[kPairs] = {"3_1_4", "4_1_5", "5_1_3", "7_1_3", "9_1_1", "10_1_2", "7_1_5"};
     BoardGame game;
+    for (int index = 0; index < 2 * kPairs; ++index) game.Put(ids[index / 2], Point::FromArrayIndex(index));
     OpenFullBoard(game);
-    game.PressAt(BoardGame::Where({0, 0}));
-    game.MoveTo(BoardGame::Where({0, 1}));
-    return DrawnGame(game).SlowestFrameAfter([&] { game.GetStage().PointerUp(BoardGame::Where({0, 1})); }, 1);
+
+    DrawnGame drawn(game);
+    std::vector<double> frames;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const Vec2 target = BoardGame::Where(Point::FromArrayIndex(2 * pair + 1));
+        game.PressAt(BoardGame::Where(Point::FromArrayIndex(2 * pair)));
+        game.MoveTo(target);
+        drawn.Frame();
+        frames.push_back(drawn.SlowestFrameAfter([&] { game.GetStage().PointerUp(target); }, 40));
+    }
+    std::ranges::sort(frames);
+    return frames[kPairs / 2];
 });
 
 }  // namespace
