@@ -4,6 +4,7 @@
 
 #include "foundation/widgets/image_effects.h"
 #include "foundation/widgets/kit.h"
+#include "platform/scene/tween.h"
 
 namespace dwellmix {
 namespace {
@@ -34,6 +35,22 @@ public:
 private:
     SceneObject& buttons_;
     SceneObject& texts_;
+};
+
+/// Lets a new text follow its heading by a moment, which also keeps its setting out of the frame of a merge.
+class FadeInWhenChanged : public Component {
+public:
+    void OnLayout() override {
+        const std::string& text = Object().Get<Text>()->GetText();
+        if (text == shown_) return;
+        shown_ = text;
+        Object().alpha = 0;
+        tween::Kill(Object());
+        tween::Fade(Object(), 1, 0.12F).SetDelay(0.07F);
+    }
+
+private:
+    std::string shown_;
 };
 
 struct Offer {
@@ -138,6 +155,7 @@ void BuildTexts(InfoDetailController& bar, SceneObject& texts) {
     bar.txtLevel = kit::Pill(title, "Level", Material::Teal, {.size = {124, 38}}).label;
     bar.txtInfoDes =
         kit::Label(*bar.ObjBackground, "Text", kit::Note(23, TextAlign::Left), Placement::Fill({0, 46, 0, 2}));
+    bar.txtInfoDes->Object().Add<FadeInWhenChanged>();
 
     bar.UndoSell = texts.AddChild("UndoSell", Placement::Fill());
     bar.soldIcon = Portrait(*bar.UndoSell);

@@ -15,10 +15,8 @@ SceneObject& Hidden(Image& image) {
 
 Animator& AddMotions(SceneObject& body) {
     constexpr auto kLoop = Animator::Repeat::Loop;
-    const Clip floating{2.4F,
-                        {{"", Y, {{0, -2}, {1.2F, 4}, {2.4F, -2}}},
-                         {"", ScaleX, {{0, 1}, {0.6F, 1.03F}, {1.8F, 0.97F}, {2.4F, 1}}},
-                         {"", ScaleY, {{0, 1}, {0.6F, 0.97F}, {1.8F, 1.03F}, {2.4F, 1}}}}};
+    const Clip floating{
+        2.4F, {{"", Y, {{0, -3}, {1.2F, 4}, {2.4F, -3}}}, {"", X, {{0, 0}, {0.6F, 2}, {1.8F, -2}, {2.4F, 0}}}}};
     const Clip wobbling{1.3F,
                         {{"", Scale, {{0, 1}, {0.2F, 1.14F}, {0.6F, 1.14F}, {0.85F, 1}}},
                          {"", Rotation, {{0.1F, 0}, {0.22F, 8}, {0.38F, -8}, {0.54F, 5}, {0.7F, 0}}}}};
