@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "app/event_scenes.h"
 #include "app/wiring.h"
 #include "foundation/startup/loading_scene_layout.h"
 #include "foundation/startup/login_layout.h"
@@ -26,6 +27,8 @@ void RegisterScenes(Scenes& scenes) {
     scenes.Register(SceneName::Login, BuildLoginScene);
     scenes.Register(SceneName::Loading, BuildLoadingScene);
     scenes.Register(SceneName::GamePlay, BuildHomeScene);
+    scenes.Register(SceneName::GamePlayEvent, BuildTimedEventScene);
+    scenes.Register(SceneName::GamePlaySeasonEvent, BuildSeasonEventScene);
 }
 
 }  // namespace dwellmix

@@ -72,6 +72,8 @@ public:
     void OnTick() override;
 
 protected:
+    void HideButtons() const;
+
     Policy policy;
     ItemRecord iid;
     /// Null with `iid`; a blank row for an id that the table lacks.
@@ -81,7 +83,6 @@ private:
     /// Text keys, shown one after another.
     using Description = std::vector<std::string>;
 
-    void HideButtons() const;
     void ShowItem();
     void OfferForBubble(Description& description);
     void OfferForCobweb(Description& description);

@@ -14,6 +14,12 @@ const ItemDataBase* EventDataManager::GetEventItemDataBase(std::string_view id) 
     return CurrentEventDataController ? CurrentEventDataController->GetItemDataBase(id) : nullptr;
 }
 
+std::vector<std::string> EventDataManager::ListSlotItremType8Required(std::string_view id, int slot) const {
+    if (!CurrentEventDataController) return {};
+    const auto ids = CurrentEventDataController->ListSlotItremType8Required(id, slot);
+    return {ids.begin(), ids.end()};
+}
+
 void EventDataManager::OnCreate() {
     timed = Object().AddChild("GameEventDataController").Add<GameEventDataController>();
     season = Object().AddChild("GameSeasonEventDataController").Add<GameSeasonEventDataController>();

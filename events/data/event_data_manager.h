@@ -19,6 +19,7 @@ public:
 
     int CurrentEventID() const override;
     const ItemDataBase* GetEventItemDataBase(std::string_view id) const override;
+    std::vector<std::string> ListSlotItremType8Required(std::string_view id, int slot) const override;
     void OnCreate() override;
 
 private:

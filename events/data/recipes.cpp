@@ -1,9 +1,15 @@
 #include "events/data/recipes.h"
 
+#include "foundation/records/ingame_item_data.h"
 #include "foundation/toolkit/lists.h"
 #include "platform/json.h"
 
 namespace dwellmix {
+
+std::vector<std::string>& RecipeSlots(IngameItemData& item) {
+    item.Type8SlotIDs.resize(kRecipeSlots);
+    return item.Type8SlotIDs;
+}
 
 void ItemType8Receipt::Fields(JsonFields& field) {
     field("Target", Target);
@@ -35,11 +41,11 @@ std::string ItemType8Config::SlotIcon(int slot) const {
     return AtOrEmpty(Ids{Slot1Icon, Slot2Icon, Slot3Icon}, slot);
 }
 
-int ItemType8Config::FreeSlotFor(const Ids& held, std::string_view id) const {
+std::optional<int> ItemType8Config::FreeSlotFor(const Ids& held, std::string_view id) const {
     for (int slot = 0; slot < kRecipeSlots; ++slot) {
         if (AtOrEmpty(held, slot).empty() && Contains(Accepted(slot), id)) return slot;
     }
-    return -1;
+    return std::nullopt;
 }
 
 const ItemType8Receipt* ItemType8Config::Match(const Ids& held) const {

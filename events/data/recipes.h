@@ -1,6 +1,7 @@
 // Recipe items, whose slots take ingredients until they turn into something else: their table rows and their rules.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,8 +10,12 @@
 namespace dwellmix {
 
 class JsonFields;
+struct IngameItemData;
 
 inline constexpr int kRecipeSlots = 3;
+
+/// What each slot of a recipe item holds; an empty id for nothing. A record gets its slots when first asked.
+std::vector<std::string>& RecipeSlots(IngameItemData& item);
 
 struct ItemType8Receipt {
     /// What the recipe item turns into.
@@ -38,8 +43,8 @@ struct ItemType8Config {
     std::string SlotIcon(int slot) const;
     int GetSlotCount(int slot) const { return int(Accepted(slot).size()); }
 
-    /// The first empty slot that accepts the id, or -1. `held` may be shorter than the slots.
-    int FreeSlotFor(const Ids& held, std::string_view id) const;
+    /// The first empty slot that accepts the id. `held` may be shorter than the slots.
+    std::optional<int> FreeSlotFor(const Ids& held, std::string_view id) const;
     /// The first recipe that the ingredients make. Null when there is none, or a slot is still empty.
     const ItemType8Receipt* Match(const Ids& held) const;
     void Fields(JsonFields& field);
