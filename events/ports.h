@@ -1,6 +1,7 @@
-// What the event data and the event board need from the event screens. Unbound, each role does nothing.
+// What the event data, board and screens need from those above them. Unbound, each role does nothing.
 #pragma once
 
+#include "foundation/ports.h"
 #include "foundation/records/game_task.h"
 #include "platform/scene/port.h"
 
@@ -35,6 +36,35 @@ public:
     virtual void UpdateEventTextTime(const std::string& /*text*/) {}
 };
 
+/// Whoever coaches the player through an event scene. The board reports to it as its `IBoardCoach`.
+class IEventCoach {
+public:
+    virtual ~IEventCoach() = default;
+
+    /// The curtains or a panel have opened, or the task panel has closed.
+    virtual void CheckTutorial() {}
+    /// The cards that explain an event and the season, at the player's request: their button only closes them.
+    virtual void ShowCoreLoopCard(SceneObject& /*parent*/) {}
+    virtual void InitTutCoreLoop() {}
+};
+
+/// The shop of an event scene.
+class IEventShop {
+public:
+    virtual ~IEventShop() = default;
+
+    /// For a currency that is short, or whose counter's plus was pressed.
+    virtual void OnShow(ShopPage /*page*/) {}
+    /// The HUD's shop button.
+    virtual void OnShowItems() {}
+};
+
+inline IEventCoach& EventCoach() {
+    return Port<IEventCoach>::Get();
+}
+inline IEventShop& EventShop() {
+    return Port<IEventShop>::Get();
+}
 inline IEventHud& EventHud() {
     return Port<IEventHud>::Get();
 }

@@ -1,6 +1,7 @@
 #include "events/data/game_season_event_data_controller.h"
 
 #include "events/data/event_data_manager.h"
+#include "events/data/event_looks.h"
 #include "events/data/event_table_sources.h"
 #include "foundation/assets/haulcraft.h"
 #include "foundation/startup/firebase_service_controller.h"
@@ -80,8 +81,7 @@ const SeasonEventConfig* GameSeasonEventDataController::GetCurrentSeasonEvent() 
 
 Sprite GameSeasonEventDataController::GetIconPlaySeasonEvent() const {
     const auto row = AtOrEmpty(seasonEventTimeConfigs, std::max(0, SeasonEventTimeConfigIndex));
-    const auto extras = Haulcraft::Instance().GetBundle(BundleName::Extras);
-    return extras ? extras->FindSprite("event_emblem_" + std::to_string(row.EventID)) : nullptr;
+    return EventEmblem(row.EventID);
 }
 
 }  // namespace dwellmix
