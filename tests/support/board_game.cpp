@@ -58,7 +58,7 @@ void BoardGame::Reopen(double secondsAway) {
 }
 
 ItemRecord BoardGame::RecordAt(Point cell) {
-    for (const ItemRecord& record : Data().IIDOnBoard) {
+    for (const ItemRecord& record : BoardController::InPlay().IIDOnBoard()) {
         if (record->Point == cell) return record;
     }
     return nullptr;
@@ -70,7 +70,7 @@ std::string BoardGame::IdAt(Point cell) {
 }
 
 ItemController& BoardGame::ItemAt(Point cell) {
-    return *Ref(dynamic_cast<ItemController*>(Board().GetItemHolder(cell)->GetIItem()));
+    return *Ref(dynamic_cast<ItemController*>(BoardController::InPlay().GetItemHolder(cell)->GetIItem()));
 }
 
 void BoardGame::TapCell(Point cell, int times) {

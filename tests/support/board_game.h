@@ -28,6 +28,7 @@ struct BoardNeighbours final : Component, IHud, IAds, ICloudSave, IBoardCoach {
 
     int GetRemainQuota(std::string_view) const override { return hasVideos ? 1 : 0; }
     bool HaveRemainQuota(std::string_view, bool) override { return hasVideos; }
+    bool CanShowAds(std::string_view, bool) override { return hasVideos; }
     bool CanShowAdsCountDownCompleted(std::string_view, bool) override { return hasVideos; }
     void ShowVideoReward(const std::string& adsName, const Tracked& owner, std::function<void()> onReward,
                          std::function<void()> onClosed, int) override;
@@ -60,7 +61,7 @@ public:
 
     static GamePlayController& Board() { return GamePlayController::Instance(); }
     static GameData& Data() { return DataController::Instance().GetGameData(); }
-    static Vec2 Where(Point cell) { return Board().GetItemHolder(cell)->GetPosition(); }
+    static Vec2 Where(Point cell) { return BoardController::InPlay().GetItemHolder(cell)->GetPosition(); }
     /// By the records; null and empty for a free cell.
     static ItemRecord RecordAt(Point cell);
     static std::string IdAt(Point cell);
