@@ -37,7 +37,7 @@ public:
     virtual void OnOpenRateUs() {}
 };
 
-/// It shows and hides the HUD's shop buttons and their dots itself.
+/// It shows and hides the HUD's shop buttons itself, and their dots as the board's `IShopBadge`.
 class IHomeShop {
 public:
     virtual ~IHomeShop() = default;
@@ -52,7 +52,6 @@ public:
     virtual void OnShowShopIngame() {}
     virtual void OnShowSeasonSale() {}
     virtual void SetUpShopButton() {}
-    virtual void CheckNotification() {}
     virtual void ShowStarterPack() {}
 };
 

@@ -33,8 +33,12 @@ void DataController::AddEXP(int value, bool updateUI) {
     if (updateUI) Hud().UpdateEXP(true);
 }
 
+const PlayerLevelData* DataController::GetLevelToPass() const {
+    return GetPlayerLevelData(SaturatingAdd(Level(), 1)) ? GetPlayerLevelData(Level()) : nullptr;
+}
+
 bool DataController::CanLevelUp() const {
-    const auto* row = GetPlayerLevelData(Level());
+    const auto* row = GetLevelToPass();
     return row && EXP() >= row->Exp;
 }
 

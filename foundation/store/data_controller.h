@@ -82,6 +82,8 @@ public:
     void AddGem(int value, bool updateUI);
     /// Never goes below 0.
     void AddEXP(int value, bool updateUI);
+    /// The row whose threshold the player is working toward; null at the table's last level and beyond it.
+    const PlayerLevelData* GetLevelToPass() const;
     bool CanLevelUp() const;
 
     // Tables

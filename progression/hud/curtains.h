@@ -9,8 +9,9 @@ namespace dwellmix {
 
 class Curtains : public Component {
 public:
-    /// The left half, then the right. Each is anchored at the middle of the screen.
+    /// The left half, then the right. Each has its pivot at the foot of its inner edge.
     std::vector<Ref<SceneObject>> curtains;
+    /// Anchored at the top.
     Ref<SceneObject> valance;
 
     /// Shows them, and has them shut within half a second.
@@ -18,9 +19,9 @@ public:
     /// They stay shut for a moment, and are out of sight within a second. The owner then hides the object.
     void Open();
 
-private:
-    void Draw(float openness);
+    void OnLayout() override;
 
+private:
     float openness_ = 0;
 };
 

@@ -5,9 +5,11 @@
 
 namespace dwellmix {
 
+class GamePlayController;
+
 inline constexpr Vec2 kOfferTileSize{148, 148};
 
-/// The scene's room and board are already built: the HUD binds their buttons.
-UIController& BuildHomeHud(SceneObject& parent);
+/// The decoration is already built. The board gets its Room, Tasks and Shop buttons from here.
+UIController& BuildHomeHud(SceneObject& parent, GamePlayController& board);
 
 }  // namespace dwellmix

@@ -2,9 +2,11 @@
 // Its operations are in ui_controller.cpp, ui_controller_events.cpp and ui_controller_tasks.cpp.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "decoration/ports.h"
 #include "foundation/records/key_value.h"
 #include "progression/hud/menu_group.h"
 #include "progression/hud/ui_main_controller.h"
@@ -15,9 +17,8 @@ class PanelInfomationController;
 class PanelLevelController;
 class RewardPanelController;
 class TaskPanelController;
-class TipController;
 
-class UIController : public UIMainController {
+class UIController : public UIMainController, public IDecorationHost {
 public:
     /// Null outside the home scene.
     static inline Ref<UIController> instance;
@@ -27,7 +28,8 @@ public:
     Ref<dwellmix::TaskPanelController> TaskPanelController;
     Ref<dwellmix::PanelLevelController> PanelLevelController;
     Ref<dwellmix::PanelInfomationController> PanelInfomationController;
-    Ref<TipController> longLoading;
+    /// Holds a `TipController`.
+    Ref<SceneObject> longLoading;
     Ref<SceneObject> goBtnPlay;
     Ref<SceneObject> goBtnTask;
     Ref<SceneObject> goBtnSettings;
@@ -54,6 +56,7 @@ public:
     bool IsShowStarterPack = false;
 
     UIController() { instance = this; }
+    void OnCreate() override;
     void OnStart() override;
 
     void ShowAllMainMenuUI(bool ignoreTopMenu) override;
@@ -72,6 +75,8 @@ public:
     void OnBtnShopInGamePlayClick();
     void SetUpDataTaskPanelController();
     void CheckLoginNoti();
+    void OnChangeFurnitureDesignBtn(bool active) override;
+    void OnOpenRateUs() override;
 
     SceneObject* GetFlyAnimationTarget(int TypeItemID) override;
     void SpawnItemReward(const std::string& rewardID, Vec2 spawnPosition, bool ajustSpawnPos) override;
@@ -96,8 +101,14 @@ public:
     void SpawnTaskReward(const GameTask& gameTask) override;
 
 private:
-    /// Seconds from asking for the curtains to changing what lies behind them.
-    static constexpr float kSwapDelay = 0.7F;
+    /// All but the top bar.
+    std::array<const MenuGroup*, 6> RoomMenus() const {
+        return {&AniLeft, &AniRight, &AniButtonRight, &AniBotLeft, &AniBotRight, &AniTopRight};
+    }
+    /// Runs `swap` once the curtains that were just asked for hide the screen.
+    void AfterCovering(std::function<void()> swap);
+    /// Where an item flies that enters the reward queue.
+    SceneObject* QueueTarget() const;
 
     Routine WaitForRoom();
     void SetUpUI();
@@ -111,6 +122,8 @@ private:
     void DoFinishTask();
     void OnDoneTaskFinishFly();
     void FurnishAndPay();
+    /// For a task whose room could not be loaded: it stays current and nothing is taken.
+    void AbandonFinish();
     void OnTaskMarkedDone(const GameTask& task);
     void OnTaskFinished(const GameTask& task);
 

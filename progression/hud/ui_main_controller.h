@@ -25,6 +25,7 @@ public:
     Ref<Text> txtEnergyCountTime;
     /// Its parent is the star.
     Ref<Text> txtLevel;
+    Ref<Text> txtEXP;
     Ref<Text> txtGold;
     Ref<Text> txtGem;
     Ref<SceneObject> goExp;
@@ -32,7 +33,7 @@ public:
     Ref<SceneObject> goCoin;
     Ref<SceneObject> goGem;
     Ref<SceneObject> effCanLevelUp;
-    /// On the board, so set by whoever composes the scene.
+    /// The board's own, where the reward queue appears.
     Ref<SceneObject> tfInQueue;
     Ref<Slider> imgProgressBar;
     Ref<dwellmix::BuyEnergyController> BuyEnergyController;
@@ -61,8 +62,8 @@ public:
     void SpawnRewardGem(int value, Vec2 spawnPosition, bool ajustSpawnPos) override;
     void SpawnRewardEnergy(int value, Vec2 spawnPosition, bool ajustSpawnPos) override;
     void SpawnRewardEXP(int value, Vec2 spawnPosition, bool ajustSpawnPos) override;
-    SceneObject* InQueueAnchor() override { return tfInQueue; }
 
+    static bool IsCurrency(int chain);
     /// Pays `amount` of a currency, or puts one of any other item in the main reward queue.
     static void Grant(const std::string& rewardID, int amount);
     /// Brings the counter of a chain up to date, or else the reward queue.
@@ -82,8 +83,7 @@ protected:
     virtual void OnLevelUpReady() {}
 
 private:
-    void FlyHandful(const char* keyword, SceneObject* target, int value, Vec2 from, bool scatter,
-                    const std::function<void()>& onArrival);
+    void FlyHandful(const char* keyword, int chain, int value, Vec2 from, bool scatter);
 };
 
 }  // namespace dwellmix

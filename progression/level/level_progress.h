@@ -1,15 +1,17 @@
-// How far the player is toward the next level, and the pulse that says it can be claimed.
+// How far the player is toward the next level, as the HUD and the level panel both show it.
 #pragma once
 
 namespace dwellmix {
 
 class SceneObject;
+class Text;
 struct PlayerLevelData;
 
-/// The row whose threshold the player is working toward; null at the table's last level and beyond it.
-const PlayerLevelData* LevelToPass();
 /// From 0 to 1. With no level to pass, the bar stays full.
 float LevelShare(int experience, const PlayerLevelData* row);
+void ShowExperience(Text& text, int experience, const PlayerLevelData* row);
 void SetLevelPulse(SceneObject& levelText, bool ready);
+/// For a level-up that is ready: has the tutorial explain it, unless it already has.
+void CoachFirstLevelUp();
 
 }  // namespace dwellmix

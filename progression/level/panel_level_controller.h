@@ -25,12 +25,16 @@ public:
     Ref<Text> txtHint;
     Template pfItemReward;
     Ref<SceneObject> Contain;
+    /// The second takes the place of the first at the last level.
+    Ref<SceneObject> goRewards, goTopLevel;
     Ref<SceneObject> BtnLevelUp;
     Ref<SceneObject> goTabLevelOn, goTabLevelOff, goTabProfileOn, goTabProFileOff;
     Ref<SceneObject> goLevel, goProfile;
     Ref<Text> txtLevelPanel;
     Ref<Text> txtTaskComplete;
     Ref<SceneObject> logInBtn, logOutBtn, btnLogOutApple;
+    /// On the profile tab; the HUD shows it.
+    Ref<SceneObject> loginDot;
     Ref<Text> txtPlayerName;
     /// Both by the apartment's number.
     std::vector<Ref<Text>> taskPercent;

@@ -27,7 +27,6 @@ class DesignButtonController : public Component {
 public:
     /// Into `DataController::ListGameCurrentTasks`.
     int TaskIndex = 0;
-    Ref<Image> designImage;
     Ref<SceneObject> readyMark;
     Template designPanel;
 

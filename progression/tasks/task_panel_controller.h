@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/ports.h"
 #include "platform/scene/instantiate.h"
 
 namespace dwellmix {
@@ -14,7 +15,7 @@ class ScrollView;
 class TaskItemController;
 struct GameTask;
 
-class TaskPanelController : public Component {
+class TaskPanelController : public Component, public ITaskBadge {
 public:
     Template pfTaskItem;
     Template pfEndTask;
@@ -31,7 +32,9 @@ public:
     void OnHide();
     bool IsShown() const { return Object().IsActive(); }
     void SetUpData();
-    void CheckNotification();
+    void CheckNotification() override;
+    /// On the furniture of the first ready task of the room, or else of its first task.
+    void DisplayDesignBtn();
     /// Null when the task has no row.
     TaskItemController* GetTaskItemController(std::string_view TaskID) const;
     /// Whether any row's task is ready.
@@ -47,7 +50,6 @@ private:
     int CountReadyTasks() const;
     void ReorderTaskPos();
     void ActiveNotification(bool active, int notiAmount);
-    void DisplayDesignBtn();
 
     Ref<SceneObject> goEndTask;
 };

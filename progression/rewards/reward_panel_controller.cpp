@@ -1,0 +1,44 @@
+#include "progression/rewards/reward_panel_controller.h"
+
+#include "foundation/assets/audio_controller.h"
+#include "foundation/records/ids.h"
+#include "foundation/widgets/animated_popup.h"
+#include "progression/hud/ui_main_controller.h"
+#include "progression/tasks/task_card.h"
+
+namespace dwellmix {
+
+void RewardPanelController::OnShow(KeyValues list, bool claimAtOnce) {
+    // A list that is replaced before it was claimed is still owed.
+    if (view->IsOpen() && !immediatelyClaimed) DOClaim();
+    immediatelyClaimed = claimAtOnce;
+    view->Show();
+    SetUpData(std::move(list));
+    if (immediatelyClaimed) DOClaim();
+}
+
+void RewardPanelController::SetUpData(KeyValues list) {
+    rewards = std::move(list);
+    ShowRewardCells(*TaskContent, pfItem, rewards);
+}
+
+void RewardPanelController::OnClaim() {
+    if (!view->IsOpen()) return;
+    OnHide();
+    if (!immediatelyClaimed) DOClaim();
+}
+
+void RewardPanelController::OnHide() {
+    view->Hide();
+}
+
+void RewardPanelController::DOClaim() {
+    AudioController::Instance().PlaySfx("sfx_reward");
+    for (const KeyValue& reward : rewards) {
+        const int chain = ItemId::Parse(reward.Key).chain;
+        UIMainController::Grant(reward.Key, reward.GetValueToInt());
+        hud->Fly(reward.Key, Vec2{0}, hud->GetFlyAnimationTarget(chain), true, [this, chain] { hud->ShowGranted(chain); });
+    }
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,56 @@
+#include "progression/widgets/aspect_fitters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/stage.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr float kRatioTolerance = 0.1F;
+constexpr float kSquarestRatio = 1.3333334F;
+constexpr float kRatioSpan = 0.7777778F;
+
+float ScreenRatio(ScreenRotation rotation) {
+    const Vec2 size = Stage::Current().ScreenSize();
+    return rotation == ScreenRotation::Landscape ? size.x / size.y : size.y / size.x;
+}
+
+bool IsAbout(float ratio, float target) {
+    return std::abs(target - ratio) < kRatioTolerance;
+}
+
+void ScaleAll(const std::vector<Ref<SceneObject>>& objects, const KeyValues& factors, float ratio) {
+    const auto fit = std::ranges::find_if(factors, [ratio](const KeyValue& pair) { return IsAbout(ratio, pair.GetKeyToFloat()); });
+    if (fit == factors.end()) return;
+    for (const auto& object : objects) {
+        if (object) object->scale *= fit->GetValueToFloat();
+    }
+}
+
+}  // namespace
+
+void AutoResizeObject::OnCreate() {
+    Raito = ScreenRatio(ScreenRotation);
+    if (IsAbout(Raito, targetRaito)) Object().scale *= targetSize;
+}
+
+void AutoSizeObjects::OnCreate() {
+    Raito = ScreenRatio(ScreenRotation);
+    ScaleAll(ListObjects, SizeAlongRaito, Raito);
+    ScaleAll(ListOverLayObjects, OverLaySizeAlongRaito, Raito);
+}
+
+float CanvasDynamicAdjust::MatchFor(Vec2 screenSize) {
+    return (screenSize.x / screenSize.y - kSquarestRatio) / kRatioSpan;
+}
+
+void CanvasDynamicAdjust::OnCreate() {
+    const Vec2 screen = Stage::Current().ScreenSize();
+    const Vec2 fit = screen / kDesignSize;
+    const float match = MatchFor(screen);
+    Object().scale = Vec2{std::pow(fit.x, 1 - match) * std::pow(fit.y, match)};
+}
+
+}  // namespace dwellmix
