@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/event_scenes.h"
+#include "app/home_scene.h"
 #include "app/wiring.h"
 #include "foundation/startup/loading_scene_layout.h"
 #include "foundation/startup/login_layout.h"
@@ -14,10 +15,6 @@ namespace {
 void BuildStartUpScene(SceneObject& root) {
     AddTitleBackdrop(root);
     AddManagers(root);
-}
-
-void BuildHomeScene(SceneObject& root) {
-    AddSceneServices(root);
 }
 
 }  // namespace

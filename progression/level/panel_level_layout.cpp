@@ -1,6 +1,6 @@
 #include "progression/level/panel_level_layout.h"
 
-#include "foundation/assets/haulcraft.h"
+#include "decoration/room_pictures.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/widgets/kit.h"
 #include "progression/level/profile_pic_controller.h"
@@ -89,13 +89,12 @@ void AddApartments(SceneObject& page, PanelLevelController& panel) {
     for (const GameTask& task : DataController::Instance().ListGameTasksData) {
         apartments = std::max(apartments, TaskId::Parse(task.TaskID).apartment + 1);
     }
-    const auto pictures = Haulcraft::Instance().GetBundle(BundleName::RoomPictures);
     SceneObject& list = kit::ScrollColumn(page, "Houses", Placement::Fill({384, 0, 0, -8}), 12).Content();
     for (int apartment = 0; apartment < apartments; ++apartment) {
         const std::string id = HouseIdText(apartment);
         SceneObject& card = kit::Plate(list, id, "card", {.size = {632, 296}}).Object();
         SceneObject& place = card.AddChild("Place", {{172, 3}, {304, 214}, anchor::Left});
-        place.AddChild("Picture", Placement::Fill(Insets::All(7))).Add<Image>(pictures ? pictures->FindSprite(id + "_AVA") : nullptr);
+        place.AddChild("Picture", Placement::Fill(Insets::All(7))).Add<Image>(PlacePicture(id));
         kit::Plate(place, "Frame", "picture_frame", Placement::Fill());
         TextStyle name = kit::Ink(32);
         name.wrap = true;

@@ -1,6 +1,6 @@
 #include "progression/tasks/task_item_controller.h"
 
-#include "foundation/assets/haulcraft.h"
+#include "decoration/room_pictures.h"
 #include "foundation/store/data_controller.h"
 #include "platform/scene/widgets/image.h"
 #include "platform/scene/widgets/text.h"
@@ -22,8 +22,7 @@ void TaskItemController::SetUpData(const GameTask& task) {
 }
 
 void TaskItemController::ShowPlace(const std::string& id) {
-    const auto pictures = Haulcraft::Instance().GetBundle(BundleName::RoomPictures);
-    HouseIcon->sprite = pictures ? pictures->FindSprite(id + "_AVA") : nullptr;
+    HouseIcon->sprite = PlacePicture(id);
     txtPlaceName->SetKey("NAME_" + id);
 }
 
