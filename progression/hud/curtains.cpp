@@ -17,8 +17,9 @@ void Curtains::Close() {
     if (!Object().IsActive()) openness_ = 1;
     Object().SetActive(true);
     tween::Kill(Object());
-    tween::Value(Object(), openness_, 0, kCloseSeconds, [this](float value) { openness_ = value; })
-        .SetEase(Ease::OutCubic);
+    tween::Value(Object(), openness_, 0, kCloseSeconds, [this](float value) {
+        openness_ = value;
+    }).SetEase(Ease::OutCubic);
 }
 
 void Curtains::Open() {

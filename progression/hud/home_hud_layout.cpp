@@ -58,7 +58,8 @@ SceneObject& Hidden(SceneObject& object) {
 SceneObject& AddTasksTile(SceneObject& parent, UIController& hud, const Placement& place) {
     const auto tile = kit::TileButton(parent, "Tasks", Material::Gold, "icon_tasks", "txt_tasks", place);
     tile.button.OnClick(*hud.TaskPanelController, &TaskPanelController::OnShow);
-    hud.TaskPanelController->Notification.emplace_back(Hidden(kit::Badge(tile.root, "Badge", Material::Coral, kTileBadge).root));
+    hud.TaskPanelController->Notification.emplace_back(
+        Hidden(kit::Badge(tile.root, "Badge", Material::Coral, kTileBadge).root));
     return tile.root;
 }
 
@@ -69,7 +70,8 @@ Button& AddShopTile(SceneObject& parent, UIController& hud, const Placement& pla
     return tile.button;
 }
 
-SceneObject& AddLockedTile(SceneObject& column, UIController& hud, const char* name, const char* icon, const char* key) {
+SceneObject& AddLockedTile(SceneObject& column, UIController& hud, const char* name, const char* icon,
+                           const char* key) {
     const auto tile = kit::TileButton(column, name, Material::Walnut, icon, key, {.size = kSideTileSize});
     tile.root.Find("Icon")->Get<Image>()->grey = true;
     kit::Icon(tile.root, "Lock", "icon_lock", kTileBadge);
@@ -82,14 +84,16 @@ void AddRightColumn(SceneObject& group, UIController& hud) {
         kit::Column(group, "Column", {{-kColumnInset, kColumnTop}, {}, anchor::TopRight}, kColumnSpacing, 1);
     AddShopTile(column, hud, {.size = kSideTileSize}).OnClick(hud, [] { HomeShop().OnShowShopAtHome(); });
 
-    const auto event = kit::TileButton(column, "Event", Material::Plum, "icon_trophy", "txt_event", {.size = kSideTileSize});
+    const auto event =
+        kit::TileButton(column, "Event", Material::Plum, "icon_trophy", "txt_event", {.size = kSideTileSize});
     event.button.OnClick(hud, &UIController::OnBtnPlayEventClick);
     hud.goBtnEvent = Hidden(event.root);
     hud.txtEventTimer = AddTimeTag(event.root);
     Hidden(*hud.txtEventTimer->Object().Parent());
     hud.goBtnEventDisable = AddLockedTile(column, hud, "EventLocked", "icon_trophy", "txt_event");
 
-    const auto season = kit::TileButton(column, "Season", Material::Teal, "icon_season", "txt_season", {.size = kSideTileSize});
+    const auto season =
+        kit::TileButton(column, "Season", Material::Teal, "icon_season", "txt_season", {.size = kSideTileSize});
     season.button.OnClick(hud, &UIController::OnBtnPlayHalloween);
     hud.goBtnEventSS = Hidden(season.root);
     hud.txtCountDownEndSSEvent = AddTimeTag(season.root);
@@ -98,14 +102,16 @@ void AddRightColumn(SceneObject& group, UIController& hud) {
 
 void AddOffers(SceneObject& group, UIController& hud) {
     hud.offersSlot = kit::Column(group, "Offers", {{kColumnInset, kColumnTop}, {}, anchor::TopLeft}, kColumnSpacing, 1);
-    const auto sale = kit::TileButton(*hud.offersSlot, "SeasonSale", Material::Coral, "icon_sale", "txt_sale", {.size = kOfferTileSize});
+    const auto sale = kit::TileButton(*hud.offersSlot, "SeasonSale", Material::Coral, "icon_sale", "txt_sale",
+                                      {.size = kOfferTileSize});
     sale.button.OnClick(hud, [] { HomeShop().OnShowSeasonSale(); });
     hud.txtCountDownSaleEvent = AddTimeTag(sale.root);
     hud.goSSESaleBtn = Hidden(sale.root);
 }
 
 void AddPlay(SceneObject& group, UIController& hud) {
-    SceneObject& play = kit::Icon(group, "Play", "button_play", {.at = {-218, 116}, .anchor = anchor::BottomRight}).Object();
+    SceneObject& play =
+        kit::Icon(group, "Play", "button_play", {.at = {-218, 116}, .anchor = anchor::BottomRight}).Object();
     kit::Label(play, "Label", kit::Face(74, Material::Leaf), {.at = {48, 12}, .size = {210, 100}}, "txt_play");
     kit::Clickable(play).OnClick(hud, &UIController::OnBtnPlayClick);
     hud.goBtnPlay = play;
@@ -135,7 +141,8 @@ void AddBoardButtons(UIController& hud, GamePlayController& board) {
     back.button.OnClick(hud, &UIController::OnBtnBack2DecorClick);
     board.BtnBack = back.root;
     // The first tasks are finished in the room, before the board has its own Tasks button.
-    hud.TaskPanelController->Notification.emplace_back(Hidden(kit::Badge(back.root, "Badge", Material::Coral, kTileBadge).root));
+    hud.TaskPanelController->Notification.emplace_back(
+        Hidden(kit::Badge(back.root, "Badge", Material::Coral, kTileBadge).root));
     board.goBtnTask = AddTasksTile(screen, hud, {.at = {-kCornerInset, -260}, .anchor = anchor::TopRight});
     AddShopTile(screen, hud, {.at = {-kCornerInset, 120}, .anchor = anchor::BottomRight})
         .OnClick(hud, &UIController::OnBtnShopInGamePlayClick);
@@ -146,9 +153,11 @@ void AddTopBar(UIController& hud) {
     const HudBaseParts base = BuildHudBase(hud);
     hud.AniTopLeft = Slide(base.topBar, {0, 160}, "TopLeftOn", "TopLeftOff");
     base.level.OnClick(hud, &UIController::OnBtnLevelCLick);
-    hud.loginNotifications.emplace_back(Hidden(kit::AlertDot(base.level.Object(), "LoginDot", {.at = {146, 22}, .size = {40, 40}})));
+    hud.loginNotifications.emplace_back(
+        Hidden(kit::AlertDot(base.level.Object(), "LoginDot", {.at = {146, 22}, .size = {40, 40}})));
 
-    Button& settings = kit::RoundButton(base.topBar, "Settings", Material::Teal, "icon_gear", {.at = {-84, -64}, .anchor = anchor::TopRight});
+    Button& settings = kit::RoundButton(base.topBar, "Settings", Material::Teal, "icon_gear",
+                                        {.at = {-84, -64}, .anchor = anchor::TopRight});
     settings.OnClick(hud, [] { HomeSettings().Init(); });
     hud.goBtnSettings = settings.Object();
 }
@@ -157,9 +166,9 @@ SceneObject& AddLongLoading(SceneObject& parent) {
     SceneObject& screen = kit::Layer(parent, "LongLoading", layer::kLoading);
     screen.takesPointer = true;
     kit::Backdrop(screen, kit::Art("loading_backdrop"));
-    SceneObject& house = kit::Icon(screen, "House", "moving_in", {.at = {0, 150}}).Object();
-    kit::Pulse(house);
-    kit::Label(screen, "Caption", kit::Face(56), {.at = {0, -120}, .size = {900, 0}}, "txt_loading");
+    kit::Icon(screen, "House", "moving_in", {.at = {0, 112}});
+    kit::Twinkle(screen, {.at = {0, 150}, .size = {760, 360}});
+    kit::Label(screen, "Caption", kit::Face(56), {.at = {0, -156}, .size = {900, 0}}, "txt_loading");
     BuildTipCard(screen, {.at = {0, -320}});
     return Hidden(screen);
 }

@@ -29,7 +29,8 @@ Button& AddLevel(SceneObject& bar, UIMainController& hud) {
     hud.effCanLevelUp->SetActive(false);
 
     hud.goExp = kit::Icon(level, "Star", "level_star", {.at = starAt, .size = {116, 116}}).Object();
-    hud.txtLevel = kit::Label(*hud.goExp, "Number", kit::Face(38, kit::Material::Gold), {.at = {0, -3}, .size = {62, 0}});
+    hud.txtLevel =
+        kit::Label(*hud.goExp, "Number", kit::Face(38, kit::Material::Gold), {.at = {0, -3}, .size = {62, 0}});
     return kit::Clickable(level);
 }
 
@@ -60,8 +61,9 @@ Curtains& AddCurtains(SceneObject& parent) {
     SceneObject& root = kit::Layer(parent, "Curtains", layer::kCurtain);
     root.takesPointer = true;
     auto& curtains = root.Add<Curtains>();
-    curtains.curtains = {kit::Icon(root, "Left", "curtain_half", {.anchor = anchor::Bottom, .pivot = {1, 0}}).Object(),
-                         kit::Icon(root, "Right", "curtain_half", {.anchor = anchor::Bottom, .pivot = {0, 0}}).Object()};
+    curtains.curtains = {
+        kit::Icon(root, "Left", "curtain_half", {.anchor = anchor::Bottom, .pivot = {1, 0}}).Object(),
+        kit::Icon(root, "Right", "curtain_half", {.anchor = anchor::Bottom, .pivot = {0, 0}}).Object()};
     const Vec2 tile = kit::Art("curtain_valance")->Size();
     curtains.valance = kit::Row(root, "Valance", {{}, tile, anchor::Top, {0.5F, 1}}, -1);
     for (int i = 0; i < kValanceTiles; ++i) kit::Icon(*curtains.valance, "Swag", "curtain_valance");

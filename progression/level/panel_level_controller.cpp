@@ -48,7 +48,8 @@ void PanelLevelController::ShowAccount() {
 void PanelLevelController::SetUpData() {
     ShowLevel();
     txtLevelPanel->SetText(std::to_string(Data().Level()));
-    txtTaskComplete->SetText(fmt::format("{}/{}", Data().GetGameData().DoneTasks.size(), std::ranges::distance(Data().ListGameTasksData)));
+    txtTaskComplete->SetText(
+        fmt::format("{}/{}", Data().GetGameData().DoneTasks.size(), std::ranges::distance(Data().ListGameTasksData)));
     ShowApartments();
 }
 

@@ -5,32 +5,25 @@
 #include "foundation/widgets/kit.h"
 #include "progression/level/profile_pic_controller.h"
 #include "progression/ports.h"
+#include "progression/rewards/rewards_layout.h"
 
 namespace dwellmix {
 namespace {
 
 using kit::Material;
 
-SceneObject& BuildRewardCell(SceneObject& parent) {
-    SceneObject& cell = kit::Plate(parent, "Reward", "well_gold", {.size = {220, 196}}).Object();
-    auto& item = cell.Add<DisplayItem>();
-    item.image = kit::Icon(cell, "Icon", {}, {.at = {0, 28}, .size = {120, 120}});
-    TextStyle name = kit::Ink(24);
-    name.wrap = true;
-    item.txtText = kit::Label(cell, "Name", name, {{0, 38}, {200, 60}, anchor::Bottom});
-    return cell;
-}
-
 void AddTabs(SceneObject& body, PanelLevelController& panel) {
     const auto tab = [&body](const char* name, Material material, const char* key, float x) {
         return kit::TextButton(body, name, material, key, {{x, -52}, {340, 96}, anchor::Top});
     };
     panel.goTabLevelOn = tab("LevelTabOn", Material::Gold, "txt_level", -180).root;
-    panel.goTabLevelOff = tab("LevelTab", Material::Walnut, "txt_level", -180).button
-                              .OnClick(panel, &PanelLevelController::OnBtnTabLevelClick).Object();
+    panel.goTabLevelOff = tab("LevelTab", Material::Walnut, "txt_level", -180)
+                              .button.OnClick(panel, &PanelLevelController::OnBtnTabLevelClick)
+                              .Object();
     panel.goTabProfileOn = tab("ProfileTabOn", Material::Gold, "txt_profile", 180).root;
-    panel.goTabProFileOff = tab("ProfileTab", Material::Walnut, "txt_profile", 180).button
-                                .OnClick(panel, &PanelLevelController::OnBtnTabProfileClick).Object();
+    panel.goTabProFileOff = tab("ProfileTab", Material::Walnut, "txt_profile", 180)
+                                .button.OnClick(panel, &PanelLevelController::OnBtnTabProfileClick)
+                                .Object();
     panel.loginDot = kit::AlertDot(*panel.goTabProFileOff, "LoginDot", {{-14, -14}, {48, 48}, anchor::TopRight});
     panel.loginDot->SetActive(false);
 }
@@ -46,12 +39,13 @@ void AddLevelTab(SceneObject& page, PanelLevelController& panel) {
     panel.goRewards = kit::Plate(page, "Rewards", "card", middle).Object();
     kit::Label(*panel.goRewards, "Caption", kit::Note(28), {{0, -32}, {900, 40}, anchor::Top}, "txt_level_rewards");
     panel.Contain = kit::Row(*panel.goRewards, "Cells", {.at = {0, -18}}, 22);
-    panel.pfItemReward = {"Reward", BuildRewardCell};
+    panel.pfItemReward = RewardCellTemplate({176, 196});
     panel.goTopLevel = kit::Plate(page, "TopLevel", "card_gold", middle).Object();
     kit::Icon(*panel.goTopLevel, "Trophy", "icon_trophy", {.size = {210, 210}});
     kit::Twinkle(*panel.goTopLevel, {.size = {420, 220}});
 
-    const auto levelUp = kit::TextButton(page, "LevelUp", Material::Leaf, "txt_level_up", {{0, 70}, {420, 120}, anchor::Bottom});
+    const auto levelUp =
+        kit::TextButton(page, "LevelUp", Material::Leaf, "txt_level_up", {{0, 70}, {420, 120}, anchor::Bottom});
     levelUp.button.OnClick(panel, &PanelLevelController::OnBtnLevelUpClick);
     panel.BtnLevelUp = levelUp.root;
     panel.txtHint = kit::Label(page, "Hint", kit::Note(32), {{0, 72}, {900, 100}, anchor::Bottom});
@@ -60,7 +54,9 @@ void AddLevelTab(SceneObject& page, PanelLevelController& panel) {
 void AddAccount(SceneObject& page, PanelLevelController& panel) {
     SceneObject& card = kit::Plate(page, "Account", "card", {{190, -4}, {372, 604}, anchor::Left}).Object();
     SceneObject& portrait = card.AddChild("Portrait", {{0, -130}, {208, 208}, anchor::Top});
-    kit::Icon(portrait, "Picture", "profile_blank", Placement::Fill(Insets::All(14))).Object().Add<ProfilePicController>();
+    kit::Icon(portrait, "Picture", "profile_blank", Placement::Fill(Insets::All(14)))
+        .Object()
+        .Add<ProfilePicController>();
     kit::Icon(portrait, "Frame", "profile_frame", Placement::Fill());
     TextStyle name = kit::Ink(34);
     name.rich = false;
@@ -79,9 +75,13 @@ void AddAccount(SceneObject& page, PanelLevelController& panel) {
     const auto button = [&card](const char* objectName, Material material, const char* key) -> Button& {
         return kit::TextButton(card, objectName, material, key, {{0, 76}, {324, 104}, anchor::Bottom}).button;
     };
-    panel.logInBtn = button("LogIn", Material::Sky, "txt_log_in").OnClick(panel, &PanelLevelController::OnLoginClick).Object();
-    panel.logOutBtn = button("LogOut", Material::Coral, "txt_log_out").OnClick(panel, &PanelLevelController::OnClickLogOut).Object();
-    panel.btnLogOutApple = button("LogOutApple", Material::Coral, "txt_log_out").OnClick(panel, [] { HomeAccount().LogOutApple(); }).Object();
+    panel.logInBtn =
+        button("LogIn", Material::Sky, "txt_log_in").OnClick(panel, &PanelLevelController::OnLoginClick).Object();
+    panel.logOutBtn =
+        button("LogOut", Material::Coral, "txt_log_out").OnClick(panel, &PanelLevelController::OnClickLogOut).Object();
+    panel.btnLogOutApple = button("LogOutApple", Material::Coral, "txt_log_out")
+                               .OnClick(panel, [] { HomeAccount().LogOutApple(); })
+                               .Object();
 }
 
 void AddApartments(SceneObject& page, PanelLevelController& panel) {
@@ -108,7 +108,7 @@ void AddApartments(SceneObject& page, PanelLevelController& panel) {
 }  // namespace
 
 PanelLevelController& BuildLevelPanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "LevelPanel", "txt_your_progress", {1140, 880});
+    const auto popup = kit::Popup(parent, "LevelPanel", "txt_progress", {1140, 880});
     auto& panel = popup.root.Add<PanelLevelController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &PanelLevelController::OnHide);

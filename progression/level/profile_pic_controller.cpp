@@ -11,7 +11,8 @@ namespace dwellmix {
 
 void ProfilePicController::OnStart() {
     if (StoredLoginType() != LoginType::Facebook) return;
-    FileExists(platform::Files().DataPath(kFileName)) ? LoadProfilePicture() : HomeAccount().GetFacebookProfilePicture();
+    FileExists(platform::Files().DataPath(kFileName)) ? LoadProfilePicture()
+                                                      : HomeAccount().GetFacebookProfilePicture();
 }
 
 void ProfilePicController::LoadProfilePicture() {

@@ -97,7 +97,8 @@ void BuyEnergyController::OnbtnFreeClick() {
     if (!bCanshowAds || isClaimed) return;
     if (!platform::Http().IsNetworkReachable()) return hud->ShowInGameNotification(Translate("txt_need_internet"));
     FirebaseServiceController::AdsRewardClick(adsName);
-    Ads().ShowVideoReward(adsName, *this, [this] { OnClaimAdsReward(); }, {}, kVideoEnergy);
+    Ads().ShowVideoReward(
+        adsName, *this, [this] { OnClaimAdsReward(); }, {}, kVideoEnergy);
 }
 
 void BuyEnergyController::OnClaimAdsReward() {

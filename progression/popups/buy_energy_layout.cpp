@@ -14,7 +14,8 @@ SceneObject& AddOffer(SceneObject& body, const char* name, const char* plate, co
     SceneObject& card = kit::Plate(body, name, plate, {{x, 268}, {420, 520}, anchor::Bottom}).Object();
     kit::Icon(card, "Glow", "glow", {.at = {0, 110}, .size = {340, 300}});
     kit::Icon(card, "Picture", art, {.at = {0, 110}});
-    kit::Label(card, "Amount", kit::Face(64, Material::Sky), {.at = {0, -58}, .size = {340, 0}}).SetText(fmt::format("+{}", energy));
+    kit::Label(card, "Amount", kit::Face(64, Material::Sky), {.at = {0, -58}, .size = {340, 0}})
+        .SetText(fmt::format("+{}", energy));
     return card;
 }
 
@@ -28,7 +29,8 @@ BuyEnergyController& BuildBuyEnergy(SceneObject& parent, IHud& hud) {
     popup.close.OnClick(panel, &BuyEnergyController::OnHide);
     kit::Label(popup.body, "Caption", kit::Note(32), {{0, -46}, {860, 60}, anchor::Top}, "txt_energy_des");
 
-    SceneObject& refill = AddOffer(popup.body, "Refill", "card_gold", "energy_refill", BuyEnergyController::kRefill, -224);
+    SceneObject& refill =
+        AddOffer(popup.body, "Refill", "card_gold", "energy_refill", BuyEnergyController::kRefill, -224);
     const auto gift = kit::TextButton(refill, "Free", Material::Leaf, "txt_free", kButtonPlace);
     gift.button.OnClick(panel, &BuyEnergyController::OnBtnFreeEnergyClick);
     panel.btnFree = gift.root;

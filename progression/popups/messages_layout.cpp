@@ -18,13 +18,14 @@ InGameNotification& BuildToast(SceneObject& parent) {
 
     auto& toast = root.Add<InGameNotification>();
     toast.txtNotification = kit::Label(plate, "Message", letters, Placement::Fill({144, 14, 36, 18}));
-    toast.ani = root.Add<Animator>()
-                    .AddState(InGameNotification::kOn, {kSeconds,
-                                                        {{"", Y, {{0, kTravel}, {kSeconds, 0, Ease::OutBack}}},
-                                                         {"", Alpha, {{0, 0.1F}, {kSeconds / 2, 1}}}}})
-                    .AddState(InGameNotification::kOff, {kSeconds,
-                                                         {{"", Y, {{0, 0}, {kSeconds, kTravel, Ease::InQuad}}},
-                                                          {"", Alpha, {{0, 1}, {kSeconds, 0}}}}});
+    toast.ani =
+        root.Add<Animator>()
+            .AddState(InGameNotification::kOn, {kSeconds,
+                                                {{"", Y, {{0, kTravel}, {kSeconds, 0, Ease::OutBack}}},
+                                                 {"", Alpha, {{0, 0.1F}, {kSeconds / 2, 1}}}}})
+            .AddState(InGameNotification::kOff,
+                      {kSeconds,
+                       {{"", Y, {{0, 0}, {kSeconds, kTravel, Ease::InQuad}}}, {"", Alpha, {{0, 1}, {kSeconds, 0}}}}});
     root.SetActive(false);
     return toast;
 }

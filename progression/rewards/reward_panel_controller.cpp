@@ -37,7 +37,8 @@ void RewardPanelController::DOClaim() {
     for (const KeyValue& reward : rewards) {
         const int chain = ItemId::Parse(reward.Key).chain;
         UIMainController::Grant(reward.Key, reward.GetValueToInt());
-        hud->Fly(reward.Key, Vec2{0}, hud->GetFlyAnimationTarget(chain), true, [this, chain] { hud->ShowGranted(chain); });
+        hud->Fly(reward.Key, Vec2{0}, hud->GetFlyAnimationTarget(chain), true,
+                 [this, chain] { hud->ShowGranted(chain); });
     }
 }
 

@@ -15,7 +15,8 @@ constexpr float kHideSeconds = 0.15F;
 
 void DesignButtonController::OnClickDesignBtn() {
     const GameTask* task = AtOrEmpty(DataController::Instance().ListGameCurrentTasks, TaskIndex);
-    if (task) Instantiate(designPanel, *DecoController::Instance()->Canvas).Get<DesignPanelController>()->SetUpData(*task);
+    if (task)
+        Instantiate(designPanel, *DecoController::Instance()->Canvas).Get<DesignPanelController>()->SetUpData(*task);
 }
 
 void DesignPanelController::SetUpData(const GameTask& task) {

@@ -24,14 +24,17 @@ SceneObject& BuildDesignPanel(SceneObject& parent) {
     panel.pfItemReward = RewardCellTemplate({116, 136});
     popup.close.OnClick(panel, &DesignPanelController::OnHide);
 
-    SceneObject& well = kit::Plate(popup.body, "Furniture", "well_mint", {{222, -244}, {420, 456}, anchor::TopLeft}).Object();
+    SceneObject& well =
+        kit::Plate(popup.body, "Furniture", "well_mint", {{222, -244}, {420, 456}, anchor::TopLeft}).Object();
     kit::Icon(well, "Glow", "glow", {.size = {400, 400}});
     panel.FurnitureIcon = kit::Icon(well, "Icon", {}, {.size = {330, 330}});
     kit::Twinkle(well, {.size = {340, 360}});
 
-    SceneObject& needs = AddSection(popup.body, "Needs", "txt_task_needs", {{-290, -130}, {556, 232}, anchor::TopRight});
+    SceneObject& needs =
+        AddSection(popup.body, "Needs", "txt_task_needs", {{-290, -130}, {556, 232}, anchor::TopRight});
     panel.Content = kit::Row(needs, "Cells", {.at = {0, -16}}, 24);
-    SceneObject& rewards = AddSection(popup.body, "Rewards", "txt_rewards", {{-290, -366}, {556, 220}, anchor::TopRight});
+    SceneObject& rewards =
+        AddSection(popup.body, "Rewards", "txt_rewards", {{-290, -366}, {556, 220}, anchor::TopRight});
     panel.RewardContent = kit::Row(rewards, "Cells", {.at = {0, -16}}, 24);
 
     const Placement action{{0, 74}, {400, 120}, anchor::Bottom};

@@ -39,7 +39,9 @@ bool IsRoomOnScreen() {
 void ShowRewardCells(SceneObject& content, const Template& cell, const KeyValues& rewards, const std::string& prefix) {
     content.DestroyChildren();
     for (const KeyValue& reward : rewards) {
-        Instantiate(cell, content).Get<DisplayItem>()->SetUpData(ResourceHelper::GetIconSprite(reward.Key), prefix + reward.Value);
+        Instantiate(cell, content)
+            .Get<DisplayItem>()
+            ->SetUpData(ResourceHelper::GetIconSprite(reward.Key), prefix + reward.Value);
     }
 }
 
@@ -51,7 +53,8 @@ void TaskCard::ShowCells(const GameTask& task, const std::function<int(const std
         SceneObject& cell = Instantiate(pfItem, *Content);
         cell.Get<DisplayItem>()->SetUpData(ResourceHelper::GetIconSprite(condition.Key),
                                            fmt::format("{}/{}", have, condition.Value), met, !met, false);
-        cell.Get<Button>()->OnClick(*this, [id = condition.Key] { BoardController::InPlay().ShowLisItemByItemTypeID(id); });
+        cell.Get<Button>()->OnClick(*this,
+                                    [id = condition.Key] { BoardController::InPlay().ShowLisItemByItemTypeID(id); });
     }
     ShowRewardCells(*RewardContent, pfItemReward, task.Rewards);
 }

@@ -28,7 +28,8 @@ TaskRowParts BuildTaskRow(TaskCard& card) {
     kit::Label(details, "Caption", kit::Note(24), {{532, 66}, {200, 40}, anchor::Left}, "txt_rewards");
     card.RewardContent = kit::Row(details, "Rewards", {{532, -22}, {206, 120}, anchor::Left}, 10);
 
-    const auto finish = kit::TextButton(row, "Finish", kit::Material::Leaf, "txt_finish", {{-136, 0}, {236, 108}, anchor::Right});
+    const auto finish =
+        kit::TextButton(row, "Finish", kit::Material::Leaf, "txt_finish", {{-136, 0}, {236, 108}, anchor::Right});
     card.BtnFinish = finish.root;
     return {details, heading, finish.button};
 }

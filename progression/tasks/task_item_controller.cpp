@@ -30,11 +30,13 @@ void TaskItemController::ShowRoomTask() {
     const bool newRoom = !gameTask->NewRoomID.empty();
     const int need = gameTask->MinimumLevel();
     const bool ready = DataController::Instance().Level() >= need;
-    if (newRoom || !gameTask->NewApartmentID.empty()) ShowPlace(newRoom ? gameTask->NewRoomID : gameTask->NewApartmentID);
+    if (newRoom || !gameTask->NewApartmentID.empty())
+        ShowPlace(newRoom ? gameTask->NewRoomID : gameTask->NewApartmentID);
     if (ready) {
         txtTaskDes->SetKey(newRoom ? "txt_Task_NewRoom_des" : "txt_Task_NewApartment_des");
     } else {
-        txtTaskDes->SetKey(newRoom ? "txt_Task_NewRoom_Not_Enough_Level_des" : "txt_Task_NewApartment_Not_Enough_Level_des", need);
+        txtTaskDes->SetKey(
+            newRoom ? "txt_Task_NewRoom_Not_Enough_Level_des" : "txt_Task_NewApartment_Not_Enough_Level_des", need);
     }
     ShowReady(ready);
     BtnGo->SetActive(!ready);

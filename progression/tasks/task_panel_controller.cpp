@@ -89,7 +89,8 @@ void TaskPanelController::ReorderTaskPos() {
 }
 
 int TaskPanelController::CountReadyTasks() const {
-    return int(std::ranges::count(taskItemControllers, kTaskReady, [](const auto& row) { return row->IsCompleteTask(); }));
+    return int(
+        std::ranges::count(taskItemControllers, kTaskReady, [](const auto& row) { return row->IsCompleteTask(); }));
 }
 
 void TaskPanelController::CheckNotification() {

@@ -24,7 +24,8 @@ SceneObject& BuildTaskItem(SceneObject& parent) {
     parts.finish.OnClick(item, &TaskItemController::OnBtnFinishClick);
     item.goType1 = parts.details;
     item.txtFurnitureName = parts.heading;
-    SceneObject& well = kit::Plate(parts.details, "Furniture", "well_mint", {{-112, 3}, {180, 180}, anchor::Left}).Object();
+    SceneObject& well =
+        kit::Plate(parts.details, "Furniture", "well_mint", {{-112, 3}, {180, 180}, anchor::Left}).Object();
     item.RoomIcon = kit::Icon(well, "Icon", {}, Placement::Fill(Insets::All(8)));
     AddPlace(row, item);
 

@@ -22,7 +22,8 @@ bool IsAbout(float ratio, float target) {
 }
 
 void ScaleAll(const std::vector<Ref<SceneObject>>& objects, const KeyValues& factors, float ratio) {
-    const auto fit = std::ranges::find_if(factors, [ratio](const KeyValue& pair) { return IsAbout(ratio, pair.GetKeyToFloat()); });
+    const auto fit =
+        std::ranges::find_if(factors, [ratio](const KeyValue& pair) { return IsAbout(ratio, pair.GetKeyToFloat()); });
     if (fit == factors.end()) return;
     for (const auto& object : objects) {
         if (object) object->scale *= fit->GetValueToFloat();

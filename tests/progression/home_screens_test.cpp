@@ -73,7 +73,8 @@ TEST_P(HomeScreens, KeepTheirButtonsOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreens,
-                         testing::Values(Shape{"4x3", 1440, 1080}, Shape{"16x9", 1920, 1080}, Shape{"21x9", 2520, 1080}),
+                         testing::Values(Shape{"4x3", 1440, 1080}, Shape{"16x9", 1920, 1080},
+                                         Shape{"21x9", 2520, 1080}),
                          [](const auto& shape) { return shape.param.name; });
 
 }  // namespace

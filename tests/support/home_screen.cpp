@@ -18,7 +18,8 @@ void Await(HeadlessGame& game, const std::string& what, const std::function<bool
 Point FreeCell(const GameData& save) {
     for (int index = 0; index < kBoardRows * kBoardColumns; ++index) {
         const Point cell{index / kBoardColumns, index % kBoardColumns};
-        if (std::ranges::none_of(save.IIDOnBoard, [cell](const ItemRecord& item) { return item->Point == cell; })) return cell;
+        if (std::ranges::none_of(save.IIDOnBoard, [cell](const ItemRecord& item) { return item->Point == cell; }))
+            return cell;
     }
     throw std::runtime_error("the board is full");
 }
