@@ -49,6 +49,7 @@ void AddPicture(ItemDecoController& slot, const SlotPlan& plan) {
     SceneObject& outline = item.AddChild("Outline", Placement::Fill(Insets::All(-kOutlineWidth)));
     slot.imgOutline = outline.Add<Image>();
     kit::Twinkle(outline, Placement::Fill()).Object().sortingOrder = kAboveFurniture;
+    outline.Add<Animator>().AddState("Light", {0.2F, {{"", Alpha, {{0.05F, 0}, {0.2F, 1}}}}}).entryState = "Light";
     outline.SetActive(false);
     slot.ImgItem = item.AddChild("Picture", Placement::Fill()).Add<Image>();
     AddWipe(slot, item);
@@ -87,6 +88,15 @@ void AddButtons(ItemDecoController& slot, const SlotPlan& plan) {
     slot.btnChange = add("Change", Material::Gold, "glyph_swap");
 }
 
+/// Rooms are built behind a transition. Showing their pictures one by one spreads the decoding over several frames.
+void RevealInTurn(SceneObject& scenery) {
+    constexpr float kTurnSeconds = 0.035F;
+    for (float turn = 1; SceneObject* part : scenery.Children()) {
+        part->alpha = 0;
+        tween::Delay(*part, kTurnSeconds * turn++, [part] { part->alpha = 1; });
+    }
+}
+
 }  // namespace
 
 DecoRoomController& BuildRoom(SceneObject& parent, const RoomPlan& plan, const IBundle& bundle) {
@@ -109,6 +119,7 @@ DecoRoomController& BuildRoom(SceneObject& parent, const RoomPlan& plan, const I
         AddStylePicker(root, slot);
         AddUnlockPanel(root, slot, bundle);
     }
+    RevealInTurn(*room.Scenery);
     return room;
 }
 

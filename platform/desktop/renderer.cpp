@@ -121,7 +121,8 @@ private:
                     .additive = command.additive};
         if (!command.picture && !command.text) return Fill(patch, command);
 
-        const Print& print = textures_.Find(command, scale);
+        // Nobody misses, for a frame or two, a part of a panel that is still fading in.
+        const Print& print = textures_.Find(command, scale, command.tint.a < 1);
         if (!print.texture) return;
         patch.texture = print.texture.get();
         patch.part = {{0, 0}, print.size};

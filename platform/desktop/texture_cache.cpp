@@ -1,6 +1,7 @@
 #include "platform/desktop/texture_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -15,6 +16,8 @@ constexpr long kFramesToRest = 8;
 /// Textures out of sight are kept up to this many bytes, and this many frames.
 constexpr float kIdleBytes = 24 << 20;
 constexpr long kIdleFrames = 3600;
+/// After this long on new textures, a frame leaves those that can wait to the next ones.
+constexpr double kMakingSeconds = 0.003;
 /// Every graphics card takes textures of this side.
 constexpr float kLargestSide = 4096;
 /// A borrowed texture is stretched by no more than this.
@@ -91,19 +94,24 @@ TextureCache::~TextureCache() {
 void TextureCache::BeginFrame(float windowScale, bool exact) {
     ++frame_;
     exact_ = exact;
+    secondsMaking_ = 0;
     if (windowScale != windowScale_) windowScaleSince_ = frame_;
     windowScale_ = windowScale;
     if (restingScale_ == 0 || frame_ - windowScaleSince_ >= kFramesToRest) restingScale_ = windowScale;
 }
 
-const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale) {
+const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool canWait) {
     Shelf& shelf = ShelfOf(command);
     Entry* entry = &Use(shelf, CutFor(command, scale));
     if (!entry->made && !exact_ && frame_ - entry->firstFrame < kFramesToRest) {
         const float share = BorrowedShare(std::max(scale.x, scale.y) / restingScale_);
         entry = &Use(shelf, CutFor(command, Vec2(restingScale_ * share)));
     }
-    if (!entry->made) Make(*entry, command);
+    if (!entry->made && (exact_ || !canWait || secondsMaking_ < kMakingSeconds)) {
+        const auto start = std::chrono::steady_clock::now();
+        Make(*entry, command);
+        secondsMaking_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     return entry->print;
 }
 

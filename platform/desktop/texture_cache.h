@@ -40,8 +40,8 @@ public:
     /// `windowScale` is in pixels to a design pixel. An `exact` frame borrows nothing, whatever that costs.
     void BeginFrame(float windowScale, bool exact);
     /// The print to draw a picture or a label with, which holds until the next call. Its texture is null when the
-    /// picture is damaged.
-    const Print& Find(const DrawCommand& command, Vec2 scale);
+    /// picture is damaged, and also when it `canWait` and this frame has already spent its share on making textures.
+    const Print& Find(const DrawCommand& command, Vec2 scale, bool canWait = false);
     /// Lets go of the textures that have been out of sight longest.
     void EndFrame();
 
@@ -60,6 +60,7 @@ private:
     std::vector<Entry*> idle_;
     long frame_ = 0;
     bool exact_ = false;
+    double secondsMaking_ = 0;
     float windowScale_ = 0;
     long windowScaleSince_ = 0;
     /// The window's scale when it was last left alone, so that dragging its edge makes no textures.

@@ -37,6 +37,7 @@ struct UpperFloors : Component, IHud, IAds, IDecorationHost {
 class DecoratedHome : public testing::Test {
 protected:
     static constexpr char kSofa[] = "CH0_ROOM0_SOFA";
+    static constexpr double kCurtainsOpenSeconds = 0.5;
 
     /// A player who has opened these rooms besides the first, and furnished none.
     static GameData SaveWithRooms(std::initializer_list<RoomId> rooms = {}) {
@@ -59,6 +60,7 @@ protected:
         Port<IAds>::Bind(*above);
         Port<IDecorationHost>::Bind(*above);
         ASSERT_TRUE(game.RunUntil([] { return Deco().IsFinishLoadRoom; }));
+        game.Run(kCurtainsOpenSeconds);
     }
 
     void Restart() {
@@ -76,7 +78,7 @@ protected:
 
     std::string ShownAfterTransition() {
         EXPECT_TRUE(game.RunUntil([this] { return !above->curtainsClosed; }));
-        game.Step(2);
+        game.Run(kCurtainsOpenSeconds);
         return Deco().dcr ? Deco().dcr->RoomID : "none";
     }
 
