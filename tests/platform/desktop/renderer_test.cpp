@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/desktop/pango_typesetter.h"
 #include "platform/input.h"
 
@@ -114,6 +116,26 @@ TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
 
     for (int frame = 0; frame < 40; ++frame) renderer.Draw(OverBlack(command));
     EXPECT_EQ(decodes, 2) << "at rest it gets one texture of its exact size";
+}
+
+TEST(Renderer, OnlyWhatIsFadingInWaitsBehindASlowPicture) {
+    std::string decoded;
+    const auto slow = [&](char name) {
+        return Picture("slow", {40, 40}, {}, [&decoded, name] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return decoded += name, Quarters();
+        });
+    };
+    const Picture a = slow('a'), b = slow('b'), c = slow('c');
+    const Rect box = Rect::Around({0, 0}, {40, 40});
+    DrawList list = OverBlack({.picture = &a, .box = box, .tint = kWhite.WithAlpha(0.5F)});
+    list.commands.push_back({.picture = &b, .box = box, .clip = kEverywhere, .tint = kWhite.WithAlpha(0.5F)});
+    list.commands.push_back({.picture = &c, .box = box, .clip = kEverywhere});
+    Renderer renderer(960, 540);
+    renderer.Draw(list);
+    EXPECT_EQ(decoded, "ac");
+    renderer.Draw(list);
+    EXPECT_EQ(decoded, "acb");
 }
 
 TEST(Renderer, SkipsADamagedPictureAndTriesItOnlyOnce) {
