@@ -91,7 +91,7 @@ void AddButtons(ItemDecoController& slot, const SlotPlan& plan) {
 /// Rooms are built behind a transition. Showing their pictures one by one spreads the decoding over several frames.
 void RevealInTurn(SceneObject& scenery) {
     constexpr float kTurnSeconds = 0.035F;
-    for (float turn = 1; SceneObject* part : scenery.Children()) {
+    for (float turn = 1; SceneObject * part : scenery.Children()) {
         part->alpha = 0;
         tween::Delay(*part, kTurnSeconds * turn++, [part] { part->alpha = 1; });
     }
