@@ -61,8 +61,9 @@ void EventInfoDetailController::ShowOven() const {
     BtnInfoDetailDisable->SetActive(true);
     BtnSell->SetActive(false);
     BtnSell2->SetActive(false);
-    // An oven's level only tells its recipes apart.
+    // An oven's level only tells its recipes apart, so nothing is said of it.
     txtLevel->Object().Parent()->SetActive(false);
+    txtInfoDes->SetKey(iid->UnlockStart == UnlockState::Unlocked ? "txt_oven_ready" : "des_" + iid->ID);
 }
 
 void EventInfoDetailController::SetType8Slot(int slot, const std::string& id) const {

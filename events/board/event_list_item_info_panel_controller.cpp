@@ -16,6 +16,7 @@ void EventListItemInfoPanelController::OnShow(const std::string& id) {
 void EventListItemInfoPanelController::ShowListSlotItremRequired(const std::string& id, int slot) {
     ShowRecipeView(false);
     ListItemInfoPanelController::ShowListSlotItremRequired(id, slot);
+    txtItemName->SetKey("txt_recipe_ingredients");
 }
 
 void EventListItemInfoPanelController::ShowRecipeView(bool shown) const {
