@@ -1,8 +1,7 @@
 // What the merge board costs at its busiest.
-#include <algorithm>
-
 #include "bench/drawn_game.h"
 #include "bench/figure.h"
+#include "bench/merge_frame.h"
 #include "tests/support/board_game.h"
 
 namespace dwellmix::bench {
@@ -44,18 +43,7 @@ const Figure kMerge("board: the frame of a merge", 2, Unit::BareFrames, [] {
     BoardGame game;
     for (int index = 0; index < 2 * kPairs; ++index) game.Put(ids[index / 2], Point::FromArrayIndex(index));
     OpenFullBoard(game);
-
-    DrawnGame drawn(game);
-    std::vector<double> frames;
-    for (int pair = 0; pair < kPairs; ++pair) {
-        const Vec2 target = BoardGame::Where(Point::FromArrayIndex(2 * pair + 1));
-        game.PressAt(BoardGame::Where(Point::FromArrayIndex(2 * pair)));
-        game.MoveTo(target);
-        drawn.Frame();
-        frames.push_back(drawn.SlowestFrameAfter([&] { game.GetStage().PointerUp(target); }, 40));
-    }
-    std::ranges::sort(frames);
-    return frames[kPairs / 2];
+    return TypicalMergeFrame(game, kPairs);
 });
 
 }  // namespace

@@ -1,10 +1,14 @@
 // What an event board costs at its busiest, against the home board's targets.
 #include "bench/drawn_game.h"
 #include "bench/figure.h"
+#include "bench/merge_frame.h"
 #include "tests/support/event_game.h"
 
 namespace dwellmix::bench {
 namespace {
+
+constexpr const char* kPaired[] = {"1002_1_1", "1002_1_3", "1003_1_1", "1003_1_3", "1004_1_1", "1004_1_2", "1001_2_2"};
+constexpr int kPairs = std::size(kPaired);
 
 /// Every cell taken, with ovens in each of their states among producers, cobwebs and cartons, and a pair hinted.
 void OpenFullBoard(EventGame& game) {
@@ -17,10 +21,11 @@ void OpenFullBoard(EventGame& game) {
     auto& event = game.Prepare(1);
     int index = kBoardCells;
     for (const char* oven : ovens) Put(event, oven, Point::FromArrayIndex(--index));
-    while (index-- > 0) {
+    while (index-- > 2 * kPairs) {
         const auto& [id, status] = kinds[index % std::size(kinds)];
         Put(event, id, Point::FromArrayIndex(index), status);
     }
+    for (index = 0; index < 2 * kPairs; ++index) Put(event, kPaired[index / 2], Point::FromArrayIndex(index));
     event.ListItemInQueue = {NewItem("1001_2_1"), NewItem("20_4_1")};
     game.Open(1);
     game.TapCell({0, 0});
@@ -42,9 +47,7 @@ const Figure kWork("events: the game's own work in that frame", 0.05, Unit::Bare
 const Figure kMerge("events: the frame of a merge", 2, Unit::BareFrames, [] {
     EventGame game;
     OpenFullBoard(game);
-    game.PressAt(EventGame::Where({0, 0}));
-    game.MoveTo(EventGame::Where({0, 1}));
-    return DrawnGame(game).SlowestFrameAfter([&] { game.GetStage().PointerUp(EventGame::Where({0, 1})); }, 1);
+    return TypicalMergeFrame(game, kPairs);
 });
 
 }  // namespace

@@ -243,5 +243,40 @@ TEST_F(EventBoardTest, ALongSittingIsStillSavedAndRegainsEnergy) {
     EXPECT_EQ(saved.Energy, 15);
 }
 
+TEST_F(EventBoardTest, AHastyPlayerKeepsRecordsViewsAndRigsInStep) {
+    Dice chance(7);
+    save.Energy = save.Gem = 100'000;
+    Open(1);
+    for (int turn = 0; turn < 6000; ++turn) {
+        const ItemRecord item = chance.Pick(Event().IIDOnBoard);
+        const auto partner = std::ranges::find_if(Board().ItemControllers, [&](IItem* other) {
+            const bool isTwin = other->CanMerge(item->ID) && other->GetIngameItemData() != item;
+            return isTwin || other->CanDropIntoType8(item->ID) != IItem::kNoSlot;
+        });
+        if (partner != Board().ItemControllers.end() && turn % 8 != 0) {
+            PressAt(Where(*item->Point));
+            const Vec2 target = Where(*(*partner)->GetIngameItemData()->Point);
+            GetStage().PointerMove(target);
+            GetStage().PointerUp(target);
+        } else {
+            for (int tap = chance.Range(1, 4); tap > 0; --tap) TapAt(Where(*item->Point));
+            const char* const buttons[] = {"BtnSpeedUp", "BtnSell2", "BtnRemoveSlot", "BtnQueue"};
+            if (const char* button = buttons[chance.Range(0, 4)]; CanTap(button)) Tap(button);
+        }
+        HeadlessGame::Run(chance.Range(1, 6) * 0.1, 0.1F);
+
+        ASSERT_EQ(Board().goGamePlay->GetAllInChildren<IItem>().size(), Event().IIDOnBoard.size()) << turn;
+        for (const ItemRecord& record : Event().IIDOnBoard) {
+            ASSERT_EQ(ItemAt(*record->Point).GetIngameItemData(), record) << turn;
+            if (!record->IsFree()) continue;
+            const bool isOven = record->GetItemTypeID() == 1008;
+            ASSERT_EQ(ClipAt(*record->Point),
+                      isOven ? (Ids{"idle", "lvl1", "lvl2"}[int(record->UnlockStart)]) : "no rig")
+                << turn;
+        }
+    }
+    EXPECT_GT(Board().GetCurrentUnlockItemLevel(ItemId::Parse("1011_1_1").chain), 0) << "nothing was baked";
+}
+
 }  // namespace
 }  // namespace dwellmix
