@@ -99,6 +99,8 @@ public:
     bool CheckRoomIsAvailable(const GameTask& gameTask);
     void OnFinishTaskWithOtherRoom(int houseID1, int roomID1, bool isShortLoading);
     void SpawnTaskReward(const GameTask& gameTask) override;
+    /// While a task's items are in flight the blocker stays, whatever earlier reward arrives meanwhile.
+    void ActiveBlock(bool active) override;
 
 private:
     /// All but the top bar.

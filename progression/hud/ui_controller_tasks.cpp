@@ -106,6 +106,10 @@ void UIController::DoFinishTask() {
     if (DoneTaskFinishFlyMax == 0) FurnishAndPay();
 }
 
+void UIController::ActiveBlock(bool active) {
+    UIMainController::ActiveBlock(active || DoneTaskFinishFlyCount < DoneTaskFinishFlyMax);
+}
+
 void UIController::AbandonFinish() {
     DoneTask = nullptr;
     ActiveBlock(false);

@@ -11,7 +11,7 @@ InGameNotification& BuildToast(SceneObject& parent) {
     constexpr float kTravel = 120;
 
     SceneObject& root = kit::Layer(parent, "Toast", layer::kToast);
-    SceneObject& plate = kit::Plate(root, "Plate", "bar", {{0, -200}, {1060, 124}, anchor::Top}).Object();
+    SceneObject& plate = kit::Plate(root, "Plate", "bar", {{0, -92}, {1060, 124}, anchor::Top}).Object();
     kit::Icon(plate, "Guide", "guide_face", {{60, 2}, {144, 144}, anchor::Left});
     TextStyle letters = kit::Ink(32);
     letters.wrap = true;

@@ -43,7 +43,7 @@ protected:
         game.Drag("4_4", "2_5");
         for (int drops = 0; drops < 2; ++drops) {
             game.Run(0.6);
-            GamePlayController::Instance().GetItemHolder({2, 5})->GetIItem()->DropItemWhenClick();
+            game.Tap("2_5");
         }
         game.Run(1);
         game.Drag("3_4", "3_3");
@@ -183,6 +183,16 @@ TEST_F(CoreLoop, FinishingFromTheBoardBringsUpTheRoomAndPaysEachRewardItsValueTi
     game.Run(2.5);
     EXPECT_EQ(game.TextOf("Coins/Amount"), "108");
     EXPECT_TRUE(game.CanTap("Hud/Play"));
+}
+
+TEST_F(CoreLoop, AnEarlierRewardDoesNotReleaseTheBlockerOfAFinish) {
+    StartReadyFor("0_1_2", "0_1_3");
+    Home().SpawnReward("20_4_1", {}, false);
+    game.Run(1);
+    Home().OnFinishTask(*Data().GetGameTaskData("0_1_3"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("Coins/Amount") == "101"; }));
+    ASSERT_FALSE(Data().IsDoneTask("0_1_3"));
+    EXPECT_FALSE(game.CanTap("Hud/Play"));
 }
 
 TEST_F(CoreLoop, AnEarlyTaskWithoutConditionsOrCurrencyLeavesNoBlocker) {
