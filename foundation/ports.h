@@ -13,8 +13,6 @@
 
 namespace dwellmix {
 
-class SceneObject;
-
 /// The sections at which a shop opens.
 enum class ShopPage { EventGems = 3, Coins = 5, Gems = 6 };
 
@@ -38,8 +36,6 @@ public:
     virtual void SpawnRewardGem(int /*value*/, Vec2 /*from*/, bool /*ajustSpawnPos*/) {}
     virtual void SpawnRewardEnergy(int /*value*/, Vec2 /*from*/, bool /*ajustSpawnPos*/) {}
     virtual void SpawnRewardEXP(int /*value*/, Vec2 /*from*/, bool /*ajustSpawnPos*/) {}
-    /// Where the board shows the head of the reward queue.
-    virtual SceneObject* InQueueAnchor() { return nullptr; }
 
     /// The toast. The text is already translated.
     virtual void ShowInGameNotification(const std::string& /*text*/) {}
