@@ -46,7 +46,6 @@ RewardPanelController& BuildRewardPanel(SceneObject& parent, UIMainController& h
     panel.hud = hud;
     panel.pfItem = RewardCellTemplate({180, 220});
 
-    kit::Rays(popup.body, {.at = {0, 60}, .size = {500, 500}});
     kit::Label(popup.body, "Caption", kit::Ink(38), {{0, -50}, {860, 60}, anchor::Top}, "txt_rewards_for_you");
     panel.TaskContent = kit::ScrollRow(popup.body, "Rewards", {.at = {0, 40}, .size = {920, 250}}, 24).Content();
     kit::Twinkle(popup.body, {.at = {0, 40}, .size = {820, 300}});
