@@ -1,0 +1,43 @@
+#include "events/hud/event_task_panel_layout.h"
+
+#include "events/data/game_season_event_data_controller.h"
+#include "events/hud/event_pieces_layout.h"
+#include "foundation/widgets/kit.h"
+#include "progression/tasks/task_card_layout.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr float kRowWidth = 1176;
+
+SceneObject& BuildRow(SceneObject& parent) {
+    SceneObject& row = AddTaskRow(parent, "Task", kRowWidth);
+    auto& item = row.Add<TaskEvent1ItemController>();
+    const TaskRowParts parts = BuildTaskRow(item);
+    parts.heading.SetKey("txt_event_order");
+    parts.finish.OnClick(item, &TaskEvent1ItemController::OnBtnFinishClick);
+    item.Icon = kit::Icon(row, "Guest", {}, {{136, 3}, {232, 180}, anchor::Left});
+    item.IconList = {kit::Art("guest_bear"), kit::Art("guest_cat"), kit::Art("guest_rabbit"), kit::Art("guest_duck")};
+    return row;
+}
+
+}  // namespace
+
+TaskEventPanelController& BuildEventTaskPanel(SceneObject& parent, int eventID) {
+    const auto popup = kit::Popup(parent, "EventTaskPanel", {}, {1300, 866});
+    auto& panel = popup.root.Add<TaskEventPanelController>();
+    panel.view = popup.view;
+    panel.txtEventName = popup.title;
+    panel.pfTaskItem = {"Task", BuildRow};
+    panel.TaskContent = kit::ScrollColumn(popup.body, "List", Placement::Fill(), 14);
+    popup.close.OnClick(panel, &TaskEventPanelController::OnHide);
+    kit::RoundButton(popup.window, "Info", kit::Material::Sky, "glyph_info", {{28, -26}, {104, 104}, anchor::TopLeft})
+        .OnClick(panel, &TaskEventPanelController::OnClickInfo);
+    if (eventID != GameSeasonEventDataController::kSeasonEvent) {
+        panel.txtTimeRemain = AddClockTag(popup.window, {{0, 18}, {280, 56}, anchor::Bottom});
+        panel.UpdateEventTextTime("");
+    }
+    return panel;
+}
+
+}  // namespace dwellmix
