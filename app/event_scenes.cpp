@@ -2,19 +2,33 @@
 
 #include "events/board/event_board_layout.h"
 #include "events/data/event_data_manager.h"
+#include "events/hud/event_hud_layout.h"
+#include "events/hud/task_event_panel_controller.h"
+#include "events/pass/season_pass_layout.h"
 #include "foundation/assets/haulcraft.h"
 #include "foundation/startup/managers.h"
 
 namespace dwellmix {
+namespace {
+
+UIEventController& BuildEventScene(SceneObject& root, const std::string& bundle, const char* music) {
+    AddSceneServices(root);
+    UIEventController& hud = BuildEventHud(root, BuildEventBoard(root, bundle, music));
+    Port<IHud>::Bind(hud);
+    Port<IEventHud>::Bind(hud);
+    Port<IEventTaskPanel>::Bind(*hud.TaskEventPanelController);
+    Port<ITaskBadge>::Bind(*hud.TaskEventPanelController);
+    return hud;
+}
+
+}  // namespace
 
 void BuildTimedEventScene(SceneObject& root) {
-    AddSceneServices(root);
-    BuildEventBoard(root, BundleName::Event(EventData().EventID()), "music_event");
+    BuildEventScene(root, BundleName::Event(EventData().EventID()), "music_event");
 }
 
 void BuildSeasonEventScene(SceneObject& root) {
-    AddSceneServices(root);
-    BuildEventBoard(root, BundleName::SeasonEvent, "music_season");
+    BuildSeasonPass(BuildEventScene(root, BundleName::SeasonEvent, "music_season"));
 }
 
 }  // namespace dwellmix

@@ -2,11 +2,23 @@
 
 #include "board/board_layout.h"
 #include "decoration/deco_layout.h"
+#include "events/hud/home_events_controller.h"
+#include "events/hud/timed_event_panel_layout.h"
 #include "foundation/startup/managers.h"
 #include "progression/hud/home_hud_layout.h"
 #include "progression/tasks/task_panel_controller.h"
 
 namespace dwellmix {
+namespace {
+
+void AddEvents(UIController& hud) {
+    auto& events = hud.Object().Add<HomeEventsController>();
+    events.panel = BuildTimedEventPanel(hud.Object());
+    Port<IHomeEvents>::Bind(events);
+    Port<ITimedEventPanel>::Bind(*events.panel);
+}
+
+}  // namespace
 
 void BuildHomeScene(SceneObject& root) {
     AddSceneServices(root);
@@ -16,6 +28,7 @@ void BuildHomeScene(SceneObject& root) {
     Port<IHud>::Bind(hud);
     Port<IDecorationHost>::Bind(hud);
     Port<ITaskBadge>::Bind(*hud.TaskPanelController);
+    AddEvents(hud);
 }
 
 }  // namespace dwellmix

@@ -21,6 +21,8 @@ public:
     /// The text is already translated.
     virtual void BtnPlayTutorial(const std::string& /*text*/) {}
     virtual void TutCoreLoop() {}
+    /// The timed events' panel has opened.
+    virtual void ShowTutEvent2() {}
     /// The card of `TutCoreLoop` on its own, at the player's request: its button only closes it.
     virtual void ShowCoreLoopCard(SceneObject& /*parent*/) {}
     virtual void ActivePassiveArrow(Vec2 /*position*/, float /*rotationZ*/, bool /*deActiveOnUpdate*/) {}
@@ -78,6 +80,9 @@ public:
 
     virtual void OnBtnPlayEventClick() {}
     virtual void OnBtnPlaySeasonEventClick() {}
+    /// For the tutorial: these press an event's Go on the open panel, and then Yes on its confirmation.
+    virtual void OnBtnGoCLick(int /*EventID*/) {}
+    virtual void OnBtnConfirmYesClick() {}
     virtual void ShowSeasonIntro(SceneObject& /*parent*/) {}
     /// Local time. Without a season it lies in the past.
     virtual DateTime SeasonEndDate() const { return {}; }

@@ -22,10 +22,10 @@ void Curtains::Close() {
     }).SetEase(Ease::OutCubic);
 }
 
-void Curtains::Open() {
+void Curtains::Open(float speed) {
     tween::Kill(Object());
-    tween::Value(Object(), openness_, 1, kOpenSeconds, [this](float value) { openness_ = value; })
-        .SetDelay(kHoldSeconds)
+    tween::Value(Object(), openness_, 1, kOpenSeconds / speed, [this](float value) { openness_ = value; })
+        .SetDelay(kHoldSeconds / speed)
         .SetEase(Ease::InOutSine);
 }
 

@@ -16,8 +16,8 @@ public:
 
     /// Shows them, and has them shut within half a second.
     void Close();
-    /// They stay shut for a moment, and are out of sight within a second. The owner then hides the object.
-    void Open();
+    /// They stay shut for a moment, and are out of sight within a second at speed 1. The owner then hides the object.
+    void Open(float speed = 1);
 
     void OnLayout() override;
 

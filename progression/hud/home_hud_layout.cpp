@@ -25,7 +25,6 @@ constexpr float kColumnTop = -138;
 /// Leaves room for a time tag between tiles.
 constexpr float kColumnSpacing = 24;
 constexpr float kSlideSeconds = 0.28F;
-constexpr Placement kTileBadge{{-26, -22}, {58, 58}, anchor::TopRight};
 
 /// Has a screen-sized object slide away by `away`. It starts hidden.
 MenuGroup Slide(SceneObject& group, Vec2 away, std::string showState, std::string hideState) {
@@ -137,14 +136,14 @@ void AddRoomMenus(UIController& hud) {
 void AddBoardButtons(UIController& hud, GamePlayController& board) {
     SceneObject& screen = board.goGamePlay->AddChild("BoardButtons", Placement::Fill());
     const auto back = kit::TileButton(screen, "Back", Material::Teal, "icon_house", "txt_room",
-                                      {.at = {kCornerInset, 120}, .anchor = anchor::BottomLeft});
+                                      kBoardBackTile);
     back.button.OnClick(hud, &UIController::OnBtnBack2DecorClick);
     board.BtnBack = back.root;
     // The first tasks are finished in the room, before the board has its own Tasks button.
     hud.TaskPanelController->Notification.emplace_back(
         Hidden(kit::Badge(back.root, "Badge", Material::Coral, kTileBadge).root));
-    board.goBtnTask = AddTasksTile(screen, hud, {.at = {-kCornerInset, -260}, .anchor = anchor::TopRight});
-    AddShopTile(screen, hud, {.at = {-kCornerInset, 120}, .anchor = anchor::BottomRight})
+    board.goBtnTask = AddTasksTile(screen, hud, kBoardTasksTile);
+    AddShopTile(screen, hud, kBoardShopTile)
         .OnClick(hud, &UIController::OnBtnShopInGamePlayClick);
     hud.tfInQueue = board.tfInQueue;
 }

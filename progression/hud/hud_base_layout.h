@@ -6,6 +6,12 @@
 
 namespace dwellmix {
 
+/// Where the tiles stand around a board, and a badge on its tile.
+inline constexpr Placement kBoardBackTile{.at = {132, 120}, .anchor = anchor::BottomLeft};
+inline constexpr Placement kBoardTasksTile{.at = {-132, -260}, .anchor = anchor::TopRight};
+inline constexpr Placement kBoardShopTile{.at = {-132, 120}, .anchor = anchor::BottomRight};
+inline constexpr Placement kTileBadge{{-26, -22}, {58, 58}, anchor::TopRight};
+
 struct HudBaseParts {
     /// As large as the screen. Its top right corner is free.
     SceneObject& topBar;

@@ -3,23 +3,12 @@
 #include "foundation/records/task_milestones.h"
 #include "foundation/store/data_controller.h"
 #include "platform/preferences.h"
+#include "progression/hud/season_countdown.h"
 #include "progression/hud/ui_controller.h"
 #include "progression/popups/panel_infomation_controller.h"
 #include "progression/ports.h"
 
 namespace dwellmix {
-namespace {
-
-constexpr char kPlayedSeasonKey[] = "is_played_ssevent";
-constexpr float kSeasonRefreshSeconds = 30;
-
-std::string DaysHoursMinutes(double secondsLeft) {
-    const auto seconds = std::int64_t(secondsLeft);
-    return fmt::format("{}d {}h {}m", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour,
-                       seconds % kSecondsPerHour / kSecondsPerMinute);
-}
-
-}  // namespace
 
 void UIController::SetUpBtnEvent() {
     const bool events = ResourceHelper::IsDoneTask1_5_1();

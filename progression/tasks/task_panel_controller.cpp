@@ -7,12 +7,9 @@
 #include "foundation/assets/audio_controller.h"
 #include "foundation/assets/resource_helper.h"
 #include "foundation/store/data_controller.h"
-#include "platform/scene/widgets/scroll_view.h"
-#include "platform/scene/widgets/text.h"
 #include "progression/hud/ui_controller.h"
 #include "progression/ports.h"
 #include "progression/tasks/design_panel_controller.h"
-#include "progression/tasks/task_item_controller.h"
 
 namespace dwellmix {
 namespace {
@@ -69,42 +66,15 @@ void TaskPanelController::OnHide() {
 }
 
 void TaskPanelController::SetUpData() {
-    for (const auto& row : taskItemControllers) row->Object().Destroy();
-    taskItemControllers.clear();
-    for (const GameTask* task : DataController::Instance().ListGameCurrentTasks) {
-        auto* row = Instantiate(pfTaskItem, TaskContent->Content()).Get<TaskItemController>();
-        row->Object().name = "Task_" + task->TaskID;
-        row->SetUpData(*task);
-        taskItemControllers.emplace_back(row);
-    }
-    TaskContent->SetOffset(0);
-    CheckNotification();
-    ReorderTaskPos();
-}
-
-void TaskPanelController::ReorderTaskPos() {
-    std::ranges::stable_sort(taskItemControllers, std::greater{}, [](const auto& row) { return row->TaskStatus; });
-    for (const auto& row : taskItemControllers) row->Object().BringToFront();
+    RebuildRows(DataController::Instance().ListGameCurrentTasks);
     if (taskItemControllers.empty() && !goEndTask) goEndTask = Instantiate(pfEndTask, TaskContent->Content());
-}
-
-int TaskPanelController::CountReadyTasks() const {
-    return int(
-        std::ranges::count(taskItemControllers, kTaskReady, [](const auto& row) { return row->IsCompleteTask(); }));
 }
 
 void TaskPanelController::CheckNotification() {
     const int ready = CountReadyTasks();
     ActiveNotification(ready > 0, ready);
+    if (ready > 0) PointAtReadyTask();
     DisplayDesignBtn();
-}
-
-void TaskPanelController::ActiveNotification(bool active, int notiAmount) {
-    for (const auto& badge : Notification) {
-        badge->SetActive(active);
-        badge->GetInChildren<Text>()->SetText(std::to_string(notiAmount));
-    }
-    if (active) PointAtReadyTask();
 }
 
 void TaskPanelController::DisplayDesignBtn() {
@@ -123,13 +93,6 @@ void TaskPanelController::DisplayDesignBtn() {
 
 void TaskPanelController::OnChangeFurnitureDesignBtn(bool active) {
     if (designBtn) designBtn->Object().SetActive(active);
-}
-
-TaskItemController* TaskPanelController::GetTaskItemController(std::string_view TaskID) const {
-    for (const auto& row : taskItemControllers) {
-        if (row->gameTask->TaskID == TaskID) return row;
-    }
-    return nullptr;
 }
 
 void TaskPanelController::OnClickInfo() {
