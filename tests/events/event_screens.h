@@ -11,6 +11,8 @@ namespace dwellmix {
 
 class EventScreens : public testing::Test, public EventGame {
 protected:
+    using EventGame::Run;
+
     /// Long enough for every reward icon to land.
     static constexpr int kFlightSeconds = 4;
 
