@@ -7,6 +7,8 @@
 
 namespace dwellmix {
 
+class SceneObject;
+
 /// What the HUD of an event scene does beyond `IHud`.
 class IEventHud {
 public:

@@ -37,8 +37,9 @@ void AddTiles(SceneObject& root, UIEventController& hud) {
     badge.SetActive(false);
     hud.TaskEventPanelController->Notification.emplace_back(badge);
 
-    kit::TileButton(root, "ShopButton", Material::Sky, "icon_shop", "txt_shop", kBoardShopTile)
-        .button.OnClick(hud, [] { EventShop().OnShowItems(); });
+    kit::TileButton(root, "ShopButton", Material::Sky, "icon_shop", "txt_shop", kBoardShopTile).button.OnClick(hud, [] {
+        EventShop().OnShowItems();
+    });
 }
 
 }  // namespace

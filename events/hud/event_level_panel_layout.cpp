@@ -27,7 +27,8 @@ void AddNormalView(SceneObject& view, PanelLevelEventController& panel, int even
 
     panel.ContainCurrent = AddRewardCard(view, "Current", "card_gold", "txt_event_rewards_now", {-310, -64});
     panel.noCurrentItem = kit::Label(*panel.ContainCurrent->Parent(), "Nothing", kit::Note(30),
-                                     {.at = {0, -24}, .size = {480, 150}}, "txt_event_no_rewards_yet").Object();
+                                     {.at = {0, -24}, .size = {480, 150}}, "txt_event_no_rewards_yet")
+                              .Object();
     panel.ContainNext = AddRewardCard(view, "Next", "card", "txt_event_rewards_next", {310, -64});
     kit::Icon(view, "Arrow", "chain_arrow", {.at = {0, -84}, .size = {64, 64}});
 }

@@ -1,9 +1,9 @@
 // The pieces that the event screens have in common.
 #pragma once
 
+#include "platform/scene/scene_object.h"
 #include "platform/scene/widgets/image.h"
 #include "platform/scene/widgets/text.h"
-#include "platform/scene/scene_object.h"
 
 namespace dwellmix {
 

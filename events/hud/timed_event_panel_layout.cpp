@@ -41,11 +41,13 @@ void AddRewardView(SceneObject& view, PanelEventController& panel) {
     kit::Label(card, "Caption", kit::Ink(32), {{0, 62}, {540, 48}, anchor::Bottom}, "txt_event_level_reached");
 
     kit::Label(view, "Heading", kit::Ink(50), {.at = {kRightHalf, 250}, .size = {580, 72}}, "txt_event_over");
-    SceneObject& prizes = kit::Plate(view, "Prizes", "card_gold", {.at = {kRightHalf, 10}, .size = {604, 340}}).Object();
+    SceneObject& prizes =
+        kit::Plate(view, "Prizes", "card_gold", {.at = {kRightHalf, 10}, .size = {604, 340}}).Object();
     panel.pfReward = RewardCellTemplate({132, 168});
     panel.RewardContain = kit::Row(prizes, "Rewards", {}, 12);
     kit::Twinkle(prizes, {.size = {540, 270}});
-    panel.goNoReward = kit::Label(prizes, "NoReward", kit::Note(34), Placement::Fill(Insets::All(44)), "txt_event_no_reward").Object();
+    panel.goNoReward =
+        kit::Label(prizes, "NoReward", kit::Note(34), Placement::Fill(Insets::All(44)), "txt_event_no_reward").Object();
 
     const auto claim = kit::TextButton(view, "Claim", Material::Leaf, "txt_claim", kMainButton);
     panel.BtnClaim = claim.button.OnClick(panel, &PanelEventController::OnBtnClaimClick).Object();

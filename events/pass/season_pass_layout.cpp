@@ -81,7 +81,8 @@ void AddTrackName(SceneObject& scene, const char* icon, const char* key, Materia
 }
 
 void AddTopPrize(SceneObject& scene, BattlePassPanelController& panel) {
-    SceneObject& stand = scene.AddChild("TopPrize", {{-kPrizeWidth / 2, 0}, {kPrizeWidth, kSceneSize.y}, anchor::Right});
+    SceneObject& stand =
+        scene.AddChild("TopPrize", {{-kPrizeWidth / 2, 0}, {kPrizeWidth, kSceneSize.y}, anchor::Right});
     TextStyle caption = kit::Face(36, Material::Gold);
     caption.wrap = true;
     kit::Label(stand, "Caption", caption, {{0, -82}, {220, 100}, anchor::Top}, "txt_pass_top_prize");

@@ -135,16 +135,14 @@ void AddRoomMenus(UIController& hud) {
 
 void AddBoardButtons(UIController& hud, GamePlayController& board) {
     SceneObject& screen = board.goGamePlay->AddChild("BoardButtons", Placement::Fill());
-    const auto back = kit::TileButton(screen, "Back", Material::Teal, "icon_house", "txt_room",
-                                      kBoardBackTile);
+    const auto back = kit::TileButton(screen, "Back", Material::Teal, "icon_house", "txt_room", kBoardBackTile);
     back.button.OnClick(hud, &UIController::OnBtnBack2DecorClick);
     board.BtnBack = back.root;
     // The first tasks are finished in the room, before the board has its own Tasks button.
     hud.TaskPanelController->Notification.emplace_back(
         Hidden(kit::Badge(back.root, "Badge", Material::Coral, kTileBadge).root));
     board.goBtnTask = AddTasksTile(screen, hud, kBoardTasksTile);
-    AddShopTile(screen, hud, kBoardShopTile)
-        .OnClick(hud, &UIController::OnBtnShopInGamePlayClick);
+    AddShopTile(screen, hud, kBoardShopTile).OnClick(hud, &UIController::OnBtnShopInGamePlayClick);
     hud.tfInQueue = board.tfInQueue;
 }
 

@@ -13,10 +13,10 @@ TEST(EventRewards, ATaskAndThePassPayTheSameIdEachInItsOwnWay) {
         const char* id;
         EventReward fromTask, fromPass;
     } cases[] = {
-        {"20_4_2", {Counter, 3}, {Counter, 500}},       {"35_4_3", {Counter, 8}, {Counter, 500}},
-        {"22_4_2", {Counter, 6}, {Counter, 6}},         {"36_4_3", {Counter, 8}, {Counter, 8}},
+        {"20_4_2", {Counter, 3}, {Counter, 500}},         {"35_4_3", {Counter, 8}, {Counter, 500}},
+        {"22_4_2", {Counter, 6}, {Counter, 6}},           {"36_4_3", {Counter, 8}, {Counter, 8}},
         {"1123_4_4", {EventLevel, 20}, {EventLevel, 20}}, {"1223_4_3", {EventLevel, 8}, {HomeQueue, 1}},
-        {"1023_4_3", {EventQueue, 1}, {HomeQueue, 1}},  {"22_4_9", {Nowhere, 0}, {Nowhere, 0}},
+        {"1023_4_3", {EventQueue, 1}, {HomeQueue, 1}},    {"22_4_9", {Nowhere, 0}, {Nowhere, 0}},
         {"1123_4_0", {Nowhere, 0}, {Nowhere, 0}},
     };
     for (const auto& [id, fromTask, fromPass] : cases) {
