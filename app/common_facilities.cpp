@@ -3,6 +3,7 @@
 #include "platform/desktop/pango_typesetter.h"
 #include "platform/desktop/sdl_image_codec.h"
 #include "platform/desktop/zip_bundle_reader.h"
+#include "platform/standin/stand_in_logins.h"
 
 namespace dwellmix {
 
@@ -27,6 +28,10 @@ void AddCommonFacilities(Platform& platform) {
     platform.preferences = std::make_shared<Preferences>(files.DataPath("preferences.json"));
     platform.localisation = std::make_shared<LocalisationTable>(files, *platform.preferences, platform.device->locale);
     platform.remoteConfig = std::make_shared<RemoteConfigClient>(files.DataPath("remote_config.json"));
+    platform.cloud = std::make_shared<CloudClient>(*platform.courier, *platform.mainThread);
+    platform.facebook = std::make_shared<StandInFacebook>();
+    platform.appleSignIn = std::make_shared<StandInApple>();
+    platform.trackingPermission = std::make_shared<StandInTracking>();
     platform.typesetter = std::make_shared<PangoTypesetter>();
     platform.imageCodec = std::make_shared<SdlImageCodec>();
     platform.bundleReader = std::make_shared<ZipBundleReader>();

@@ -8,7 +8,7 @@ namespace dwellmix {
 /// The packaged settings under those of `overlayPath`, when that is not empty.
 Result<SettingsTable> LoadSettings(const FileStore& files, const std::string& overlayPath);
 
-/// Completes a platform that has its files, settings and device.
+/// Completes a platform that has its files, settings, device and courier.
 void AddCommonFacilities(Platform& platform);
 
 }  // namespace dwellmix

@@ -18,6 +18,10 @@
 #include "platform/standin/loopback_listener.h"
 #include "platform/standin/stand_in_ad_network.h"
 #include "platform/standin/stand_in_server.h"
+#include "platform/desktop/curl_courier.h"
+#include "platform/desktop/keyring_storage.h"
+#include "platform/desktop/notify_bubble.h"
+#include "platform/desktop/timed_notifications.h"
 
 namespace dwellmix {
 namespace {
@@ -41,18 +45,21 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     platform.device = std::make_shared<DeviceInfo>(DescribeDevice(files, GameVersion()));
     platform.urlOpener = std::make_shared<XdgUrlOpener>();
     platform.http = std::make_shared<CurlHttpClient>(settings.Server("storageUrl").starts_with("http://127.0.0.1:"));
+    platform.courier = std::make_shared<CurlCourier>();
     platform.analytics = std::make_shared<JsonLinesAnalytics>(files.DataPath("analytics.jsonl"));
     platform.attribution = std::make_shared<JsonLinesAnalytics>(files.DataPath("attribution.jsonl"));
     platform.adNetwork = std::make_shared<StandInAdNetwork>(true);
     platform.audio = OpenSdlAudio(files.PackagedPath("sound"));
     platform.screenCapture = std::make_shared<WindowCapture>(window);
     AddCommonFacilities(platform);
+    platform.secureStorage = std::make_shared<KeyringStorage>(platform.device->uniqueId, *platform.mainThread);
     return platform;
 }
 
-void ShowIcon(Window& window, const Platform& platform) {
+Bitmap LoadIcon(const Platform& platform) {
     const auto art = platform.bundleReader->Open("ui", platform.files->PackagedPath("AndroidBundle/ui"));
-    if (const Sprite icon = art ? art->FindSprite("window_icon") : nullptr) window.SetIcon(icon->Decode());
+    const Sprite icon = art ? art->FindSprite("window_icon") : nullptr;
+    return icon ? icon->Decode() : Bitmap{};
 }
 
 }  // namespace
@@ -70,7 +77,10 @@ void RunDesktopProgram(const Options& options) {
     settings->SetStandInAddress(listener.Address());
 
     Platform platform = MakePlatform(files, *settings, window);
-    ShowIcon(window, platform);
+    const Bitmap icon = LoadIcon(platform);
+    if (!icon.Empty()) window.SetIcon(icon);
+    platform.notifications = std::make_shared<TimedNotifications>(
+        *platform.clock, [icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
     Game game(platform);
     game.Launch();
     RunMainLoop(game, window);

@@ -44,6 +44,7 @@ void Game::Close() {
     SetPaused(true);
     platform_.preferences->Save();
     platform_.http->FinishUploads();
+    platform_.courier->FinishErrands();
 }
 
 void Game::ApplyLanguage() {

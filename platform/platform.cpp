@@ -41,6 +41,12 @@ const DeviceInfo& Device() { return Use(&Platform::device); }
 LocalisationTable& Localisation() { return Use(&Platform::localisation); }
 IHttpClient& Http() { return Use(&Platform::http); }
 RemoteConfigClient& RemoteConfig() { return Use(&Platform::remoteConfig); }
+CloudClient& Cloud() { return Use(&Platform::cloud); }
+IFacebook& Facebook() { return Use(&Platform::facebook); }
+IAppleSignIn& AppleSignIn() { return Use(&Platform::appleSignIn); }
+ISecureStorage& SecureStorage() { return Use(&Platform::secureStorage); }
+ITrackingPermission& TrackingPermission() { return Use(&Platform::trackingPermission); }
+INotifications& Notifications() { return Use(&Platform::notifications); }
 IAnalytics& Analytics() { return Use(&Platform::analytics); }
 IAnalytics& Attribution() { return Use(&Platform::attribution); }
 IAdNetwork& AdNetwork() { return Use(&Platform::adNetwork); }

@@ -7,21 +7,28 @@
 
 #include "platform/ad_network.h"
 #include "platform/analytics.h"
+#include "platform/apple_sign_in.h"
 #include "platform/attribution.h"
 #include "platform/audio.h"
 #include "platform/bundle.h"
 #include "platform/clock.h"
+#include "platform/cloud_client.h"
+#include "platform/courier.h"
 #include "platform/device.h"
+#include "platform/facebook.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/image_codec.h"
 #include "platform/localisation.h"
 #include "platform/main_thread.h"
+#include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/remote_config.h"
 #include "platform/screen_capture.h"
+#include "platform/secure_storage.h"
 #include "platform/settings.h"
+#include "platform/tracking_permission.h"
 #include "platform/typesetter.h"
 #include "platform/url.h"
 #include "platform/video.h"
@@ -41,6 +48,13 @@ struct Platform {
     std::shared_ptr<IUrlOpener> urlOpener;
     std::shared_ptr<IHttpClient> http;
     std::shared_ptr<RemoteConfigClient> remoteConfig;
+    std::shared_ptr<ICourier> courier;
+    std::shared_ptr<CloudClient> cloud;
+    std::shared_ptr<IFacebook> facebook;
+    std::shared_ptr<IAppleSignIn> appleSignIn;
+    std::shared_ptr<ISecureStorage> secureStorage;
+    std::shared_ptr<ITrackingPermission> trackingPermission;
+    std::shared_ptr<INotifications> notifications;
     std::shared_ptr<IAnalytics> analytics;
     std::shared_ptr<IAnalytics> attribution;
     std::shared_ptr<IAdNetwork> adNetwork;

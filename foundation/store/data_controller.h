@@ -58,6 +58,8 @@ public:
     void SaveData(bool postData);
     /// Makes the record the save and writes it as it is.
     void SaveData(GameData record);
+    /// Writes the save as it is, with no new `SaveTime`.
+    void WriteSaveFile() const;
 
     GameData& GetGameData() const { return *gameData_; }
     /// For whoever holds on to the save's lists: a login can replace the save under a live scene.
@@ -156,7 +158,6 @@ private:
     std::string TrackingName(const std::string& taskID) const override { return "ta_" + taskID; }
 
     bool ReadSaveFile();
-    void WriteSaveFile() const;
     void ResumeSave();
     void QueueRoomsOfCurrentTasks();
     void ReportFinished(const GameTask& task) const;

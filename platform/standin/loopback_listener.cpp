@@ -52,6 +52,7 @@ LoopbackListener::LoopbackListener(StandInServer& server, int port) : state_(std
     const int bound = port == 0 ? http.bind_to_any_port(kHost) : http.bind_to_port(kHost, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("the stand-in server cannot listen on {}:{}", kHost, port));
     address_ = fmt::format("http://{}:{}", kHost, bound);
+    server.address = address_;
 
     state_->thread = std::thread([&state = *state_] {
         state.http.listen_after_bind();

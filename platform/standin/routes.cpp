@@ -15,6 +15,9 @@ void AddAllRoutes(StandInServer& server) {
     server.On(HttpMethod::Get, "/", AnswerProbe);
     AddRemoteConfigRoutes(server);
     AddBundleRoutes(server);
+    AddAccountRoutes(server);
+    AddGraphRoutes(server);
+    AddReportRoutes(server);
 }
 
 }  // namespace dwellmix

@@ -11,5 +11,11 @@ void AddAllRoutes(StandInServer& server);
 void AddRemoteConfigRoutes(StandInServer& server);
 /// Serves the downloadable bundles, both as cloud storage and as the CDN.
 void AddBundleRoutes(StandInServer& server);
+/// Signs in the test accounts, renews their tokens, and gives each its own record in "database/" and no other.
+void AddAccountRoutes(StandInServer& server);
+/// Serves the test accounts' Facebook names and pictures.
+void AddGraphRoutes(StandInServer& server);
+/// Appends reports to "reports.jsonl", and honours one sample gift code once a device.
+void AddReportRoutes(StandInServer& server);
 
 }  // namespace dwellmix

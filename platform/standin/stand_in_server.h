@@ -45,6 +45,9 @@ public:
     /// Has every route of "platform/standin/routes.h".
     StandInServer(std::string stateFolder, std::string servedFolder);
 
+    /// How answers that name an address begin it. Whoever puts the server on a port sets it.
+    std::string address = "http://localhost";
+
     /// A '*' in the pattern stands for one step of the path, or for the start of one, as in "/*.json".
     void On(HttpMethod method, std::string pattern, Handler handler);
     /// `target` is the path with its query, as sent.

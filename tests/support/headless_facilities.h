@@ -12,6 +12,9 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/url.h"
+#include "platform/main_thread.h"
+#include "platform/notifications.h"
+#include "platform/secure_storage.h"
 
 namespace dwellmix {
 
@@ -95,6 +98,27 @@ public:
     void StopMusic() override { music.clear(); }
     void SetPaused(bool isPaused) override { paused = isPaused; }
     std::unique_ptr<IAudioStream> OpenStream() override;
+};
+
+class RecordedNotifications final : public INotifications {
+public:
+    std::vector<NotificationChannel> channels;
+    std::map<int, Notification> scheduled;
+
+    void RegisterChannel(const NotificationChannel& channel) override { channels.push_back(channel); }
+    void Send(const Notification& notification) override { scheduled[notification.id] = notification; }
+    void Cancel(int id) override { scheduled.erase(id); }
+    void CancelAll() override { scheduled.clear(); }
+};
+
+class MemoryKeyring final : public ISecureStorage {
+public:
+    std::map<std::string, std::string> secrets;
+
+    void Write(const std::string& key, const std::string& secret) override { secrets[key] = secret; }
+    void Read(const std::string& key, std::function<void(const std::string&)> done) override {
+        platform::MainThread().Post([done, secret = secrets.contains(key) ? secrets[key] : ""] { done(secret); });
+    }
 };
 
 class RecordedUrlOpener final : public IUrlOpener {

@@ -47,6 +47,26 @@ void HeadlessNetwork::Poll(float realSeconds) {
     std::erase_if(flights_, [](const Flight& flight) { return flight.transfer->cancelled; });
     for (Flight& flight : flights_) Advance(flight, realSeconds);
     std::erase_if(flights_, [](const Flight& flight) { return flight.transfer->done; });
+    while (!errands_.empty() && errands_.front().request.IsDone()) {
+        const Errand errand = std::move(errands_.front());
+        errands_.pop_front();
+        errand.answered(errand.request.Response());
+    }
+}
+
+void HeadlessNetwork::DropTransfers() {
+    flights_.clear();
+    errands_.clear();
+}
+
+void HeadlessNetwork::Carry(HttpRequest request, Answered answered) {
+    errands_.push_back({Send(std::move(request)), std::move(answered)});
+}
+
+void HeadlessNetwork::FinishErrands() {
+    // A refused upload, the renewal of its token, and the upload again.
+    constexpr int kLongestErrand = 3;
+    for (int i = 0; i < kLongestErrand; ++i) Poll(0);
 }
 
 void HeadlessNetwork::FinishUploads() {
@@ -75,7 +95,7 @@ void HeadlessNetwork::Answer(const Flight& flight) {
     const HttpRequest& request = transfer.request;
     if (!request.url.starts_with("http")) return transfer.Finish(0, "Unsupported protocol");
     ServerReply reply =
-        flight.reply ? *flight.reply : server_.Handle(request.method, TargetOf(request.url), request.body);
+        flight.reply ? *flight.reply : server_->Handle(request.method, TargetOf(request.url), request.body);
 
     std::string error = reply.status == 0 ? kNoConnection : "";
     if (request.downloadTo.empty()) {

@@ -1,19 +1,24 @@
 // A network without sockets, on the frames' time. Unless a test scripts otherwise, the stand-in server answers.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/http.h"
 #include "platform/standin/stand_in_server.h"
+#include "platform/courier.h"
 
 namespace dwellmix {
 
 /// A script applies to the requests sent after it whose address contains `part`; the latest one wins.
-class HeadlessNetwork final : public IHttpClient {
+class HeadlessNetwork final : public IHttpClient, public ICourier {
 public:
-    explicit HeadlessNetwork(StandInServer& server) : server_(server) {}
+    explicit HeadlessNetwork(StandInServer& server) : server_(&server) {}
+
+    /// For several devices to share one cloud.
+    void UseServer(StandInServer& server) { server_ = &server; }
 
     /// Offline, every request fails, those under way too.
     bool online = true;
@@ -30,11 +35,13 @@ public:
     std::vector<HttpRequest> Requests(std::string_view part = "") const;
     void ClearRequests() { requests_.clear(); }
     /// As when the process ends.
-    void DropTransfers() { flights_.clear(); }
+    void DropTransfers();
 
     bool IsNetworkReachable() const override { return online; }
     void Poll(float realSeconds) override;
     void FinishUploads() override;
+    void Carry(HttpRequest request, Answered answered) override;
+    void FinishErrands() override;
 
 private:
     struct Script {
@@ -49,14 +56,19 @@ private:
         float seconds = 0;
         float elapsed = 0;
     };
+    struct Errand {
+        WebRequest request;
+        Answered answered;
+    };
 
     void Start(std::shared_ptr<HttpTransfer> transfer) override;
     void Advance(Flight& flight, float realSeconds);
     void Answer(const Flight& flight);
 
-    StandInServer& server_;
+    StandInServer* server_;
     std::vector<Script> scripts_;
     std::vector<Flight> flights_;
+    std::deque<Errand> errands_;
     std::vector<HttpRequest> requests_;
 };
 

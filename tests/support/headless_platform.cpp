@@ -54,6 +54,9 @@ HeadlessPlatform::HeadlessPlatform(std::uint64_t seed)
     facilities_.device = Lend(device);
     facilities_.urlOpener = Lend(urls);
     facilities_.http = Lend(network);
+    facilities_.courier = Lend(network);
+    facilities_.secureStorage = Lend(keyring);
+    facilities_.notifications = Lend(notifications);
     facilities_.analytics = Lend(analytics);
     facilities_.attribution = Lend(attribution);
     facilities_.adNetwork = Lend(adNetwork);

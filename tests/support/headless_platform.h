@@ -32,6 +32,8 @@ public:
     StandInAdNetwork adNetwork{false};
     RecordedAudio audio;
     RecordedUrlOpener urls;
+    RecordedNotifications notifications;
+    MemoryKeyring keyring;
     /// In pixels.
     Vec2 windowSize = kDesignSize;
 

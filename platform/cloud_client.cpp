@@ -1,0 +1,185 @@
+#include "platform/cloud_client.h"
+
+#include <mutex>
+
+#include "platform/clock.h"
+#include "platform/courier.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/main_thread.h"
+#include "platform/settings.h"
+#include "platform/url.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr float kTimeoutSeconds = 20;
+/// A token this close to its end is renewed before use.
+constexpr double kRenewalMargin = 5 * kSecondsPerMinute;
+constexpr int kUnauthorised = 401;
+constexpr char kNobody[] = "nobody is signed in";
+
+struct SignInRequest {
+    std::string postBody;
+
+    void Fields(JsonFields& field) {
+        field("postBody", postBody);
+        field.Computed("requestUri", std::string("http://localhost"));
+        field.Computed("returnSecureToken", true);
+    }
+};
+
+/// The answer to a sign-in, or to a renewal, which spells the same things in another way.
+struct Grant {
+    CloudUser user;
+    std::string idToken;
+    std::string refreshToken;
+    double expiresIn = 0;
+
+    void Fields(JsonFields& field) {
+        field("localId", user.UserId);
+        field("user_id", user.UserId);
+        field("email", user.Email);
+        field("idToken", idToken);
+        field("id_token", idToken);
+        field("refreshToken", refreshToken);
+        field("refresh_token", refreshToken);
+        field("expiresIn", expiresIn);
+        field("expires_in", expiresIn);
+    }
+};
+
+Result<Grant> ReadGrant(const HttpResponse& response) {
+    if (!response.Ok()) return Failure{response.error};
+    auto grant = FromJson<Grant>(response.body);
+    // The parser's own message may quote the answer, tokens and all.
+    if (!grant || grant->user.UserId.empty() || grant->idToken.empty()) return Failure{"the answer holds no token"};
+    return grant;
+}
+
+Result<CloudClient::Snapshot> ReadSnapshot(const HttpResponse& response) {
+    if (!response.Ok()) return Failure{response.error};
+    // In a list, because a bare null is not a text that can be read.
+    const auto values = FromJson<std::vector<RawJson>>('[' + response.body + ']');
+    if (!values || values->size() != 1) return Failure{"the answer is not JSON"};
+    return values->front() == RawJson{} ? CloudClient::Snapshot() : response.body;
+}
+
+std::string AuthAddress(std::string_view serverKey, std::string_view path) {
+    const SettingsTable& settings = platform::Settings();
+    return fmt::format("{}{}?key={}", settings.Server(serverKey), path, EscapeUrl(settings.String("firebaseApiKey")));
+}
+
+std::string ChildAddress(const std::string& child) {
+    return fmt::format("{}/{}.json", platform::Settings().Server("databaseUrl"), EscapeUrl(child));
+}
+
+HttpRequest Timed(HttpRequest request) {
+    request.timeoutSeconds = kTimeoutSeconds;
+    return request;
+}
+
+}  // namespace
+
+/// One user's tokens. A request keeps to the session that it began in, whoever signs in meanwhile.
+class CloudClient::Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(ICourier& courier, const Grant& grant, DateTime now)
+        : user(grant.user), courier_(courier), renewalAddress_(AuthAddress("tokenUrl", "/v1/token")) {
+        Keep(grant, now);
+    }
+
+    const CloudUser user;
+
+    /// A token that the server turns down before its time is renewed too, once.
+    void Send(const HttpRequest& request, DateTime now, const ICourier::Answered& answered) {
+        if (now >= Current().renewAt) return RenewAndSend(request, now, answered);
+        courier_.Carry(Signed(request), [=, self = shared_from_this()](const HttpResponse& response) {
+            response.status == kUnauthorised ? self->RenewAndSend(request, now, answered) : answered(response);
+        });
+    }
+
+private:
+    struct Tokens {
+        std::string id;
+        std::string refresh;
+        DateTime renewAt;
+    };
+
+    Tokens Current() const {
+        const std::lock_guard lock(mutex_);
+        return tokens_;
+    }
+
+    void Keep(const Grant& grant, DateTime now) {
+        const std::lock_guard lock(mutex_);
+        tokens_ = {grant.idToken, grant.refreshToken, now.AddSeconds(grant.expiresIn - kRenewalMargin)};
+    }
+
+    HttpRequest Signed(HttpRequest request) const {
+        request.url += "?auth=" + EscapeUrl(Current().id);
+        return Timed(std::move(request));
+    }
+
+    void RenewAndSend(const HttpRequest& request, DateTime now, const ICourier::Answered& answered) {
+        const HttpRequest renewal{HttpMethod::Post,
+                                  renewalAddress_,
+                                  {{"Content-Type", "application/x-www-form-urlencoded"}},
+                                  "grant_type=refresh_token&refresh_token=" + EscapeUrl(Current().refresh)};
+        courier_.Carry(Timed(renewal), [=, self = shared_from_this()](const HttpResponse& response) {
+            const auto grant = ReadGrant(response);
+            if (!grant) return answered({.error = "the token cannot be renewed: " + grant.Error()});
+            self->Keep(*grant, now);
+            self->courier_.Carry(self->Signed(request), answered);
+        });
+    }
+
+    ICourier& courier_;
+    const std::string renewalAddress_;
+    mutable std::mutex mutex_;
+    Tokens tokens_;
+};
+
+CloudCredential CloudCredential::Facebook(const std::string& accessToken) {
+    return {fmt::format("access_token={}&providerId=facebook.com", EscapeUrl(accessToken))};
+}
+
+CloudCredential CloudCredential::Apple(const std::string& identityToken, const std::string& rawNonce,
+                                       const std::string& authorizationCode) {
+    return {fmt::format("id_token={}&nonce={}&access_token={}&providerId=apple.com", EscapeUrl(identityToken),
+                        EscapeUrl(rawNonce), EscapeUrl(authorizationCode))};
+}
+
+const CloudUser* CloudClient::CurrentUser() const {
+    return session_ ? &session_->user : nullptr;
+}
+
+void CloudClient::SignIn(const CloudCredential& credential, std::function<void(const Result<CloudUser>&)> done) {
+    const auto request = HttpRequest::PostJson(AuthAddress("authUrl", "/v1/accounts:signInWithIdp"),
+                                               ToJson(SignInRequest{credential.postBody}));
+    courier_.Carry(Timed(request), [this, &queue = mainThread_, done](const HttpResponse& response) {
+        queue.Post([this, done, grant = ReadGrant(response)] {
+            if (!grant) return done(Failure{grant.Error()});
+            session_ = std::make_shared<Session>(courier_, *grant, platform::Clock().UtcNow());
+            done(grant->user);
+        });
+    });
+}
+
+void CloudClient::Read(const std::string& child, std::function<void(const Result<Snapshot>&)> done) {
+    if (!session_) return mainThread_.Post([done] { done(Failure{kNobody}); });
+    session_->Send(HttpRequest::Get(ChildAddress(child)), platform::Clock().UtcNow(),
+                   [&queue = mainThread_, done](const HttpResponse& response) {
+                       queue.Post([done, snapshot = ReadSnapshot(response)] { done(snapshot); });
+                   });
+}
+
+void CloudClient::Write(const std::string& child, std::string json) {
+    const auto report = [](const HttpResponse& response) {
+        if (!response.Ok()) LogWarning("The cloud copy was not written: {}", response.error);
+    };
+    if (!session_) return report({.error = kNobody});
+    session_->Send(HttpRequest::PutJson(ChildAddress(child), std::move(json)), platform::Clock().UtcNow(), report);
+}
+
+}  // namespace dwellmix
