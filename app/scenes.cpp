@@ -8,6 +8,7 @@
 #include "foundation/startup/managers.h"
 #include "foundation/startup/scene_controller.h"
 #include "platform/scene/scenes.h"
+#include "services/account/account_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -17,11 +18,15 @@ void BuildStartUpScene(SceneObject& root) {
     AddManagers(root);
 }
 
+void BuildTitleScene(SceneObject& root) {
+    BuildTitleLoginButton(BuildLoginScene(root).Object());
+}
+
 }  // namespace
 
 void RegisterScenes(Scenes& scenes) {
     scenes.Register(kStartUpScene, BuildStartUpScene);
-    scenes.Register(SceneName::Login, BuildLoginScene);
+    scenes.Register(SceneName::Login, BuildTitleScene);
     scenes.Register(SceneName::Loading, BuildLoadingScene);
     scenes.Register(SceneName::GamePlay, BuildHomeScene);
     scenes.Register(SceneName::GamePlayEvent, BuildTimedEventScene);

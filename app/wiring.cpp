@@ -4,8 +4,12 @@
 #include "foundation/startup/managers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/stage.h"
+#include "services/account/account_layout.h"
+#include "services/account/home_account_link.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/ironsource_ads_controller.h"
+#include "services/reminders/push_notification.h"
+#include "services/reports/api_controller.h"
 
 namespace dwellmix {
 
@@ -16,6 +20,10 @@ void AddManagers(SceneObject& root) {
     Port<ICurrentEvent>::Bind(managers.Add<EventDataManager>());
     managers.Add<IronsourceAdsController>();
     Port<IAds>::Bind(managers.Add<AdsController>());
+    Port<ICloudSave>::Bind(BuildAccountManagers(managers));
+    Port<IHomeAccount>::Bind(managers.Add<HomeAccountLink>());
+    Port<IReports>::Bind(managers.Add<APIController>());
+    Port<IReminders>::Bind(managers.Add<PushNotification>());
 }
 
 }  // namespace dwellmix

@@ -37,6 +37,8 @@ public:
     /// Opens the panel.
     virtual void Init() {}
     virtual void OnOpenRateUs() {}
+    /// Closes the panel, as after a gift code has been accepted.
+    virtual void OnClickClose() {}
 };
 
 /// It shows and hides the HUD's shop buttons itself, and their dots as the board's `IShopBadge`.
@@ -95,13 +97,15 @@ public:
     virtual void CheckSilentLogin() {}
     virtual void ShowLoginPopup(SceneObject& /*parent*/) {}
     virtual void ShowLoginReward(SceneObject& /*parent*/) {}
+    /// Asks before logging out.
+    virtual void ShowLogOut(SceneObject& /*parent*/) {}
+    virtual void ShowGiftCode(SceneObject& /*parent*/) {}
     /// Answers by writing `PanelLevelController::txtPlayerName`.
     virtual void GetFBUserName() {}
     /// Answers by storing the picture and calling `ProfilePicController::LoadProfilePicture`.
     virtual void GetFacebookProfilePicture() {}
+    /// At once, whichever the provider.
     virtual void LogOutFacebook() {}
-    /// Also leaves the home screen.
-    virtual void LogOutApple() {}
 };
 
 inline IHomeCoach& HomeCoach() {

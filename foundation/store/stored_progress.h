@@ -16,6 +16,10 @@ inline LoginType StoredLoginType() {
     return LoginType(platform::Prefs().GetInt(kLoginTypeKey));
 }
 
+inline void StoreLoginType(LoginType type) {
+    platform::Prefs().SetInt(kLoginTypeKey, int(type));
+}
+
 inline bool IsLoggedIn() {
     return StoredLoginType() == LoginType::Facebook || StoredLoginType() == LoginType::Apple;
 }

@@ -24,6 +24,14 @@ void AnimatedPopup::Hide(float waitSeconds, std::function<void()> then) {
               }).SetRealTime();
 }
 
+void AnimatedPopup::Discard(std::function<void()> then) {
+    constexpr float kWaitSeconds = 0.2F;
+    Hide(kWaitSeconds, [this, then = std::move(then)] {
+        Object().Destroy();
+        if (then) then();
+    });
+}
+
 void AnimatedPopup::OnEnable() {
     AudioController::Instance().PlaySfx("sfx_popup_open");
 }

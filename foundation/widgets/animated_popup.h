@@ -19,6 +19,8 @@ public:
     /// Plays it out, and after the wait hides the object and runs `then`. Meanwhile it swallows the pointer, so that
     /// no button fires twice. Does nothing unless it is open.
     void Hide(float waitSeconds = 0.15F, std::function<void()> then = {});
+    /// The same for a popup that is made anew each time: it is destroyed before `then` runs.
+    void Discard(std::function<void()> then = {});
     /// Shown and not on its way out.
     bool IsOpen() const { return Object().IsActive() && !hiding_.IsPlaying(); }
 

@@ -8,7 +8,8 @@ namespace dwellmix {
 
 void ShowNotifyBubble(const char* appName, const Notification& notification, const Bitmap& icon) {
     if (!notify_init(appName)) return LogInfo("Reminders cannot be shown on this desktop");
-    NotifyNotification* bubble = notify_notification_new(notification.title.c_str(), notification.text.c_str(), nullptr);
+    NotifyNotification* bubble =
+        notify_notification_new(notification.title.c_str(), notification.text.c_str(), nullptr);
     if (!icon.Empty()) {
         constexpr int kBitsPerSample = 8;
         g_autoptr(GdkPixbuf) picture =

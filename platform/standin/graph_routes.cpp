@@ -22,10 +22,10 @@ struct Disc {
 constexpr Colour kShirt = Colour::Hex(0xFFF4DD), kHair = Colour::Hex(0x7A4220), kSkin = Colour::Hex(0xFFD2A8),
                  kCheek = Colour::Hex(0xFFA994), kFeature = Colour::Hex(0x55301C);
 /// A smiling face in pixels, back to front. Skin over the mouth leaves only its lower rim.
-constexpr Disc kFace[] = {{{124, 276}, 96, kShirt},  {{124, 104}, 74, kHair},    {{124, 126}, 64, kSkin},
-                          {{100, 62}, 28, kHair},    {{142, 60}, 28, kHair},     {{124, 142}, 20, kFeature},
-                          {{124, 130}, 26, kSkin},   {{100, 122}, 7, kFeature},  {{148, 122}, 7, kFeature},
-                          {{85, 144}, 10, kCheek},   {{163, 144}, 10, kCheek}};
+constexpr Disc kFace[] = {{{124, 276}, 96, kShirt}, {{124, 104}, 74, kHair},   {{124, 126}, 64, kSkin},
+                          {{100, 62}, 28, kHair},   {{142, 60}, 28, kHair},    {{124, 142}, 20, kFeature},
+                          {{124, 130}, 26, kSkin},  {{100, 122}, 7, kFeature}, {{148, 122}, 7, kFeature},
+                          {{85, 144}, 10, kCheek},  {{163, 144}, 10, kCheek}};
 
 Bitmap Portrait(Colour background) {
     Bitmap portrait{kPortraitSize, kPortraitSize};

@@ -42,6 +42,8 @@ public:
 
     void OnShow();
     void SetUpData();
+    /// The name and the buttons that go with how the player is logged in.
+    void ShowAccount();
     /// Does nothing unless a level-up is ready. It does not save.
     void OnBtnLevelUpClick();
     void OnBtnTabLevelClick() { ShowTab(true); }
@@ -51,7 +53,6 @@ public:
     void OnClickLogOut();
 
 private:
-    void ShowAccount();
     void ShowLevel();
     void ShowApartments();
     void ShowTab(bool level);

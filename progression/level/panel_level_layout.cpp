@@ -80,7 +80,7 @@ void AddAccount(SceneObject& page, PanelLevelController& panel) {
     panel.logOutBtn =
         button("LogOut", Material::Coral, "txt_log_out").OnClick(panel, &PanelLevelController::OnClickLogOut).Object();
     panel.btnLogOutApple = button("LogOutApple", Material::Coral, "txt_log_out")
-                               .OnClick(panel, [] { HomeAccount().LogOutApple(); })
+                               .OnClick(panel, [&panel] { HomeAccount().ShowLogOut(*panel.Object().Parent()); })
                                .Object();
 }
 

@@ -71,6 +71,7 @@ DatabaseController& BuildAccountManagers(SceneObject& parent) {
     root.Add<AppleSignInController>();
     auto& database = root.Add<DatabaseController>();
     database.loadingPanelPrefab = {"LoginOverlay", BuildLoginOverlay};
+    database.toast = BuildToast(root);
     return database;
 }
 

@@ -19,7 +19,8 @@ DatabaseController& Database() {
 }
 
 void SignIn(const CloudCredential& credential, bool ignoreCheckData) {
-    Database().SignInToCloud(credential, [=](const auto& user) { Database().AuthAppleIDCallBack(user, ignoreCheckData); });
+    Database().SignInToCloud(credential,
+                             [=](const auto& user) { Database().AuthAppleIDCallBack(user, ignoreCheckData); });
     platform::Prefs().Save();
 }
 
@@ -101,8 +102,7 @@ void AppleSignInController::OnCredentialState(const Result<CredentialState>& sta
         case CredentialState::Authorized:
             LogInfo("{}", platform::Prefs().GetString(AppleUserIdKey));
             return PerformFirebaseAuthentication(nullptr, *GenerateRandomString(kNonceLength), true);
-        case CredentialState::Transferred:
-            return;
+        case CredentialState::Transferred: return;
     }
 }
 

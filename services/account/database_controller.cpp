@@ -189,6 +189,7 @@ void DatabaseController::PullRecord() {
 void DatabaseController::Reconcile() {
     const bool isAskedFor = !login_->ignoreCheckData;
     if (CloudSaveWins(data, Save())) {
+        data.ClientID = login_->user;
         ProgressAfterLogin(true);
         return EndLogin(false);
     }
@@ -206,7 +207,7 @@ void DatabaseController::Reconcile() {
 void DatabaseController::ProgressAfterLogin(bool writeOver) {
     if (!data.IsEmpty()) {
         if (writeOver) DataController::Instance().SaveData(*data.GameData);
-        Save().userID = login_ ? login_->user : data.ClientID;
+        Save().userID = data.ClientID;
     }
     Reload();
 }

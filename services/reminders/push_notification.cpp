@@ -36,7 +36,8 @@ void PushNotification::OnCreate() {
 
 void PushNotification::SetUpNotification() {
     if (std::exchange(hasInit, true)) return;
-    platform::Notifications().RegisterChannel({kChannel, "Default Channel", "Generic notifications", kDefaultImportance});
+    platform::Notifications().RegisterChannel(
+        {kChannel, "Default Channel", "Generic notifications", kDefaultImportance});
     const bool hasTakenPiggyBank = DataController::Instance().GetGameData().IAPData.BuyedDailyOfferPack[0];
     Schedule(hasTakenPiggyBank ? Noti_Morning : Noti_Piggy_Bank);
     for (const auto type : {Noti_Noon, Noti_Night, noti_D3, noti_D7, noti_D15}) Schedule(type);

@@ -33,8 +33,8 @@ struct GiftCodeRespone {
 
 bool CanGrant(const KeyValue& gift, const ItemTable& items) {
     const ItemId id = ItemId::Parse(gift.Key);
-    const bool isCurrency =
-        id.chain == Chain::Coins || id.chain == Chain::Energy || id.chain == Chain::Gems || id.chain == Chain::Experience;
+    const bool isCurrency = id.chain == Chain::Coins || id.chain == Chain::Energy || id.chain == Chain::Gems ||
+                            id.chain == Chain::Experience;
     return gift.GetValueToInt() > 0 && (isCurrency || items.Find(gift.Key));
 }
 

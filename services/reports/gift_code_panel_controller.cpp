@@ -15,7 +15,9 @@ void GiftCodePanelController::OnSpawn(SceneObject& parent) {
 void GiftCodePanelController::OnClickRewardBtn() {
     APIController::Instance().CheckGiftCode(
         giftCodeInput->GetText(),
-        [panel = Ref(this)](const KeyValues& gifts) { APIController::Instance().StartRoutine(GetGiftPack(panel, gifts)); },
+        [panel = Ref(this)](const KeyValues& gifts) {
+            APIController::Instance().StartRoutine(GetGiftPack(panel, gifts));
+        },
         WhileAlive(*this, [this](const std::string& message) { GetGiftMessage(message); }));
 }
 

@@ -53,7 +53,8 @@ protected:
     Cloud() {
         facilities.clock = clock;
         facilities.settings = std::make_shared<SettingsTable>();
-        EXPECT_TRUE(facilities.settings->Overlay(R"({"authUrl":"","tokenUrl":"","databaseUrl":"","firebaseApiKey":""})"));
+        EXPECT_TRUE(
+            facilities.settings->Overlay(R"({"authUrl":"","tokenUrl":"","databaseUrl":"","firebaseApiKey":""})"));
         facilities.settings->SetStandInAddress(listener.Address());
     }
 

@@ -42,15 +42,15 @@ protected:
 };
 
 TEST_F(LoopbackTest, CarriesMethodsPathsQueriesAndBodies) {
-    server.On(HttpMethod::Put, "/*.json", [](const ServerRequest& request) {
+    server.On(HttpMethod::Put, "/echo/*.json", [](const ServerRequest& request) {
         return ServerReply{.body = request.captures[0] + '|' + request.Query("auth") + '|' + request.body};
     });
-    EXPECT_EQ(Exchange(HttpRequest::PutJson(address + "/a%2Fb.json?x&auth=t%26", "[1]")).body, "a/b|t&|[1]");
+    EXPECT_EQ(Exchange(HttpRequest::PutJson(address + "/echo/a%2Fb.json?x&auth=t%26", "[1]")).body, "a/b|t&|[1]");
     EXPECT_TRUE(Exchange(HttpRequest::Get(address)).Ok());
-    for (const char* path : {"/a/b.json", "/.json", "/a.jso"}) {
+    for (const char* path : {"/echo/a/b.json", "/echo/.json", "/echo/a.jso"}) {
         EXPECT_EQ(Exchange(HttpRequest::PutJson(address + path, "1")).error, "HTTP status 404") << path;
     }
-    EXPECT_EQ(Exchange(HttpRequest::PostJson(address + "/a.json", "1")).status, 404);
+    EXPECT_EQ(Exchange(HttpRequest::PostJson(address + "/echo/a.json", "1")).status, 404);
 }
 
 TEST_F(LoopbackTest, BundlesComeFromStorageAndFromTheCdn) {

@@ -21,16 +21,11 @@ TEST(Reminders, FallDueByTheirRules) {
         DateTime now;
         std::optional<DateTime> due;
     } cases[] = {
-        {Noti_Morning, March(10, 8, 27), March(10, 8, 30)},
-        {Noti_Morning, March(10, 8, 27, 1), std::nullopt},
-        {Noti_Piggy_Bank, March(10, 8, 59, 59), std::nullopt},
-        {Noti_Piggy_Bank, March(10, 9, 0), March(11, 8, 30)},
-        {Noti_Noon, March(10, 12, 0), March(11, 11, 55)},
-        {Noti_Night, March(10, 20, 45), std::nullopt},
-        {Noti_Night, March(10, 21, 10), March(11, 20, 30)},
-        {noti_D3, March(10, 20, 45), March(12, 20, 0)},
-        {noti_D3, March(10, 21, 10), March(13, 20, 0)},
-        {noti_D7, March(10, 21, 10), March(17, 20, 0)},
+        {Noti_Morning, March(10, 8, 27), March(10, 8, 30)},    {Noti_Morning, March(10, 8, 27, 1), std::nullopt},
+        {Noti_Piggy_Bank, March(10, 8, 59, 59), std::nullopt}, {Noti_Piggy_Bank, March(10, 9, 0), March(11, 8, 30)},
+        {Noti_Noon, March(10, 12, 0), March(11, 11, 55)},      {Noti_Night, March(10, 20, 45), std::nullopt},
+        {Noti_Night, March(10, 21, 10), March(11, 20, 30)},    {noti_D3, March(10, 20, 45), March(12, 20, 0)},
+        {noti_D3, March(10, 21, 10), March(13, 20, 0)},        {noti_D7, March(10, 21, 10), March(17, 20, 0)},
         {noti_D15, March(10, 0, 0), March(24, 20, 0)},
     };
     for (const auto& row : cases) EXPECT_EQ(FireTime(*FindReminder(row.type), row.now), row.due) << &row - cases;

@@ -19,7 +19,7 @@ TEST(Reports, ReachTheLogServerWithTheirKeysInOrder) {
     game.StartWith(AccountGame::SaveAfter("", 100));
     APIController& api = APIController::Instance();
     const auto expectSent = [&](const char* path, std::string_view before, std::string_view after) {
-        const HttpRequest request = game.network.Requests().back();
+        const HttpRequest request = game.network.Requests("log.example").back();
         EXPECT_EQ(request.url, std::string("https://log.example/api/user/") + path);
         EXPECT_EQ(request.body, fmt::format(R"({{{},"appId":"abc","deviceId":"headless-device","version":"1.2",)"
                                             R"("os":"2","deviceName":"Headless","facebookId":"null",)"
@@ -48,14 +48,17 @@ TEST(Reports, ReachTheLogServerWithTheirKeysInOrder) {
     api.ScreenTracking("home");
     game.Settle();
     ASSERT_EQ(game.network.Requests().size(), 1U) << "a lost report is not sent again";
-    EXPECT_THAT(game.network.Requests()[0].body, HasSubstr(fmt::format(R"("facebookId":"{0}","firebaseId":"{0}")", user)));
+    EXPECT_THAT(game.network.Requests()[0].body,
+                HasSubstr(fmt::format(R"("facebookId":"{0}","firebaseId":"{0}")", user)));
     EXPECT_TRUE(game.log.Has("Error : "));
 }
 
 TEST(GiftCode, OnlyASoundReplyGrantsAndOnlyItsSoundEntries) {
     HeadlessGame game;
     StartManagersOnly(game, PreparedSave());
-    const auto read = [](std::string_view body) { return ReadGiftReply(body, DataController::Instance().ItemDataBases); };
+    const auto read = [](std::string_view body) {
+        return ReadGiftReply(body, DataController::Instance().ItemDataBases);
+    };
 
     for (const char* body : {"<html>", "null", "[]", R"({"code":0})", R"({"code":1})", R"({"code":1,"result":{}})",
                              R"({"code":0,"result":null})", R"({"code":0,"result":{"gift":[{"Key":"?"}]}})",

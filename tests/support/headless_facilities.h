@@ -10,11 +10,11 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/random.h"
-#include "platform/url.h"
 #include "platform/main_thread.h"
 #include "platform/notifications.h"
+#include "platform/random.h"
 #include "platform/secure_storage.h"
+#include "platform/url.h"
 
 namespace dwellmix {
 

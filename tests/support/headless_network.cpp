@@ -40,6 +40,7 @@ void HeadlessNetwork::Start(std::shared_ptr<HttpTransfer> transfer) {
         if (script.reply) flight.reply = script.reply;
         if (script.seconds) flight.seconds = *script.seconds;
     }
+    if (failsIf && failsIf(request)) flight.reply = ServerReply{.status = 0};
     flights_.push_back(std::move(flight));
 }
 

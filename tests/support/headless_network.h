@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/courier.h"
 #include "platform/http.h"
 #include "platform/standin/stand_in_server.h"
-#include "platform/courier.h"
 
 namespace dwellmix {
 
@@ -24,6 +24,8 @@ public:
     bool online = true;
     /// Seconds from sending to the answer. Time-outs apply.
     float latency = 0;
+    /// Asked about each request as it is sent; those that it picks get no connection.
+    std::function<bool(const HttpRequest&)> failsIf;
 
     void Reply(std::string part, std::string body, int status = 200);
     /// No connection.

@@ -30,8 +30,8 @@ void AccountGame::StartWith(const GameData& save) {
 }
 
 void AccountGame::OpenProfile() {
-    Tap("BtnLevel");
-    Tap("TabProfile");
+    Tap("Level");
+    if (!IsShown("ProfilePage")) Tap("ProfileTab");
 }
 
 void AccountGame::AskToLogIn(LoginType provider) {

@@ -106,14 +106,16 @@ TEST_F(Login, EveryWayOutDropsTheOverlayAndKeepsWhatWasPlayed) {
         if (row.failing) game.network.Fail(row.failing);
         const int gold = ++Save().Gold;
         const double saveTime = Save().SaveTime;
-        game.LogIn(row.provider, row.choice);
+        game.AskToLogIn(row.provider);
+        EXPECT_EQ(ReadSave().Gold, gold);
+        EXPECT_EQ(ReadSave().SaveTime, saveTime);
+        if (game.IsShown("TestSheet")) game.Tap(std::string("TestSheet/") + row.choice);
+        game.Settle();
 
         EXPECT_EQ(game.Scene().name, row.scene);
         EXPECT_FALSE(game.Exists("LoginOverlay") || GlobalTimer::Instance().IgnoreSaveData || IsLoggedIn());
         EXPECT_EQ(game.GetStage().TimeScale(), 1);
         EXPECT_EQ(Save().Gold, gold);
-        EXPECT_EQ(ReadSave().Gold, gold);
-        EXPECT_EQ(ReadSave().SaveTime, saveTime);
         EXPECT_FALSE(Save().userID);
     }
 }

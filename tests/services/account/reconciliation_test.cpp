@@ -107,7 +107,8 @@ TEST_P(Reconciliation, ASecondDeviceNeverLosesTheBetterSaveWhicheverRequestFails
         first.LogIn(GetParam());
         first.Close();
         // All that the database drops comes back as it was.
-        EXPECT_EQ(ToJson(AccountGame::CloudRecord(cloud, AccountGame::UserId(GetParam())).GameData), ToJson(ReadSave()));
+        EXPECT_EQ(ToJson(AccountGame::CloudRecord(cloud, AccountGame::UserId(GetParam())).GameData),
+                  ToJson(ReadSave()));
     }
     for (const bool staysDown : {false, true}) {
         int failing = 1;
