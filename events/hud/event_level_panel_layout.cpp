@@ -48,7 +48,7 @@ PanelLevelEventController& BuildEventLevelPanel(SceneObject& parent, int eventID
     const auto popup = kit::Popup(parent, "EventLevelPanel", "txt_event_level", {1340, 800});
     auto& panel = popup.root.Add<PanelLevelEventController>();
     panel.view = popup.view;
-    panel.pfItemReward = RewardCellTemplate({128, 160});
+    panel.pfItemReward = RewardCellTemplate({120, 156});
     popup.close.OnClick(panel, &PanelLevelEventController::OnHide);
 
     panel.goNomal = popup.body.AddChild("Normal", Placement::Fill());

@@ -10,7 +10,7 @@ LevelEmblemParts AddLevelEmblem(SceneObject& parent, Sprite emblem, const Placem
     const Vec2 size = image.Object().Size();
     const Vec2 badgeSize = Vec2{34} + size * 0.3F;
     const Placement foot{size * Vec2{-0.14F, 0.17F}, badgeSize, anchor::BottomRight};
-    return {image, kit::Badge(image.Object(), "Number", kit::Material::Coral, foot).label};
+    return {image, kit::Badge(image.Object(), "Number", kit::Material::Sky, foot).label};
 }
 
 Text& AddClockTag(SceneObject& parent, const Placement& place) {

@@ -10,6 +10,19 @@ namespace {
 
 constexpr float kRowWidth = 1176;
 
+decltype(TaskEvent1ItemController::IconList) Guests() {
+    return {kit::Art("guest_bear"), kit::Art("guest_cat"), kit::Art("guest_rabbit"), kit::Art("guest_duck")};
+}
+
+SceneObject& AddQueue(SceneObject& list) {
+    SceneObject& queue = list.AddChild("MoreGuests", {.size = {kRowWidth, kTaskRowHeight}});
+    SceneObject& guests = kit::Row(queue, "Guests", {.at = {0, 22}}, 18);
+    guests.alpha = 0.5F;
+    for (const Sprite& guest : Guests()) kit::Icon(guests, "Guest", {}, {.size = {155, 120}}).sprite = guest;
+    kit::Label(queue, "Note", kit::Note(30), {.at = {0, -74}, .size = {1000, 48}}, "txt_event_more_guests");
+    return queue;
+}
+
 SceneObject& BuildRow(SceneObject& parent) {
     SceneObject& row = AddTaskRow(parent, "Task", kRowWidth);
     auto& item = row.Add<TaskEvent1ItemController>();
@@ -17,7 +30,7 @@ SceneObject& BuildRow(SceneObject& parent) {
     parts.heading.SetKey("txt_event_order");
     parts.finish.OnClick(item, &TaskEvent1ItemController::OnBtnFinishClick);
     item.Icon = kit::Icon(row, "Guest", {}, {{136, 3}, {232, 180}, anchor::Left});
-    item.IconList = {kit::Art("guest_bear"), kit::Art("guest_cat"), kit::Art("guest_rabbit"), kit::Art("guest_duck")};
+    item.IconList = Guests();
     return row;
 }
 
@@ -30,6 +43,7 @@ TaskEventPanelController& BuildEventTaskPanel(SceneObject& parent, int eventID) 
     panel.txtEventName = popup.title;
     panel.pfTaskItem = {"Task", BuildRow};
     panel.TaskContent = kit::ScrollColumn(popup.body, "List", Placement::Fill(), 14);
+    panel.goMoreGuests = AddQueue(panel.TaskContent->Content());
     popup.close.OnClick(panel, &TaskEventPanelController::OnHide);
     kit::RoundButton(popup.window, "Info", kit::Material::Sky, "glyph_info", {{28, -26}, {104, 104}, anchor::TopLeft})
         .OnClick(panel, &TaskEventPanelController::OnClickInfo);

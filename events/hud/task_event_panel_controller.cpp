@@ -51,6 +51,7 @@ void TaskEventPanelController::OnHide() {
 
 void TaskEventPanelController::SetUpData() {
     RebuildRows(EventData().ListGameCurrentTasks);
+    goMoreGuests->BringToFront();
     txtEventName->SetKey(EventNameKey(EventData().EventID()));
 }
 

@@ -30,6 +30,8 @@ public:
     Ref<Text> txtEventName;
     /// Its parent is the tag that comes and goes. Absent in the season, which has no three days.
     Ref<Text> txtTimeRemain;
+    /// Follows the rows, so that a short list is not bare.
+    Ref<SceneObject> goMoreGuests;
 
     void OnShow() override;
     void OnHide();

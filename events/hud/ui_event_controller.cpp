@@ -5,6 +5,7 @@
 #include "events/hud/panel_level_event_controller.h"
 #include "foundation/assets/audio_controller.h"
 #include "foundation/startup/scene_controller.h"
+#include "foundation/store/data_controller.h"
 #include "foundation/toolkit/smart_pool.h"
 #include "foundation/widgets/drop_item_fly.h"
 #include "platform/scene/stage.h"
@@ -66,6 +67,8 @@ void UIEventController::SpawnTaskReward(const GameTask& gameTask) {
     for (const KeyValue& reward : gameTask.Rewards) {
         for (int unit = 0; unit < reward.GetValueToInt(); ++unit) SpawnReward(reward.Key, {}, true);
     }
+    // The task is already saved as done.
+    DataController::Instance().SaveData(false);
 }
 
 void UIEventController::SpawnReward(const std::string& rewardID, Vec2 spawnPosition, bool ajustSpawnPos) {

@@ -24,16 +24,16 @@ HalloweenPanelController& BuildSeasonIntro(SceneObject& parent) {
     panel.view = popup.view;
     popup.close.OnClick(panel, &HalloweenPanelController::OnHide);
 
-    Image& banner = kit::Icon(popup.body, "Banner", {}, {.at = {-282, 66}, .size = {728, 468}});
+    Image& banner = kit::Icon(popup.body, "Banner", {}, {.at = {-282, 16}, .size = {728, 468}});
     banner.sprite = EventBanner(kSeason);
     kit::Twinkle(banner.Object(), {.at = {100, 80}, .size = {460, 240}});
     panel.txtCountDown = AddClockTag(banner.Object(), {{0, 0}, {340, 60}, anchor::Bottom});
 
-    SceneObject& promises = kit::Column(popup.body, "Promises", {.at = {376, 64}}, 14);
+    SceneObject& promises = kit::Column(popup.body, "Promises", {.at = {376, 60}}, 14);
     AddPromise(promises, "icon_season", "txt_season_intro_merge");
     AddPromise(promises, "icon_tasks", "txt_season_intro_tasks");
     AddPromise(promises, "icon_pass", "txt_season_intro_pass");
-    kit::TextButton(popup.body, "Play", kit::Material::Leaf, "txt_play", {{0, 70}, {420, 120}, anchor::Bottom})
+    kit::TextButton(popup.body, "Play", kit::Material::Leaf, "txt_play", {{376, 70}, {420, 120}, anchor::Bottom})
         .button.OnClick(panel, &HalloweenPanelController::OnClickPlayBtn);
     return panel;
 }

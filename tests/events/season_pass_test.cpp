@@ -133,6 +133,7 @@ TEST_F(SeasonPassTest, ThePassOpensAtThePlayersLevelAndItsItemsGoHome) {
     Tap("SeasonPass/Close");
 
     Event().Level = 50;
+    SetWindowSize(1440, 1080);
     OpenPass();
     Tap("Ladder/50/Free");
     Look("season_pass_top");

@@ -195,12 +195,37 @@ TEST_F(TimedEventTest, TheLevelPanelTakesAPendingLevelAndShowsThisLevelsPrizesAn
     EXPECT_EQ(TextOf("Maximum/TimeLeft"), "Finish");
 }
 
+TEST_F(TimedEventTest, TheCoachIsAskedOnceTheCurtainsAreGoneAndAsPanelsSettle) {
+    struct Coach : Component, IEventCoach {
+        Ids seen;
+        void CheckTutorial() override {
+            const auto shown = [](const char* name) { return dwellmix::IsShown(*Target(name).Best()); };
+            const auto top = std::ranges::find_if(kScreens, shown);
+            seen.emplace_back(*top);
+        }
+        const std::array<const char*, 4> kScreens{"Curtains", "EventTaskPanel", "EventLevelPanel", "Hud"};
+    };
+    Prepare(2);
+    StartInRoom(*this, save);
+    Tap("Right/Event");
+    WaitForScene(SceneName::GamePlayEvent);
+    auto& coach = Scene().AddChild("Coach").Add<Coach>();
+    Port<IEventCoach>::Bind(coach);
+    Tap("Hud/Tasks");
+    Wait(1);
+    Tap("EventTaskPanel/Close");
+    Tap("Hud/EventLevel");
+    Look("event_level_first");
+    EXPECT_EQ(coach.seen, (Ids{"Hud", "EventTaskPanel", "Hud", "EventLevelPanel"}));
+}
+
 TEST_F(TimedEventTest, LeavingWhileRewardsFlyKeepsThem) {
     auto& event = Prepare(1);
     dwellmix::Put(event, "1011_1_1", {0, 0});
     Open(1);
     Tap("Hud/Tasks");
     Tap("Task_1_6_1/Finish");
+    EXPECT_EQ(ReadSave().Gold, save.Gold + 8);
     Run(1.2);
     GoHome();
     EXPECT_EQ(Event().EXP, 8);
