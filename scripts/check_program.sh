@@ -76,6 +76,19 @@ check_playing() {
     end_game INT
 }
 
+# Through the cloud client's own thread and the loopback port; the push is the one that closing makes.
+check_logging_in() {
+    rm -rf data
+    start_game
+    sleep 3
+    tap 1133 647 && sleep 1 # Log in
+    tap 797 420 && sleep 1  # with Facebook
+    tap 640 342 && sleep 4  # as the first test account
+    end_game TERM
+    grep -qs '"CurrentTasks"' data/standin/database/*.json || fail "the save did not reach the cloud"
+}
+
 check_bad_input
 check_playing
+check_logging_in
 echo "The program passed its checks."
