@@ -1,5 +1,6 @@
 #include "app/common_facilities.h"
 
+#include "platform/desktop/module_video_decoder.h"
 #include "platform/desktop/pango_typesetter.h"
 #include "platform/desktop/sdl_image_codec.h"
 #include "platform/desktop/zip_bundle_reader.h"
@@ -34,6 +35,7 @@ void AddCommonFacilities(Platform& platform) {
     platform.trackingPermission = std::make_shared<StandInTracking>();
     platform.typesetter = std::make_shared<PangoTypesetter>();
     platform.imageCodec = std::make_shared<SdlImageCodec>();
+    platform.videoDecoder = std::make_shared<ModuleVideoDecoder>();
     platform.bundleReader = std::make_shared<ZipBundleReader>();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/startup/managers.h"
 #include "progression/hud/home_hud_layout.h"
 #include "progression/tasks/task_panel_controller.h"
+#include "services/ads/home_ads_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -29,6 +30,7 @@ void BuildHomeScene(SceneObject& root) {
     Port<IDecorationHost>::Bind(hud);
     Port<ITaskBadge>::Bind(*hud.TaskPanelController);
     AddEvents(hud);
+    BuildHomeAds(root, hud);
 }
 
 }  // namespace dwellmix

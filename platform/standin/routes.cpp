@@ -18,6 +18,7 @@ void AddAllRoutes(StandInServer& server) {
     AddAccountRoutes(server);
     AddGraphRoutes(server);
     AddReportRoutes(server);
+    AddCampaignRoutes(server);
 }
 
 }  // namespace dwellmix

@@ -17,5 +17,7 @@ void AddAccountRoutes(StandInServer& server);
 void AddGraphRoutes(StandInServer& server);
 /// Appends reports to "reports.jsonl", and honours one sample gift code once a device.
 void AddReportRoutes(StandInServer& server);
+/// Offers the sample campaign with its media, and serves the maker's web pages.
+void AddCampaignRoutes(StandInServer& server);
 
 }  // namespace dwellmix

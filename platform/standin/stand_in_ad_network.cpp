@@ -12,10 +12,14 @@ namespace {
 constexpr char kNoAds[] = "No ads to show";
 constexpr char kNotShown[] = "The ad could not be shown";
 
+constexpr int kVideoShortageSeconds = 5 * kSecondsPerMinute;
+/// Longer than the time between two interstitials, or it would never be noticed.
+constexpr int kInterstitialShortageSeconds = 30 * kSecondsPerMinute;
+
 /// Ends the ad with `close`, and keeps its kind away for a while.
-TestChoice RunOut(DateTime& backAt, std::function<void()> close) {
-    return {"RunOut", Translate("txt_test_ad_run_out"), [&backAt, close = std::move(close)] {
-                backAt = platform::Clock().UtcNow().AddSeconds(StandInAdNetwork::kShortageSeconds);
+TestChoice RunOut(DateTime& backAt, int seconds, std::function<void()> close) {
+    return {"RunOut", Translate("txt_test_ad_run_out"), [&backAt, seconds, close = std::move(close)] {
+                backAt = platform::Clock().UtcNow().AddSeconds(seconds);
                 close();
             }};
 }
@@ -42,7 +46,7 @@ void StandInAdNetwork::ShowRewardedVideo() {
     const auto closeEarly = [this] { EndVideo({Opened, Started, Closed}); };
     ShowTestSheet(Translate("txt_test_video_title"), Translate("txt_test_video_text"),
                   {{"Watch", Translate("txt_test_video_watch"), watch},
-                   RunOut(videosBackAt_, closeEarly),
+                   RunOut(videosBackAt_, kVideoShortageSeconds, closeEarly),
                    TestChoice::Cancel(closeEarly),
                    TestChoice::Fail([this] { EndVideo({ShowFailed}); })});
 }
@@ -61,7 +65,7 @@ void StandInAdNetwork::ShowInterstitial() {
     const auto close = [this] { EndInterstitial({Opened, ShowSucceeded, Closed}); };
     ShowTestSheet(Translate("txt_test_ad_title"), Translate("txt_test_ad_text"),
                   {{"Click", Translate("txt_test_ad_click"), click},
-                   RunOut(interstitialsBackAt_, close),
+                   RunOut(interstitialsBackAt_, kInterstitialShortageSeconds, close),
                    TestChoice::Cancel(close),
                    TestChoice::Fail([this] { EndInterstitial({ShowFailed}); })});
 }

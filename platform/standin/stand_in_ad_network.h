@@ -10,9 +10,6 @@ namespace dwellmix {
 
 class StandInAdNetwork final : public IAdNetwork {
 public:
-    /// How long a kind of ad stays away after the player has picked "RunOut".
-    static constexpr int kShortageSeconds = 10 * kSecondsPerMinute;
-
     explicit StandInAdNetwork(bool stocked) : stocked_(stocked) {}
     /// Unstocked, it never has anything loaded.
     void SetStocked(bool stocked) { stocked_ = stocked; }

@@ -47,6 +47,7 @@ public:
 
     /// How answers that name an address begin it. Whoever puts the server on a port sets it.
     std::string address = "http://localhost";
+    bool offersCampaign = true;
 
     /// A '*' in the pattern stands for one step of the path, or for the start of one, as in "/*.json".
     void On(HttpMethod method, std::string pattern, Handler handler);

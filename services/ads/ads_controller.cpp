@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "platform/scene/stage.h"
 #include "services/ads/ad_file.h"
+#include "services/ads/campaigns/vtr_ads_controller.h"
 #include "services/ads/ironsource_ads_controller.h"
 
 namespace dwellmix {
@@ -96,6 +97,8 @@ void AdsController::ShowVideoReward(const std::string& adsName, const Tracked& o
         Driver().OnShowRewardedVideoAd(adsName, reward, close, valueReward);
         FirebaseServiceController::AdsRewardShow(adsName);
         FirebaseServiceController::TrackingAdsShow(adsName);
+    } else if (VTRAdsController::Exists()) {
+        VTRAdsController::Instance().ShowVideoAds(reward, close);
     }
     Driver().TrackAppsflyerRewardVideo("af_rewarded_ad_eligible");
 }
@@ -123,6 +126,8 @@ void AdsController::ShowInterstitial(InterstitialKind kind) {
         Driver().OnShowInterstialAd();
     } else if (!platform::Http().IsNetworkReachable()) {
         return;
+    } else if (VTRAdsController::Exists()) {
+        VTRAdsController::Instance().ShowInterstitial();
     }
     pacing_.MarkShown(playSeconds);
     Driver().TrackAppsflyerInterstitial("af_inters_ad_eligible");

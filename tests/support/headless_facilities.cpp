@@ -6,8 +6,16 @@
 namespace dwellmix {
 namespace {
 
-class SilentStream final : public IAudioStream {
-    void Queue(std::span<const std::int16_t>) override {}
+class RecordedStream final : public IAudioStream {
+public:
+    explicit RecordedStream(std::shared_ptr<std::vector<std::int16_t>> heard) : heard_(std::move(heard)) {}
+
+    void Queue(std::span<const std::int16_t> samples) override {
+        heard_->insert(heard_->end(), samples.begin(), samples.end());
+    }
+
+private:
+    std::shared_ptr<std::vector<std::int16_t>> heard_;
 };
 
 }  // namespace
@@ -60,7 +68,7 @@ void RecordedAudio::PlayMusic(std::string_view clip, float volume, bool /*loop*/
 }
 
 std::unique_ptr<IAudioStream> RecordedAudio::OpenStream() {
-    return std::make_unique<SilentStream>();
+    return std::make_unique<RecordedStream>(streamed);
 }
 
 bool RecordedUrlOpener::Open(const std::string& url) {

@@ -90,6 +90,8 @@ public:
     std::string music;
     float musicVolume = 0;
     bool paused = false;
+    /// The samples queued on all its streams.
+    std::shared_ptr<std::vector<std::int16_t>> streamed = std::make_shared<std::vector<std::int16_t>>();
 
     int Count(std::string_view effect) const;
 

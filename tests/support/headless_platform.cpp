@@ -49,6 +49,7 @@ HeadlessPlatform::HeadlessPlatform(std::uint64_t seed)
     facilities_.files = std::make_shared<FileStore>(files);
     facilities_.settings = std::make_shared<SettingsTable>(Require(LoadSettings(files, "")));
     facilities_.settings->SetStandInAddress("http://standin.test");
+    server.offersCampaign = false;
     facilities_.clock = Lend(clock);
     facilities_.random = Lend(dice);
     facilities_.device = Lend(device);

@@ -43,6 +43,8 @@ public:
     void SetPackaged(std::string_view name, std::string_view bytes) const;
     /// Has the stand-in server answer the next fetch with this value too.
     void SetRemoteValue(const std::string& key, std::string value);
+    /// Has the stand-in server offer its sample campaign, as it does in the shipped game.
+    void OfferCampaign() { server.offersCampaign = true; }
 
     /// Forgets all that a process holds in memory, as between two runs.
     void Reboot();

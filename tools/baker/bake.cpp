@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/baker/bundles.h"
+#include "tools/baker/campaign.h"
 #include "tools/baker/sound.h"
 
 namespace dwellmix::baker {
@@ -61,7 +62,8 @@ void PutPlainSources(const Path& data, Output& output) {
     for (const Path& file : FilesBelow(data)) {
         const Path name = file.lexically_relative(data);
         const Path folder = *name.begin();
-        if (folder != "art" && folder != "sound" && name.extension() != ".md") output.Package(name, ReadFile(file));
+        const bool isBaked = folder == "art" || folder == "sound" || folder == "campaign";
+        if (!isBaked && name.extension() != ".md") output.Package(name, ReadFile(file));
     }
 }
 
@@ -75,9 +77,11 @@ int Bake(const BakeFolders& folders) {
         }
     }
     const BundlePlans bundles = PlanBundles(folders.data / "art");
+    const auto campaign = PlanCampaign(folders.data / "campaign", folders.data / "art");
 
     std::vector<const Recipe*> recipes;
     for (const auto& [name, sound] : sounds) recipes.push_back(&sound);
+    for (const auto& [name, media] : campaign) recipes.push_back(&media);
     for (const auto& [bundleName, bundle] : bundles) {
         for (const auto& [name, sprite] : bundle.sprites) recipes.push_back(&sprite.pixels);
     }
@@ -87,6 +91,7 @@ int Bake(const BakeFolders& folders) {
     Output output(folders.output);
     PutBundles(bundles, oven, output);
     for (const auto& [name, sound] : sounds) output.Package(Path("sound") / (name + ".ogg"), oven.Result(sound));
+    for (const auto& [name, media] : campaign) output.Serve(Path("campaign") / name, oven.Result(media));
     PutPlainSources(folders.data, output);
     output.DeleteTheRest();
     oven.ClearStale();

@@ -1,0 +1,183 @@
+#include "platform/preferences.h"
+#include "platform/scene/widgets/button.h"
+#include "progression/ports.h"
+#include "services/ads/ladder/ladder_layout.h"
+#include "tests/services/ads/ads_game.h"
+
+namespace dwellmix {
+namespace {
+
+using testing::ElementsAre;
+
+class FreeVideos : public AdsGame {
+protected:
+    void StoreSteps(int count) {
+        auto record = FreeVideosAdsData::StartedAt(game.clock.Now());
+        record.Count = count;
+        platform::Prefs().SetString("FreeVideosAds", ToJson(record));
+    }
+    int Steps() { return game.Find<FreeRubyVideoRewards>("FreeVideos").Record().Count; }
+    void Open() {
+        game.Tap("FreeVideos");
+        game.Run(0.5);
+    }
+};
+
+TEST_F(FreeVideos, EachVideoPaysTheNextStepAfterACooldown) {
+    Start();
+    const int gold = Save().Gold, energy = Save().Energy;
+    Open();
+    game.Screenshot("ads_ladder_first");
+    game.Tap("VideoAdsPanel/Watch");
+    WatchVideo(game);
+    EXPECT_EQ(Save().Gold, gold + 20);
+    EXPECT_EQ(game.TextOf("FreeVideos/Quota"), "19");
+
+    Open();
+    EXPECT_TRUE(game.IsShown("Box1/Tick"));
+    EXPECT_FALSE(game.IsShown("VideoAdsPanel/Watch"));
+    EXPECT_THAT(game.TextOf("VideoAdsPanel/Wait"), testing::StartsWith("00:5"));
+    game.WaitFor("VideoAdsPanel/Watch", 61);
+    game.Tap("VideoAdsPanel/Watch");
+    game.Tap("TestSheet/Cancel");
+    game.Run(0.5);
+    EXPECT_EQ(Steps(), 1);
+
+    Open();
+    game.Tap("VideoAdsPanel/Watch");
+    WatchVideo(game);
+    EXPECT_EQ(Save().Energy, energy + 10);
+
+    Restart();
+    EXPECT_EQ(Steps(), 2);
+    Restart(kSecondsPerDay);
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(FreeVideos, TheLadderScrollsToItsLastStepAndThenWaitsForTomorrow) {
+    StoreSteps(kLadderSteps - 1);
+    Start();
+    Open();
+    game.Run(3);
+    game.Screenshot("ads_ladder_last");
+    EXPECT_TRUE(game.Find("VideoAdsPanel/Steps").WorldBox().Contains(game.Find("Box20/Prize").Position()));
+    game.Tap("VideoAdsPanel/Watch");
+    WatchVideo(game);
+    EXPECT_EQ(Save().ListItemInQueue.size(), 1U);
+
+    Open();
+    game.Run(70, 0.1F);
+    game.Screenshot("ads_ladder_done");
+    EXPECT_FALSE(game.IsShown("VideoAdsPanel/Watch"));
+}
+
+TEST_F(FreeVideos, OfflineTheLadderSaysSoAndStaysOpen) {
+    StoreSteps(6);
+    Start();
+    Open();
+    game.Run(2);
+    game.network.online = false;
+    game.Tap("VideoAdsPanel/Watch");
+    game.Run(0.5);
+    game.Screenshot("ads_ladder_offline");
+    EXPECT_TRUE(game.ShowsText(Translate("txt_need_internet")));
+    EXPECT_TRUE(game.IsShown("VideoAdsPanel"));
+}
+
+TEST_F(FreeVideos, AFruitlessVisitToTheShopOpensTheLadderOnceInHalfAnHour) {
+    struct Shop : Tracked, IHomeShop {
+        bool fruitless = false;
+        bool CanOfferRelaxCorner() const override { return fruitless; }
+    } shop;
+    Start();
+    Port<IHomeShop>::Bind(shop);
+    IFreeVideos& ladder = Port<IFreeVideos>::Get();
+    EXPECT_FALSE(ladder.CheckShowRelaxCorner());
+    shop.fruitless = true;
+    EXPECT_TRUE(ladder.CheckShowRelaxCorner());
+    game.Tap("VideoAdsPanel/Close");
+    game.GoAway(29 * kSecondsPerMinute);
+    EXPECT_FALSE(ladder.CheckShowRelaxCorner());
+    game.GoAway(kSecondsPerMinute);
+    EXPECT_TRUE(ladder.CheckShowRelaxCorner());
+}
+
+TEST_F(FreeVideos, ANewPlayerHasNoLadder) {
+    Start(PreparedSave("0_1_8"));
+    game.Run(10);
+    EXPECT_FALSE(game.IsShown("FreeVideos"));
+}
+
+class NoAds : public AdsGame {
+protected:
+    bool IsOffered() {
+        Port<INoAdsOffer>::Get().Init();
+        game.Step();
+        return game.IsShown("NoAds");
+    }
+};
+
+TEST_F(NoAds, AVideoBuysASpellAndCostsTwoOfTheQuota) {
+    Start();
+    EXPECT_FALSE(IsOffered());
+    Save().canShowRemoveAds = 2;
+    ASSERT_TRUE(IsOffered());
+    const int quota = Ads().GetRemainQuota(AdPlacement::RemoveFull);
+    game.Tap("NoAds");
+    game.Run(0.5);
+    game.Screenshot("ads_no_ads");
+    game.Tap("NoAdsPanel/Watch");
+    WatchVideo(game);
+
+    EXPECT_FALSE(game.Exists("NoAdsPanel"));
+    EXPECT_FALSE(game.IsShown("NoAds"));
+    EXPECT_EQ(Ads().GetRemainQuota(AdPlacement::RemoveFull), quota - 2);
+    EXPECT_FALSE(AskForInterstitial());
+    EXPECT_FALSE(IsOffered());
+
+    game.adNetwork.SetStocked(false);
+    game.GoAway(kSecondsPerDay + 100);
+    ASSERT_TRUE(IsOffered());
+    game.Tap("NoAds");
+    EXPECT_FALSE(game.Find<Button>("NoAdsPanel/Watch").IsInteractable());
+
+    Save().user_iap_value = 0.5F;
+    EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(NoAds, TheOtherWayLeadsToTheShop) {
+    struct Shop : Tracked, IHomeShop {
+        std::vector<ShopPage> opened;
+        void OnShow(ShopPage page) override { opened.push_back(page); }
+    } shop;
+    GameData save = PreparedSave(kInterstitialTask);
+    save.canShowRemoveAds = 2;
+    Start(save);
+    Port<IHomeShop>::Bind(shop);
+    game.Tap("NoAds");
+    game.Tap("NoAdsPanel/Buy");
+    game.Run(0.5);
+    EXPECT_THAT(shop.opened, ElementsAre(ShopPage::Coins));
+    EXPECT_FALSE(game.Exists("NoAdsPanel"));
+}
+
+using Subscribing = AdsGame;
+
+TEST_F(Subscribing, TheSignUpPageOpensOnlyWithConsent) {
+    game.SetSettings(R"({"subscribeUrl": "https://maker.test/news/"})");
+    Start();
+    game.Tap("Subscribe");
+    game.Tap("SubscribePanel/SignUp");
+    game.Tap("SubscribePanel/Privacy");
+    game.Tap("SubscribePanel/Consent");
+    game.Run(0.5);
+    game.Screenshot("ads_subscribe");
+    game.Tap("SubscribePanel/SignUp");
+    EXPECT_THAT(game.urls.opened, ElementsAre("http://standin.test/pages/privacy", "https://maker.test/news/"));
+    game.Tap("SubscribePanel/Close");
+    game.Run(0.5);
+    EXPECT_FALSE(game.Exists("SubscribePanel"));
+}
+
+}  // namespace
+}  // namespace dwellmix
