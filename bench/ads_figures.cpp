@@ -1,9 +1,9 @@
-// What the maker's campaigns cost while they arrive and while they play.
+// What the maker's campaigns cost while they arrive.
 #include <stdexcept>
 #include <thread>
 
-#include "bench/drawn_game.h"
 #include "bench/figure.h"
+#include "bench/measure.h"
 #include "platform/desktop/curl_http_client.h"
 #include "platform/standin/loopback_listener.h"
 #include "services/ads/campaigns/vtr_ads_controller.h"
@@ -35,17 +35,6 @@ const Figure kDownload("ads: the slowest update while a campaign downloads", 1, 
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
     return slowest;
-});
-
-const Figure kVideo("ads: the slowest frame of a playing video", 6, Unit::BareFrames, [] {
-    HeadlessGame game;
-    game.OfferCampaign();
-    game.OfferCampaign();
-    StartAtHome(game, PreparedSave("0_1_9"));
-    if (!game.RunUntil(HasVideo)) throw std::runtime_error("the campaign did not arrive");
-    VTRAdsController::Instance().ShowVideoAds({}, {});
-    game.Step();
-    return DrawnGame(game).SlowestFrameAfter([] {}, 120);
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <optional>
 
 #include "platform/files.h"
@@ -46,11 +47,20 @@ public:
     const HttpTransfer& Transfer() const { return *transfer_; }
 
     void Finish(CURLcode code) {
-        long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        std::string error = code == CURLE_OK ? "" : curl_easy_strerror(code);
-        if (file_ && error.empty() && IsSuccessStatus(int(status))) error = file_->Commit().Error();
-        transfer_->Finish(int(status), std::move(error));
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status_);
+        if (file_ && code == CURLE_OK && IsSuccessStatus(int(status_))) {
+            // Syncing a large file to the disk takes longer than a frame.
+            commit_ = std::async(std::launch::async, [this] { return file_->Commit().Error(); });
+        } else {
+            transfer_->Finish(int(status_), code == CURLE_OK ? "" : curl_easy_strerror(code));
+        }
+    }
+
+    /// Ends a download once its file is in place.
+    void CheckCommit() {
+        if (commit_.valid() && commit_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            transfer_->Finish(int(status_), commit_.get());
+        }
     }
 
 private:
@@ -113,6 +123,9 @@ private:
     std::shared_ptr<HttpTransfer> transfer_;
     std::optional<PendingFile> file_;
     std::size_t received_ = 0;
+    long status_ = 0;
+    /// Gives the error, if any. It comes after `file_`, so that its end is awaited before the file goes.
+    std::future<std::string> commit_;
 };
 
 CurlHttpClient::CurlHttpClient(bool servedLocally) : servedLocally_(servedLocally) {
@@ -151,6 +164,7 @@ void CurlHttpClient::Poll(float /*realSeconds*/) {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         if (message->msg == CURLMSG_DONE) exchange->Finish(message->data.result);
     }
+    for (const auto& exchange : exchanges_) exchange->CheckCommit();
     std::erase_if(exchanges_, [](const auto& exchange) { return exchange->Transfer().done; });
 }
 
