@@ -15,8 +15,9 @@ struct Media {
 };
 
 /// Baked from data/campaign/. The icon comes first, since the home screen asks for it soonest.
-constexpr std::array<Media, 3> kMedia{
-    {{"sample_icon.png", 1, "image/png"}, {"sample_poster.jpeg", 5, "image/jpeg"}, {"sample_video.mp4", 7, "video/mp4"}}};
+constexpr std::array<Media, 3> kMedia{{{"sample_icon.png", 1, "image/png"},
+                                       {"sample_poster.jpeg", 5, "image/jpeg"},
+                                       {"sample_video.mp4", 7, "video/mp4"}}};
 /// Raise it when the media change, so that games fetch them again.
 constexpr int kCampaignTime = 1;
 
@@ -62,8 +63,7 @@ ServerReply ServePage(const ServerRequest& request) {
 }  // namespace
 
 void AddCampaignRoutes(StandInServer& server) {
-    server.On(HttpMethod::Get, "/api/camp/get",
-              [&server](const ServerRequest&) { return ListCampaigns(server); });
+    server.On(HttpMethod::Get, "/api/camp/get", [&server](const ServerRequest&) { return ListCampaigns(server); });
     server.On(HttpMethod::Post, "/api/camp/update",
               [](const ServerRequest&) { return ServerReply{.body = R"({"code":0})"}; });
     server.On(HttpMethod::Get, "/campaign/*",

@@ -101,7 +101,8 @@ std::map<std::string, Recipe> PlanCampaign(const Path& folder, const Path& artFo
             videos[file.parent_path()].slides.push_back(std::move(picture.pixels));
         }
     }
-    for (auto& [source, video] : videos) media[source.filename().string() + ".mp4"] = PlanVideo(std::move(video), source);
+    for (auto& [source, video] : videos)
+        media[source.filename().string() + ".mp4"] = PlanVideo(std::move(video), source);
     return media;
 }
 

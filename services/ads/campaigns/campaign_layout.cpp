@@ -25,7 +25,8 @@ SceneObject& AddScreen(FullScreenCampaignView& view, const AdsElement& element) 
     SceneObject& frame = root.AddChild("Frame", {.at = {0, 10}, .size = portrait ? kPortraitScreen : kLandscapeScreen});
     view.image = kit::Icon(frame, "Media", {}, Placement::Fill());
     view.image->Object().Add<Button>().OnClick(view, &CampaignView::OnClickAds);
-    view.apology = kit::Label(frame, "Apology", kit::Note(40), Placement::Fill(Insets::All(60)), "txt_ad_broken").Object();
+    view.apology =
+        kit::Label(frame, "Apology", kit::Note(40), Placement::Fill(Insets::All(60)), "txt_ad_broken").Object();
     view.apology->Get<Text>()->style.colour = kit::kCream;
     kit::Plate(frame, "Border", "ads_screen_frame", Placement::Fill(Insets::All(-24)));
     kit::Pill(frame, "Mark", Material::Walnut, {{100, -52}, {150, 52}, anchor::TopLeft}, "txt_ad_mark");
@@ -62,9 +63,10 @@ VTRVideoAds& BuildCampaignVideo(SceneObject& parent, const AdsElement& element) 
     view.closeButton = kit::RoundButton(frame, "Close", Material::Coral, "glyph_cross", kCorner)
                            .OnClick(view, &VTRVideoAds::OnClickClose)
                            .Object();
-    view.installButton = kit::TextButton(frame, "Install", Material::Leaf, "txt_install", {{0, -10}, {400, 128}, anchor::Bottom})
-                             .button.OnClick(view, &CampaignView::OnClickAds)
-                             .Object();
+    view.installButton =
+        kit::TextButton(frame, "Install", Material::Leaf, "txt_install", {{0, -10}, {400, 128}, anchor::Bottom})
+            .button.OnClick(view, &CampaignView::OnClickAds)
+            .Object();
     view.closeButton->SetActive(false);
     view.installButton->SetActive(false);
     return view;

@@ -76,7 +76,8 @@ void FullScreenCampaignView::Dismiss() {
 void VTRVideoAds::OnCreate() {
     auto opened = platform::VideoDecoder().Open(element.Path());
     apology->SetActive(!opened);
-    if (!opened) return LogWarning("The campaign video '{}' cannot be played: {}", EscapeUrl(element.name), opened.Error());
+    if (!opened)
+        return LogWarning("The campaign video '{}' cannot be played: {}", EscapeUrl(element.name), opened.Error());
     video_ = std::move(*opened);
     platform::Audio().StopMusic();
     if (AudioController::Instance().SFX()) sound_ = platform::Audio().OpenStream();

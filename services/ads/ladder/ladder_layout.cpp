@@ -72,8 +72,8 @@ void AddFooter(SceneObject& body, VideoAdsPanelController& panel) {
 }  // namespace
 
 FreeRubyVideoRewards& BuildFreeVideosButton(SceneObject& slot, SceneObject& canvas) {
-    const auto tile =
-        kit::TileButton(slot, "FreeVideos", Material::Plum, "ads_television", "txt_videos_button", {.size = kOfferTileSize});
+    const auto tile = kit::TileButton(slot, "FreeVideos", Material::Plum, "ads_television", "txt_videos_button",
+                                      {.size = kOfferTileSize});
     auto& ladder = tile.root.Add<FreeRubyVideoRewards>();
     ladder.canvas = canvas;
     ladder.quotaText = kit::Badge(tile.root, "Quota", Material::Coral, {{-12, -12}, {54, 54}, anchor::TopRight}).label;

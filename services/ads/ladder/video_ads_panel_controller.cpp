@@ -75,7 +75,8 @@ double VideoAdsPanelController::CooldownLeft() const {
 void VideoAdsPanelController::OnBtnWatchClick() {
     if (!platform::Http().IsNetworkReachable()) return Hud().ShowInGameNotification(Translate("txt_need_internet"));
     FreeRubyVideoRewards& ladder = *ladder_;
-    Ads().ShowVideoReward(AdPlacement::Relax, ladder, [&ladder] { ladder.OnEarnReward(); }, {}, 0);
+    Ads().ShowVideoReward(
+        AdPlacement::Relax, ladder, [&ladder] { ladder.OnEarnReward(); }, {}, 0);
     platform::Prefs().Save();
     OnClose();
 }

@@ -42,7 +42,8 @@ void NoAdsPanelController::OnCreate() {
 }
 
 void NoAdsPanelController::OnClickVideoAds() {
-    Ads().ShowVideoReward(AdPlacement::RemoveFull, *this, [this] { StartRoutine(StartSpell()); }, {}, 0);
+    Ads().ShowVideoReward(
+        AdPlacement::RemoveFull, *this, [this] { StartRoutine(StartSpell()); }, {}, 0);
 }
 
 Routine NoAdsPanelController::StartSpell() {

@@ -73,9 +73,11 @@ SubscribePanelController& BuildSubscribePanel(SceneObject& parent) {
     SceneObject& card = kit::Plate(popup.body, "Agreement", "card", {{0, -80}, {1020, 146}}).Object();
     panel.toggle = kit::Switch(card, "Consent", {.at = {110, 4}, .anchor = anchor::Left});
     panel.toggle->Changed.Connect(panel, [&panel](bool) { panel.ToggleValueChange(); });
-    kit::Label(card, "Text", kit::Note(30, TextAlign::Left), Placement::Fill({216, 14, 30, 22}), "txt_subscribe_consent");
+    kit::Label(card, "Text", kit::Note(30, TextAlign::Left), Placement::Fill({216, 14, 30, 22}),
+               "txt_subscribe_consent");
 
-    kit::TextButton(popup.body, "Privacy", Material::Sky, "txt_privacy_policy", {{-250, 76}, {440, 116}, anchor::Bottom})
+    kit::TextButton(popup.body, "Privacy", Material::Sky, "txt_privacy_policy",
+                    {{-250, 76}, {440, 116}, anchor::Bottom})
         .button.OnClick(panel, &SubscribePanelController::OnClickUrl);
     panel.sendGiftBtn =
         kit::TextButton(popup.body, "SignUp", Material::Leaf, "txt_subscribe", {{250, 76}, {440, 116}, anchor::Bottom})

@@ -51,16 +51,17 @@ TEST(AdQuotas, TheLastSettingOfANameHoldsAndAMissingOneIsTheDefault) {
 
 TEST(InterstitialPacing, EachKindSkipsItsOwnRequestsAndAllShareTheSpacing) {
     using enum InterstitialKind;
-    const AdsFullCondition rule{.ToMergeCount = 2, .ShopQuitCount = 1, .RoomSwitchCount = 0, .DecorCount = 3, .TimeCheck = 100};
+    const AdsFullCondition rule{
+        .ToMergeCount = 2, .ShopQuitCount = 1, .RoomSwitchCount = 0, .DecorCount = 3, .TimeCheck = 100};
     const struct {
         InterstitialKind kind;
         double at;
         bool shows;
     } requests[] = {
-        {ToMerge, 1, false},    {ShopQuit, 2, false},     {ToMerge, 3, false},     {ToMerge, 4, true},
-        {ShopQuit, 50, false},  {RoomSwitch, 104, false}, {ShopQuit, 105, false},  {ShopQuit, 106, true},
-        {ToMerge, 300, false},  {RoomSwitch, 301, true},  {Decor, 500, false},     {Decor, 501, false},
-        {Decor, 502, false},    {Decor, 503, true},
+        {ToMerge, 1, false},   {ShopQuit, 2, false},     {ToMerge, 3, false},    {ToMerge, 4, true},
+        {ShopQuit, 50, false}, {RoomSwitch, 104, false}, {ShopQuit, 105, false}, {ShopQuit, 106, true},
+        {ToMerge, 300, false}, {RoomSwitch, 301, true},  {Decor, 500, false},    {Decor, 501, false},
+        {Decor, 502, false},   {Decor, 503, true},
     };
     InterstitialPacing pacing;
     for (const auto& [kind, at, shows] : requests) {
@@ -77,7 +78,8 @@ TEST(Ladder, AStepIsClaimableAfterTheCooldownUntilTheTopOrTheQuota) {
         bool claimable;
     } cases[] = {{1, 58, 5, false}, {1, 59, 5, true}, {19, 99, 1, true}, {20, 99, 5, false}, {3, 99, 0, false}};
     for (const auto& [count, seconds, quota, claimable] : cases) {
-        EXPECT_EQ(FreeVideosAdsData{.Count = count}.IsClaimable(seconds, 60, quota), claimable) << count << " " << seconds;
+        EXPECT_EQ(FreeVideosAdsData{.Count = count}.IsClaimable(seconds, 60, quota), claimable)
+            << count << " " << seconds;
     }
     const KeyValues two{{"Coin", "1"}, {"Gem", "2"}};
     EXPECT_EQ(FreeVideosAdsData{.Count = 6}.NextReward(two).Key, "Gem");
@@ -88,9 +90,10 @@ TEST(CampaignMedia, MayHaveOnlyAPlainNameThatIsNotTheGames) {
     for (const char* name : {"icon.png", "promo 2.mp4", "banner", "data.png", "dat"}) {
         EXPECT_TRUE(IsFreeMediaName(name)) << name;
     }
-    for (const char* name : {"", ".", "..", "../x", "/etc/x", "a/b.png", "a\\b.png", "data.dat", "DATA.DAT",
-                             "data.dat.damaged", "preferences.json", "analytics.jsonl.old", "profile_pic.png",
-                             "profile_pic.png.7-1.part", "Vtrkettle", "lock", "device_id", "Plumcove-Screenshot1.png"}) {
+    for (const char* name :
+         {"", ".", "..", "../x", "/etc/x", "a/b.png", "a\\b.png", "data.dat", "DATA.DAT", "data.dat.damaged",
+          "preferences.json", "analytics.jsonl.old", "profile_pic.png", "profile_pic.png.7-1.part", "Vtrkettle", "lock",
+          "device_id", "Plumcove-Screenshot1.png"}) {
         EXPECT_FALSE(IsFreeMediaName(name)) << name;
     }
 }

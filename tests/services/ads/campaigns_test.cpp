@@ -41,7 +41,7 @@ TEST_F(CrossPromotion, TheIconOpensItsLinkAndReportsTheClickOnceOnReturn) {
     Start(save);
     game.Screenshot("ads_home");
     game.Tap("CampaignIcon");
-    EXPECT_THAT(game.urls.opened, ElementsAre("http://standin.test/pages/campaign"));
+    EXPECT_THAT(game.urls.opened, ElementsAre(game.server.address + "/pages/campaign"));
     EXPECT_THAT(Reported(CampaignAct::Clicked), ElementsAre());
     game.GoAway(5);
     game.GoAway(5);
@@ -166,7 +166,9 @@ TEST_F(CrossPromotion, MediaThatDoesNotDecodeStillLeavesAViewThatCloses) {
     // The video is a playlist that names a real one, which must not be followed.
     StartWithSample();
     game.network.Reply("media.test", "ffconcat version 1.0\nfile sample_video.mp4\n");
-    Offer({{"1", "https://media.test/", "icon"}, {"4", "https://media.test/", "image"}, {"6", "https://media.test/", "video"}});
+    Offer({{"1", "https://media.test/", "icon"},
+           {"4", "https://media.test/", "image"},
+           {"6", "https://media.test/", "video"}});
     Restart();
     EXPECT_FALSE(game.IsShown("CampaignIcon"));
 
