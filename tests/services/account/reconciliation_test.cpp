@@ -2,6 +2,8 @@
 
 #include "foundation/store/data_controller.h"
 #include "platform/desktop/system_info.h"
+#include "progression/hud/ui_controller.h"
+#include "progression/ports.h"
 #include "tests/services/account/account_game.h"
 
 namespace dwellmix {
@@ -146,11 +148,16 @@ TEST_P(Reconciliation, ASilentLoginComparesOnlyASaveThatIsNotBound) {
     AccountGame game;
     game.StartWith(AccountGame::SaveAfter(kFew, kLocalGold));
     game.LogIn(GetParam());
+    Ref<UIController> firstHud;
     const auto runAgain = [&](const std::function<void()>& meanwhile) {
         game.Close();
         meanwhile();
         game.log.lines.clear();
         game.Start();
+        EXPECT_TRUE(game.RunUntil([] { return UIController::instance != nullptr; }));
+        firstHud = UIController::instance;
+        // Early, so that the answers come while the loading screen is still up.
+        HomeAccount().CheckSilentLogin();
         game.Settle();
         EXPECT_FALSE(game.Exists("TestSheet"));
         return std::ranges::count(game.log.lines, "LoadData") - 1;
@@ -172,6 +179,7 @@ TEST_P(Reconciliation, ASilentLoginComparesOnlyASaveThatIsNotBound) {
     EXPECT_EQ(runAgain(saveIsLost), 1) << "a new game";
     EXPECT_EQ(ReadSave().Gold, kCloudGold);
     EXPECT_TRUE(game.ShowsText(std::to_string(kCloudGold)));
+    EXPECT_FALSE(firstHud) << "the scene that was built on the replaced save must have gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Reconciliation, testing::Values(LoginType::Facebook, LoginType::Apple),
