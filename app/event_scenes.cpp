@@ -6,6 +6,7 @@
 #include "events/hud/task_event_panel_controller.h"
 #include "events/pass/season_pass_layout.h"
 #include "foundation/assets/haulcraft.h"
+#include "foundation/devtools/devtools_layout.h"
 #include "foundation/startup/managers.h"
 
 namespace dwellmix {
@@ -18,6 +19,7 @@ UIEventController& BuildEventScene(SceneObject& root, const std::string& bundle,
     Port<IEventHud>::Bind(hud);
     Port<IEventTaskPanel>::Bind(*hud.TaskEventPanelController);
     Port<ITaskBadge>::Bind(*hud.TaskEventPanelController);
+    AddCheatInEvent(BuildDevTools(root, root));
     return hud;
 }
 

@@ -1,5 +1,7 @@
 #include "app/home_scene.h"
 
+#include "foundation/devtools/devtools_layout.h"
+#include "progression/popups/setting_panel_layout.h"
 #include "board/board_layout.h"
 #include "decoration/deco_layout.h"
 #include "events/hud/home_events_controller.h"
@@ -19,6 +21,15 @@ void AddEvents(UIController& hud) {
     Port<ITimedEventPanel>::Bind(*events.panel);
 }
 
+void AddSettings(SceneObject& root, UIController& hud, GamePlayController& board) {
+    SettingPanelController& settings = BuildSettingPanel(hud.Object());
+    Port<IHomeSettings>::Bind(settings);
+
+    CheatController& cheats = BuildDevTools(root, *board.goGamePlay);
+    AddCheatSetting(cheats, *settings.cheatSlot);
+    AddCheatTask(cheats, hud.TaskPanelController->Object()).OnClick(*hud.TaskPanelController, &TaskPanelController::OnClickCheatTask);
+}
+
 }  // namespace
 
 void BuildHomeScene(SceneObject& root) {
@@ -29,6 +40,7 @@ void BuildHomeScene(SceneObject& root) {
     Port<IHud>::Bind(hud);
     Port<IDecorationHost>::Bind(hud);
     Port<ITaskBadge>::Bind(*hud.TaskPanelController);
+    AddSettings(root, hud, board);
     AddEvents(hud);
     BuildHomeAds(root, hud);
 }

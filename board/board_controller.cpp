@@ -184,6 +184,10 @@ void BoardController::SpawnItemController(const std::string& id, IHolder& cell, 
     if (!id.empty()) SpawnItemController(NewItem(id, cell.GetPoint(), status), cell, position);
 }
 
+void BoardController::SpawnOnRandomCell(const std::string& id, Vec2 from) {
+    if (IHolder* cell = IsInit() ? GetRandomEmptyItemHolder() : nullptr) SpawnItemController(id, *cell, from, ITEM_STATUS::NONE);
+}
+
 void BoardController::DestroyItem(const ItemRecord& record) {
     if (IItem* item = GetItemController(record->InstanceID)) item->OnRemove();
 }

@@ -108,6 +108,7 @@ public:
     virtual IItem& SpawnItemController(ItemRecord record, IHolder& cell, Vec2 position);
     /// The same with a new record. Does nothing for an empty id.
     void SpawnItemController(const std::string& id, IHolder& cell, Vec2 position, ITEM_STATUS status);
+    void SpawnOnRandomCell(const std::string& id, Vec2 from) override;
     void DestroyItem(const ItemRecord& record) override;
     void AddIngameItemData(const ItemRecord& record);
     void RemoveIngameItemData(const ItemRecord& record);

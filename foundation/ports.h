@@ -65,6 +65,8 @@ public:
     /// Shows the head of the reward queue.
     virtual void InitInQueueItem() {}
     virtual void EnableAllChestCanOpen(bool /*canOpen*/) {}
+    /// A new item, flying in from a point of the world. Does nothing on a full board.
+    virtual void SpawnOnRandomCell(const std::string& /*id*/, Vec2 /*from*/) {}
 };
 
 /// The event that was entered last.

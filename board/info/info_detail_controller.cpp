@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "foundation/devtools/cheat_controller.h"
+#include "platform/scene/widgets/text_input.h"
 #include "board/board_controller.h"
 #include "board/item/bubble_video.h"
 #include "board/rules/item_stock.h"
@@ -33,6 +35,7 @@ void InfoDetailController::OnStart() {
 }
 
 void InfoDetailController::SetUpData(ItemRecord record) {
+    if (const auto* cheats = CheatController::Instance(); cheats && record) cheats->inputField->SetText(record->ID);
     iid = std::move(record);
     idb = iid ? &BoardController::InPlay().RowOrBlank(iid->ID) : nullptr;
     ResetData();

@@ -157,11 +157,11 @@ TEST_F(Components, LabelsFollowTheXmlTableOfTheLanguage) {
         "<item key='crlf'>old</item><item key='crlf'>two\r\n</item></r>");
     EXPECT_EQ(table, (Language::Dictionary{{"lf", "one"}, {"crlf", "two"}}));
 
-    game.SetPackaged("Languages/vn.xml", R"(<?xml version="1.0"?><r><item key="tagline"> Xin\nchào </item></r>)");
+    game.SetPackaged("Languages/vn.xml", R"(<?xml version="1.0"?><r><item key="ShowLog"> Xin\nchào </item></r>)");
     auto& text = Make<Text>();
-    text.Object().Add<LabelLanguages>().KEY = "tagline";
+    text.Object().Add<LabelLanguages>().KEY = "ShowLog";
     game.Step();
-    EXPECT_EQ(text.GetText(), "Merge, mend and make it home");
+    EXPECT_EQ(text.GetText(), "Log");
     platform::Localisation().SetLanguage("Vietnamese");
     EXPECT_EQ(text.GetText(), "Xin\nchào");
 }
