@@ -14,8 +14,11 @@ namespace {
 using kit::Material;
 using Panel = SettingPanelController;
 
+/// Shared by the language chooser, so that it covers the settings exactly.
+constexpr Vec2 kWindowSize{1400, 820};
+
 void AddLanguage(SceneObject& list, LanguagesPanel& panel, const LanguageInfo& language) {
-    SceneObject& card = kit::Plate(list, std::string(language.name), "card", {.size = {316, 128}}).Object();
+    SceneObject& card = kit::Plate(list, std::string(language.name), "card", {.size = {308, 144}}).Object();
     card.Add<ButtonClickAudio>().btnClickAudio = "sfx_click";
     auto& toggle = card.Add<Toggle>();
     toggle.onView = kit::Plate(card, "Chosen", "card_done", Placement::Fill()).Object();
@@ -25,7 +28,7 @@ void AddLanguage(SceneObject& list, LanguagesPanel& panel, const LanguageInfo& l
 }
 
 SceneObject& BuildLanguages(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "LanguagesPanel", "txt_language", {1440, 760});
+    const auto popup = kit::Popup(parent, "LanguagesPanel", "txt_language", kWindowSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     auto& panel = popup.root.Add<LanguagesPanel>();
     panel.view = popup.view;
@@ -62,7 +65,7 @@ void AddAccount(SceneObject& body, Panel& panel) {
     constexpr Placement kButtonPlace{{-196, 4}, {330, 108}, anchor::Right};
     SceneObject& card = kit::Plate(body, "Account", "card", {{0, -526}, {1288, 168}, anchor::Top}).Object();
     kit::Icon(card, "Icon", "account_cloud", {{100, 4}, {140, 130}, anchor::Left});
-    kit::Label(card, "Heading", kit::Ink(38, TextAlign::Left), {{470, 34}, {560, 54}, anchor::Left}, "txt_cloud_save");
+    kit::Label(card, "Heading", kit::Ink(38, TextAlign::Left), {{415, 34}, {450, 54}, anchor::Left}, "txt_cloud_save");
     kit::Label(card, "Note", kit::Note(27, TextAlign::Left), {{530, -26}, {680, 70}, anchor::Left},
                "txt_cloud_save_des");
     panel.BtnFBLogin = kit::TextButton(card, "LogIn", Material::Sky, "txt_log_in", kButtonPlace)
@@ -71,7 +74,7 @@ void AddAccount(SceneObject& body, Panel& panel) {
     panel.btnLogOut = kit::TextButton(card, "LogOut", Material::Coral, "txt_log_out", kButtonPlace)
                           .button.OnClick(panel, &Panel::OnClickLogOut)
                           .Object();
-    panel.BtnFBLogged = kit::Icon(card, "LoggedIn", "mark_done", {{146, -36}, {60, 60}, anchor::Left}).Object();
+    panel.BtnFBLogged = kit::Pill(card, "LoggedIn", Material::Leaf, {{770, 36}, {230, 52}, anchor::Left}, "txt_logged_in").root;
 }
 
 void AddVersion(const kit::PopupParts& popup, Panel& panel) {
@@ -89,7 +92,7 @@ void AddVersion(const kit::PopupParts& popup, Panel& panel) {
 }  // namespace
 
 SettingPanelController& BuildSettingPanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "SettingPanel", "txt_settings", {1400, 820});
+    const auto popup = kit::Popup(parent, "SettingPanel", "txt_settings", kWindowSize);
     auto& panel = popup.root.Add<Panel>();
     panel.settingPanel = popup.view;
     panel.pfLanguages = {"LanguagesPanel", BuildLanguages};

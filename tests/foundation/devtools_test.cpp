@@ -13,7 +13,7 @@ namespace dwellmix {
 namespace {
 
 void ListDevice(HeadlessGame& game) {
-    game.SetRemoteValue("version_data",
+    game.SetPackaged("tables/version_data.json",
                         fmt::format(R"({{"androidVersion": "1.0.0", "CheatIDs": ["{}"]}})", game.device.uniqueId));
 }
 
@@ -90,7 +90,7 @@ TEST(DevToolsTest, BothEventScenesTakeTheirOwnItems) {
         game.Prepare(event);
         game.Open(event);
         game.Tap("ShowCheats");
-        const std::string id = EventData().ItemDataBases.Rows().back().ID;
+        const std::string id = EventData().ItemDataBases.begin()->ID;
         AddItem(game, id);
         EXPECT_TRUE(game.IsShown(id)) << event;
         game.Screenshot(fmt::format("cheat_event_{}", event));

@@ -184,7 +184,7 @@ TEST_F(SettingsTest, ItsTaskBringsThePrompt) {
 }
 
 TEST_F(SettingsTest, ANewerVersionLeadsToTheStore) {
-    game.SetRemoteValue("version_data", R"({"androidVersion": "99.0"})");
+    game.SetPackaged("tables/version_data.json", R"({"androidVersion": "99.0"})");
     Open();
     game.Screenshot("settings_new_version");
     game.Tap("NewVersion");
