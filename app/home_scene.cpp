@@ -1,13 +1,13 @@
 #include "app/home_scene.h"
 
-#include "foundation/devtools/devtools_layout.h"
-#include "progression/popups/setting_panel_layout.h"
 #include "board/board_layout.h"
 #include "decoration/deco_layout.h"
 #include "events/hud/home_events_controller.h"
 #include "events/hud/timed_event_panel_layout.h"
+#include "foundation/devtools/devtools_layout.h"
 #include "foundation/startup/managers.h"
 #include "progression/hud/home_hud_layout.h"
+#include "progression/popups/setting_panel_layout.h"
 #include "progression/tasks/task_panel_controller.h"
 #include "services/ads/home_ads_layout.h"
 
@@ -27,7 +27,8 @@ void AddSettings(SceneObject& root, UIController& hud, GamePlayController& board
 
     CheatController& cheats = BuildDevTools(root, *board.goGamePlay);
     AddCheatSetting(cheats, *settings.cheatSlot);
-    AddCheatTask(cheats, hud.TaskPanelController->Object()).OnClick(*hud.TaskPanelController, &TaskPanelController::OnClickCheatTask);
+    AddCheatTask(cheats, hud.TaskPanelController->Object())
+        .OnClick(*hud.TaskPanelController, &TaskPanelController::OnClickCheatTask);
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ void BoardController::SpawnItemController(const std::string& id, IHolder& cell, 
 }
 
 void BoardController::SpawnOnRandomCell(const std::string& id, Vec2 from) {
-    if (IHolder* cell = IsInit() ? GetRandomEmptyItemHolder() : nullptr) SpawnItemController(id, *cell, from, ITEM_STATUS::NONE);
+    if (IHolder* cell = IsInit() ? GetRandomEmptyItemHolder() : nullptr)
+        SpawnItemController(id, *cell, from, ITEM_STATUS::NONE);
 }
 
 void BoardController::DestroyItem(const ItemRecord& record) {

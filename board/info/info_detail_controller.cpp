@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "foundation/devtools/cheat_controller.h"
-#include "platform/scene/widgets/text_input.h"
 #include "board/board_controller.h"
 #include "board/item/bubble_video.h"
 #include "board/rules/item_stock.h"
 #include "foundation/assets/resource_helper.h"
+#include "foundation/devtools/cheat_controller.h"
 #include "foundation/startup/firebase_service_controller.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/toolkit/tool_helper.h"
 #include "foundation/widgets/image_effects.h"
+#include "platform/scene/widgets/text_input.h"
 
 namespace dwellmix {
 namespace {

@@ -29,7 +29,9 @@ SceneObject& AddToggle(SceneObject& parent, CheatController& cheats, const char*
 }
 
 void AddEntryButtons(SceneObject& entry, CheatController& cheats) {
-    AddButton(entry, "ShowLog", Material::Walnut).OnClick(cheats, [] { DebuggerWindow::Instance()->ShowWindow = true; });
+    AddButton(entry, "ShowLog", Material::Walnut).OnClick(cheats, [] {
+        DebuggerWindow::Instance()->ShowWindow = true;
+    });
     cheats.BtnShowCheatIngame =
         AddToggle(entry, cheats, "ShowCheats", Material::Walnut, &CheatController::OnBtnShowCheatIngameClick);
     cheats.BtnHideCheatIngame =
@@ -38,7 +40,8 @@ void AddEntryButtons(SceneObject& entry, CheatController& cheats) {
 }
 
 void AddItemCheat(SceneObject& boardScreen, CheatController& cheats) {
-    SceneObject& card = kit::Plate(boardScreen, "CheatIngame", "card", {{-330, 40}, {200, 236}, anchor::Right}).Object();
+    SceneObject& card =
+        kit::Plate(boardScreen, "CheatIngame", "card", {{-330, 40}, {200, 236}, anchor::Right}).Object();
     card.sortingOrder = layer::kHud;
     card.takesPointer = true;
     cheats.inputField = kit::TextField(card, "ItemId", {}, {{0, 56}, {176, 96}});
@@ -72,7 +75,8 @@ void AddLogWindow(SceneObject& overlay) {
     log.TextStyle.rich = false;
     log.window = window;
     log.ScrollView = kit::ScrollColumn(window, "Lines", Placement::Fill({30, 90, 30, 24}), 2);
-    const auto close = kit::TextButton(window, "CloseLog", Material::Coral, {}, {{110, -48}, {190, 76}, anchor::TopLeft});
+    const auto close =
+        kit::TextButton(window, "CloseLog", Material::Coral, {}, {{110, -48}, {190, 76}, anchor::TopLeft});
     close.label.SetText("X");
     close.button.OnClick(log, &DebuggerWindow::OnClickClose);
     window.SetActive(false);
@@ -94,8 +98,10 @@ CheatController& BuildDevTools(SceneObject& parent, SceneObject& boardScreen) {
 void AddCheatSetting(CheatController& cheats, SceneObject& slot) {
     SceneObject& entry = kit::Column(slot, "CheatSetting", {}, kSpacing);
     AddEntryButtons(entry, cheats);
-    cheats.BtnShowIDIngame = AddToggle(entry, cheats, "ShowIds", Material::Walnut, &CheatController::OnBtnShowIDIngameClick);
-    cheats.BtnHideIDIngame = AddToggle(entry, cheats, "HideIds", Material::Leaf, &CheatController::OnBtnHideIDIngameClick);
+    cheats.BtnShowIDIngame =
+        AddToggle(entry, cheats, "ShowIds", Material::Walnut, &CheatController::OnBtnShowIDIngameClick);
+    cheats.BtnHideIDIngame =
+        AddToggle(entry, cheats, "HideIds", Material::Leaf, &CheatController::OnBtnHideIDIngameClick);
     cheats.CheatSetting = entry;
 }
 
@@ -108,7 +114,7 @@ Button& AddCheatTask(CheatController& cheats, SceneObject& taskPanel) {
 }
 
 void AddCheatInEvent(CheatController& cheats) {
-    SceneObject& entry = kit::Column(cheats.Object(), "CheatInEventgame", {{330, 0}, {}, anchor::Left}, kSpacing);
+    SceneObject& entry = kit::Column(cheats.Object(), "CheatInEventgame", {{310, 0}, {}, anchor::Left}, kSpacing);
     entry.sortingOrder = layer::kHud;
     AddEntryButtons(entry, cheats);
     cheats.CheatInEventgame = entry;

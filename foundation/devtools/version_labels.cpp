@@ -13,7 +13,8 @@ void VersionDisplay::OnStart() {
 
 void SHowVersion::OnEnable() {
     std::string text = "Ver " + platform::Device().appVersion;
-    if (ShowPlayerClassifyLevel) text += fmt::format("_{}", PlayerClassifyController::Instance().GetPlayerClassifyLevel());
+    if (ShowPlayerClassifyLevel)
+        text += fmt::format("_{}", PlayerClassifyController::Instance().GetPlayerClassifyLevel());
     Object().Get<Text>()->SetText(std::move(text));
 }
 

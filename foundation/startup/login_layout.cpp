@@ -17,7 +17,10 @@ LoginController& BuildLoginScene(SceneObject& parent) {
     kit::Label(screen, "Title", kit::Face(170, kit::Material::Coral), {{0, 392}, {1400, 0}}).SetText("Dwellmix");
     kit::Label(screen, "Tagline", kit::Face(44), {{0, 264}, {1200, 0}}, "txt_tagline");
     kit::Twinkle(screen, {{0, 392}, {1000, 220}});
-    kit::Label(screen, "Version", kit::Face(26, kit::Material::Leaf, TextAlign::Left), {{32, 36}, {400, 40}, anchor::BottomLeft, {0, 0.5F}}).Object().Add<VersionDisplay>();
+    kit::Label(screen, "Version", kit::Face(26, kit::Material::Leaf, TextAlign::Left),
+               {{32, 36}, {400, 40}, anchor::BottomLeft, {0, 0.5F}})
+        .Object()
+        .Add<VersionDisplay>();
 
     SceneObject& pulse = screen.AddChild("Pulse", {.at = {0, 150}, .anchor = anchor::Bottom});
     kit::Pulse(pulse);

@@ -74,11 +74,13 @@ void AddAccount(SceneObject& body, Panel& panel) {
     panel.btnLogOut = kit::TextButton(card, "LogOut", Material::Coral, "txt_log_out", kButtonPlace)
                           .button.OnClick(panel, &Panel::OnClickLogOut)
                           .Object();
-    panel.BtnFBLogged = kit::Pill(card, "LoggedIn", Material::Leaf, {{770, 36}, {230, 52}, anchor::Left}, "txt_logged_in").root;
+    panel.BtnFBLogged =
+        kit::Pill(card, "LoggedIn", Material::Leaf, {{770, 36}, {230, 52}, anchor::Left}, "txt_logged_in").root;
 }
 
 void AddVersion(const kit::PopupParts& popup, Panel& panel) {
-    kit::Label(popup.body, "Version", kit::Note(26, TextAlign::Left), {{30, 26}, {360, 40}, anchor::BottomLeft, {0, 0.5F}})
+    kit::Label(popup.body, "Version", kit::Note(26, TextAlign::Left),
+               {{30, 26}, {360, 40}, anchor::BottomLeft, {0, 0.5F}})
         .Object()
         .Add<SHowVersion>()
         .ShowPlayerClassifyLevel = DataController::Instance().CheckCheat();

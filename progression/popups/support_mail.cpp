@@ -11,9 +11,9 @@ namespace dwellmix {
 
 void OpenSupportMail(std::string_view separator) {
     const DeviceInfo& device = platform::Device();
-    const std::string subject =
-        fmt::format("Dwellmix Feedback_id_{1}{0}{2}{0}{3}{0}{4}", separator,
-                    DataController::Instance().GetGameData().userID.value_or(""), device.uniqueId, device.model, device.appVersion);
+    const std::string subject = fmt::format("Dwellmix Feedback_id_{1}{0}{2}{0}{3}{0}{4}", separator,
+                                            DataController::Instance().GetGameData().userID.value_or(""),
+                                            device.uniqueId, device.model, device.appVersion);
     const std::string body = Translate("setting_contactus_detail");
     LogInfo("{}", body);
     platform::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", platform::Settings().String("supportAddress"),

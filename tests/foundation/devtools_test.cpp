@@ -14,7 +14,7 @@ namespace {
 
 void ListDevice(HeadlessGame& game) {
     game.SetPackaged("tables/version_data.json",
-                        fmt::format(R"({{"androidVersion": "1.0.0", "CheatIDs": ["{}"]}})", game.device.uniqueId));
+                     fmt::format(R"({{"androidVersion": "1.0.0", "CheatIDs": ["{}"]}})", game.device.uniqueId));
 }
 
 void AddItem(HeadlessGame& game, std::string_view id) {

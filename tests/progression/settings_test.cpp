@@ -135,7 +135,8 @@ TEST_F(SettingsTest, BothMailsAreEncodedAndTellWhereTheyBegan) {
     game.Tap("Feedback/Send");
     game.Step();
     EXPECT_FALSE(game.Exists("Feedback"));
-    const std::string start = "mailto:help@example.org?subject=Dwellmix%20Feedback_id_", end = "&body=%C3%A9%26cc%3Dx%0A";
+    const std::string start = "mailto:help@example.org?subject=Dwellmix%20Feedback_id_",
+                      end = "&body=%C3%A9%26cc%3Dx%0A";
     EXPECT_THAT(game.urls.opened, ElementsAre(start + "___id%201___A%26B%3F___1.0.0" + end,
                                               start + "u%23%23%23id%201%23%23%23A%26B%3F%23%23%231.0.0" + end));
 }
