@@ -213,6 +213,12 @@ void BoardController::CheckItemOnBoardTask() {
     ForEachItem(&IItem::CheckTaskComplete);
 }
 
+void BoardController::EnableAllChestCanOpen(bool canOpen) {
+    for (IItem* item : ItemControllers) {
+        if (item->GetItemDataBase().ItemType == ItemType::Chest) item->SetEnableCanOpenChest(canOpen);
+    }
+}
+
 void BoardController::OnUseItemSpeedUp(int seconds) const {
     GlobalTimer::Instance().OnAddTime(seconds);
 }

@@ -116,6 +116,7 @@ public:
     /// In a moment, has every item make its pending automatic drops.
     void CheckSubTypeDrop();
     void CheckItemOnBoardTask() override;
+    void EnableAllChestCanOpen(bool canOpen) override;
     void OnUseItemSpeedUp(int seconds) const;
 
     // The reward queue

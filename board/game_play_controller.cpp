@@ -46,12 +46,6 @@ void GamePlayController::RerangeIHChildIndex() const {
     for (IHolder* cell : ItemHolders) cell->GetTransform().BringToFront();
 }
 
-void GamePlayController::EnableAllChestCanOpen(bool canOpen) {
-    for (IItem* item : ItemControllers) {
-        if (item->GetItemDataBase().ItemType == ItemType::Chest) item->SetEnableCanOpenChest(canOpen);
-    }
-}
-
 void GamePlayController::CheckCanMerge() {
     if (DataController::Instance().IsDoneTutorial(BoardStep::MergeHints)) BoardController::CheckCanMerge();
 }

@@ -34,7 +34,6 @@ public:
 
     bool IsMainBoard() const override { return true; }
     bool IsInGamePlay() const override { return goGamePlay->IsActive(); }
-    void EnableAllChestCanOpen(bool canOpen) override;
     void CheckCanMerge() override;
     using BoardController::SpawnItemController;
     IItem& SpawnItemController(ItemRecord record, IHolder& cell, Vec2 position) override;

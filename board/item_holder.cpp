@@ -1,8 +1,13 @@
 #include "board/item_holder.h"
 
 #include "board/board_controller.h"
+#include "board/item/item_controller.h"
 
 namespace dwellmix {
+
+void ItemHolder::SetItemController(ItemController* item) {
+    SetIItem(item);
+}
 
 bool ItemHolder::IsEmptyHolder() {
     if (!item_ || item_->GetTransform().Parent() != &Object()) item_ = Object().GetInChildren<IItem>();
@@ -39,7 +44,8 @@ void ItemHolder::OnPointerExit(const PointerEvent& /*event*/) {
 
 void ItemHolder::OnDrop(const PointerEvent& /*event*/) {
     IItem* dragged = BoardController::InPlay().CurrentMoveItem;
-    if (dragged && item_ && item_ != dragged && Accepts(*item_, *dragged)) dragged->SetPlaceHolderParent(this);
+    // Offered afresh: from a press at a cell's edge, the pointer is here before the drag begins.
+    if (dragged && OfferTo(*dragged)) dragged->SetPlaceHolderParent(this);
 }
 
 }  // namespace dwellmix

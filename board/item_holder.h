@@ -7,6 +7,8 @@
 
 namespace dwellmix {
 
+class ItemController;
+
 /// Its object is named by its row and column: "3_5".
 class ItemHolder : public Component, public IHolder, public IHoverHandler, public IDropHandler {
 public:
@@ -14,6 +16,7 @@ public:
     bool IsEmptyHolder() override;
     ItemRecord GetChildIngameItemData() const override { return item_ ? item_->GetIngameItemData() : nullptr; }
     void SetIItem(IItem* item) override { item_ = item; }
+    void SetItemController(ItemController* item);
     SceneObject& GetTransform() const override { return Object(); }
     IItem* GetIItem() const override { return item_; }
     Vec2 GetPosition() const override { return Object().Position(); }

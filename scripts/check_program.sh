@@ -44,6 +44,13 @@ tap() {
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 }
 
+# drag X Y X Y
+drag() {
+    xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 \
+        mousemove --window "$window" $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.1 \
+        mousemove --window "$window" "$3" "$4" sleep 0.1 mouseup 1
+}
+
 # expect_refusal WORDS COMMAND...
 expect_refusal() {
     local status=0
@@ -88,7 +95,26 @@ check_logging_in() {
     grep -qs '"CurrentTasks"' data/standin/database/*.json || fail "the save did not reach the cloud"
 }
 
+# From the login screen to the board, one merge, and the save that closing leaves.
+check_merging() {
+    local rehearsal=$(dirname "$program")/merge-rehearsal points
+    rm -rf data
+    points=$("$rehearsal" prepare data) || fail "the merge could not be prepared"
+    set -- $points
+    start_game
+    sleep 6
+    tap "$1" "$2"
+    sleep 10
+    tap "$3" "$4"
+    sleep 5
+    drag "$5" "$6" "$7" "$8"
+    sleep 1
+    end_game TERM
+    "$rehearsal" check data || fail "the drag merged nothing"
+}
+
 check_bad_input
 check_playing
 check_logging_in
+check_merging
 echo "The program passed its checks."

@@ -77,8 +77,8 @@ void InfoDetailController::ShowItem() {
         default: OfferForFreeItem(description); break;
     }
     txtInfoDes->SetSource([description] {
-        std::string text;
-        for (const std::string& key : description) text += (text.empty() ? "" : " ") + Translate(key);
+        std::string text = Translate(description.front());
+        for (std::size_t i = 1; i < description.size(); ++i) text += (i == 1 ? "\n" : " ") + Translate(description[i]);
         return text;
     });
     ShowCountdowns();

@@ -57,7 +57,7 @@ public:
     void OnBtnInfoClick();
     void OnBtnBtnOpenChestClick();
     void OnBtnSellClick();
-    virtual void OnBtnConfirmSellClick();
+    void OnBtnConfirmSellClick();
     void OnBtnUndoSellClick();
     void OnBtnSpeedUpClick();
     void OnBtnSpeedAdsClick();
@@ -80,7 +80,7 @@ protected:
     const ItemDataBase* idb = nullptr;
 
 private:
-    /// Text keys, shown one after another.
+    /// Text keys. The bar has two lines: the first key has one, and the others share the second.
     using Description = std::vector<std::string>;
 
     void ShowItem();

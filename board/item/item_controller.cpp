@@ -19,8 +19,12 @@ constexpr float kScaleUnderCobweb = 0.92F;
 }  // namespace
 
 void ItemController::OnCreate() {
-    board_ = BoardController::InPlay();
+    SetBoadController();
     effects->ClockAnimated.Connect(*this, &ItemController::ShowStock);
+}
+
+void ItemController::SetBoadController() {
+    if (!board_) board_ = BoardController::InPlay();
 }
 
 void ItemController::SetUpData(ItemRecord record) {

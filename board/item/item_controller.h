@@ -21,6 +21,8 @@ public:
     Sprite bubbleSprite, cobwebSprite;
     std::vector<Sprite> cartonSprites;
 
+    /// Joins the board of the scene in play, unless it has a board.
+    void SetBoadController();
     const ItemDataBase& GetItemDataBase() const override { return *itemDataBase; }
     ItemRecord GetIngameItemData() const override { return itemData; }
     void SetUpData(ItemRecord record) override;
@@ -94,7 +96,7 @@ protected:
     virtual void ReportEnergySpent() const;
     /// The wait of a chest or an oven is over.
     virtual void OnUnlocked();
-    /// Whether a beginner is shown the tap hint and the first bubble.
+    /// Whether a beginner is shown the tap hint, the first bubble and how to open a chest.
     virtual bool TeachesBeginner() const { return true; }
 
     BoardController& Board() const { return *board_; }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/board_milestones.h"
 #include "board/item/item_controller.h"
 #include "board/ports.h"
@@ -15,6 +17,8 @@ constexpr float kScaleInHand = 1.18F;
 constexpr float kSlideSeconds = 0.5F;
 /// The height of a slide's arc against its length.
 constexpr float kArcShare = 0.3F;
+/// Added to the arc of a slide that leads down, which would otherwise just sink.
+constexpr float kMaxHop = 80;
 constexpr Point kInInventory{999, 999};
 
 constexpr int kMaxBubbles = 5;
@@ -138,7 +142,8 @@ void ItemController::DoMoveToCenter(bool showEffect) {
     canTap_ = false;
     Lift(SortingOrderOf(*Object().Parent()) + 1, 1);
     effects->SetActiveItemEff(ITEM_EFFECT::effCanMerge, false);
-    const float arc = Length(Object().LocalPosition()) * kArcShare;
+    const Vec2 from = Object().LocalPosition();
+    const float arc = Length(from) * kArcShare + std::clamp(from.y, 0.0F, kMaxHop);
     slide_ = tween::LocalJump(Object(), {0, 0}, arc, kSlideSeconds).OnComplete([this, showEffect] {
         Land();
         DoEffSpawn(showEffect);

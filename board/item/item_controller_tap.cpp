@@ -60,7 +60,7 @@ void ItemController::UseSelected() {
 
 void ItemController::TapUnlockable() {
     auto& coach = BoardCoach();
-    const bool couldStart = itemData->UnlockStart == UnlockState::Locked &&
+    const bool couldStart = TeachesBeginner() && itemData->UnlockStart == UnlockState::Locked &&
                             DataController::Instance().GetGameData().CurrentUnlockChest.empty();
     coach.ChestClickAmount = couldStart ? coach.ChestClickAmount + 1 : 0;
     if (coach.ChestClickAmount == kChestTapsBeforeArrow) {

@@ -79,7 +79,7 @@ void DataController::CheckCanDropBubble() {
 
 void DataController::SetCurrentUnlockChest(std::string instanceID) {
     gameData_->CurrentUnlockChest = std::move(instanceID);
-    MainBoard().EnableAllChestCanOpen(gameData_->CurrentUnlockChest.empty());
+    BoardInPlay().EnableAllChestCanOpen(gameData_->CurrentUnlockChest.empty());
 }
 
 void DataController::CheckCurrentUnlockChest(std::string_view instanceID) {

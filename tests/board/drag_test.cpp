@@ -74,6 +74,44 @@ TEST_F(Dragging, LandsOnTheLastCellTargetedUnlessThePlayerIsCalledAway) {
     EXPECT_LT(Distance(ItemAt({3, 0}).Object().Position(), Where({3, 0})), 0.1F);
 }
 
+TEST_F(Dragging, AnItemTakenByItsEdgeStillReachesTheCellBesideIt) {
+    Put("3_1_1", {3, 1});
+    Open();
+    const Vec2 edge = Lerp(Where({3, 1}), Where({3, 2}), 0.5F);
+    PressAt(edge - Vec2{3, 0});
+    MoveTo(edge + Vec2{3, 0});
+    MoveTo(Where({3, 2}));
+    Release();
+    EXPECT_EQ(IdAt({3, 2}), "3_1_1");
+}
+
+TEST_F(Dragging, ADragRefusedAtItsStartNeverTakesHold) {
+    Put("3_1_1", {3, 1});
+    Open();
+    Board().SetGlobalMove(false);
+    PressAt(Where({3, 1}));
+    MoveTo(Where({3, 2}));
+    Run(1);
+    MoveTo(Where({3, 3}));
+    EXPECT_LT(Distance(ItemAt({3, 1}).Object().Position(), Where({3, 1})), 0.1F);
+    Release();
+    EXPECT_EQ(ItemAt({3, 1}).GetPlaceHolderParent(), nullptr);
+    DragCell({3, 1}, {3, 3});
+    EXPECT_EQ(IdAt({3, 3}), "3_1_1");
+}
+
+TEST_F(Dragging, AProducerThatWasPassedOverGoesBackToItsIdle) {
+    Put("1_2_4", {3, 1});
+    Put("1_2_4", {3, 3});
+    Open();
+    const Animator& motion = *ItemAt({3, 3}).effects->animator;
+    PressAt(Where({3, 1}));
+    MoveTo(Where({3, 3}));
+    EXPECT_EQ(motion.CurrentState(), "ItemMergeOn");
+    MoveTo(Where({3, 5}));
+    EXPECT_EQ(motion.CurrentState(), "ItemTouchIdle");
+}
+
 TEST_F(Dragging, CellsWorkWhileATutorialHoldsThemOverItsDimmer) {
     Put("3_1_1", {2, 4});
     Put("3_1_1", {3, 4});

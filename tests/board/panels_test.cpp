@@ -59,6 +59,35 @@ TEST_F(InfoBar, UndoNeedsTheCoinsAndFallsBackOnTheQueue) {
     EXPECT_EQ(Board().goInQueue->iid->ID, "1_1_3");
 }
 
+TEST_F(InfoBar, TheTaskBadgeHearsOfWhatIsSoldOrStored) {
+    struct Badge final : Component, ITaskBadge {
+        int itemsSeen = -1;
+        void CheckNotification() override { itemsSeen = int(Data().IIDOnBoard.size()); }
+    };
+    Put("1_1_3", {0, 0});
+    Put("3_1_1", {3, 3});
+    Open();
+    auto& badge = Scene().AddChild("Badge").Add<Badge>();
+    Port<ITaskBadge>::Bind(badge);
+    TapCell({0, 0});
+    Tap("BtnSell2");
+    EXPECT_EQ(badge.itemsSeen, 1);
+    Drag("3_1_1", "BtnInventory");
+    EXPECT_EQ(badge.itemsSeen, 0);
+}
+
+TEST_F(InfoBar, AChestWhoseSaleIsUndoneTakesItsTurnBack) {
+    const std::string chest = Put("23_6_1", {0, 0})->InstanceID;
+    Open();
+    DataController::Instance().ItemDataBases.FindToChange("23_6_1")->SellPrice = 4;
+    TapCell({0, 0});
+    Tap("BtnOpenChest");
+    Tap("BtnSell2");
+    EXPECT_EQ(Data().CurrentUnlockChest, "");
+    Tap("BtnUndo");
+    EXPECT_EQ(Data().CurrentUnlockChest, chest);
+}
+
 TEST_F(InfoBar, SellingAProducerAsksForFiveSeconds) {
     Put("1_2_4", {0, 0});
     Open();

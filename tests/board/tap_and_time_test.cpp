@@ -188,6 +188,7 @@ TEST_F(Timers, EnergyComesByWholePeriodsUpToTheMaximum) {
     Data().EnergyTimeStamp = GameClock() - 130;
     Board().OnTick();
     EXPECT_EQ(Data().Energy, 98);
+    EXPECT_EQ(above->energyCountdown, "00:00");
     Board().OnTick();
     EXPECT_EQ(above->energyCountdown, "02:00");
     Data().EnergyTimeStamp -= 1000;

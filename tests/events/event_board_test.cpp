@@ -112,6 +112,15 @@ TEST_F(EventBoardTest, AMergeOpensAWholeSealedGroupButStopsAtACarton) {
     EXPECT_EQ(ClipAt({2, 3}), "idle");
 }
 
+TEST_F(EventBoardTest, NothingMergesOntoASealedTwinOrPushesItAside) {
+    Put("1002_1_1", {0, 0});
+    Put("1002_1_1", {3, 3}, SEAL_TO_NONE);
+    Open(1);
+    DragCell({0, 0}, {3, 3});
+    EXPECT_EQ(IdAt({0, 0}), "1002_1_1");
+    EXPECT_EQ(RecordAt({3, 3})->ITEM_STATUS, SEAL_TO_NONE);
+}
+
 TEST_F(EventBoardTest, WhatNoSlotWantsIsSwappedAndACobwebbedOvenStillTakesIngredients) {
     Put("1008_8_1", {0, 0})->Type8SlotIDs = {"1002_1_4", "", ""};
     Put("1002_1_4", {0, 1});

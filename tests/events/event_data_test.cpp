@@ -3,6 +3,7 @@
 #include "events/ports.h"
 #include "foundation/startup/scene_controller.h"
 #include "tests/support/event_game.h"
+#include "tests/support/home_screen.h"
 
 namespace dwellmix {
 namespace {
@@ -96,6 +97,15 @@ TEST_F(EventDataTest, ARepeatableTaskKeepsItsChoiceUntilFinishedAndComesBackOnly
     EXPECT_TRUE(EventData().IsInCurrentTask("102_7_1"));
 }
 
+TEST_F(EventDataTest, ATaskThatIsCurrentAlreadyIsNotStartedTwice) {
+    SetPackaged("tables/Event/EV2_Task_Data.json",
+                R"([{"TaskID": "2_1_1", "TaskUnlock": ["2_1_2"]}, {"TaskID": "2_1_2"}])");
+    Prepare(2).CurrentTasks = {"2_1_1", "2_1_2"};
+    Open(2);
+    Finish("2_1_1");
+    EXPECT_EQ(Event().CurrentTasks, Ids{"2_1_2"});
+}
+
 TEST_F(EventDataTest, TheHomeScreenCountsDownFromTheStartOfARunAndThenOffersTheReward) {
     Prepare(1).EventTimeStartStamp -= kEventDuration - 2 * kSecondsPerHour;
     StartAtHome(*this, save);
@@ -143,6 +153,60 @@ TEST_F(EventDataTest, ClosingAnEventFreesTheUnlockOnlyOfItsOwnChest) {
         EXPECT_EQ(ReadSave().CurrentUnlockChest.empty(), isInEvent);
         Close();
     }
+}
+
+TEST_F(EventDataTest, AChestLeftUnlockingOnAnEventBoardBarsTheOthersUntilTheEventIsClosed) {
+    SetPackaged("tables/Event/EV2_Item_Data.json", R"([{"ID": "23_6_1", "ItemTypeID": 23, "ItemType": 6, "ItemLevel": 1,
+        "MergeID": "0", "StackRecharge": 999999, "MaxStack": 1, "NumberDropPerStack": 1}])");
+    save.DoneTasks.emplace_back("1_5_1");
+    auto& event = Prepare(2);
+    for (const Point cell : {Point{0, 0}, Point{0, 1}}) dwellmix::Put(event, "23_6_1", cell);
+    Put("23_6_1", {3, 3});
+    Open(2);
+    TapCell({0, 0});
+    Tap("BtnOpenChest");
+    EXPECT_FALSE(ItemAt({0, 1}).effects->CanOpenChest->IsActive());
+
+    GoHome();
+    GoToBoard(*this);
+    TapCell({3, 3});
+    EXPECT_FALSE(IsShown("BtnOpenChest"));
+    GoToRoom(*this);
+    GoAway(kEventDuration);
+    Tap("Hud/Event");
+    Tap("EventPanel/OK");
+    GoToBoard(*this);
+    TapCell({3, 3});
+    Tap("BtnOpenChest");
+    EXPECT_EQ(Data().CurrentUnlockChest, RecordAt({3, 3})->InstanceID);
+}
+
+TEST_F(EventDataTest, ASaveThatReplacesAnotherBringsItsOwnEvents) {
+    GameData other = save;
+    Prepare(1);
+    Prepare(kSeason);
+    Open(1);
+    GoHome();
+
+    other.CurrentGameEvent = std::make_shared<GameDataEvent>(*save.CurrentGameEvent);
+    other.CurrentGameEvent->EventID = 2;
+    dwellmix::Put(*other.CurrentGameEvent, "1201_2_1", {0, 0});
+    DataController::Instance().SaveData(other);
+    DataController::Instance().LoadData();
+    Wait(5);
+    EnterHome(*this);
+    EXPECT_EQ(Timed().GameDataEvent, Data().CurrentGameEvent);
+    EXPECT_EQ(GameSeasonEventDataController::Instance().EventID(), 0);
+    const Listener& home = Listen();
+    Wait(2);
+    EXPECT_TRUE(home.countdown.starts_with("71:59")) << home.countdown;
+
+    Enter(2);
+    DragCell({0, 0}, {1, 1});
+    Wait(11);
+    const ItemRecord moved = ReadSave().CurrentGameEvent->IIDOnBoard.at(0);
+    EXPECT_EQ(moved->ID, "1201_2_1");
+    EXPECT_EQ(moved->Point, (Point{1, 1}));
 }
 
 TEST_F(EventDataTest, TheLastSeasonsRecordGivesWayAndTheScheduleTellsTheSeasonsStage) {
