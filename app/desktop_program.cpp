@@ -70,6 +70,7 @@ void RunDesktopProgram(const Options& options) {
     auto settings = LoadSettings(files, options.settingsFile);
     if (!settings) throw std::runtime_error(settings.Error());
     const DataFolderLock lock(files.DataFolder());
+    RemoveAbandonedDrafts(files.DataFolder());
     Window window({kGameTitle, options.width, options.height, options.fullscreen});
 
     StandInServer standIn(files.DataPath("standin"), ProgramFolder() + "/served");

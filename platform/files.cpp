@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,10 @@ std::string Join(const std::string& folder, std::string_view name) {
 std::string DraftPathFor(const std::string& path) {
     static std::atomic<unsigned> drafts = 0;
     return fmt::format("{}.{}-{}.part", path, getpid(), drafts++);
+}
+
+bool IsDraft(const std::string& path) {
+    return fnmatch("*.+([0-9])-+([0-9]).part", path.c_str(), FNM_EXTMATCH) == 0;
 }
 
 }  // namespace
@@ -120,6 +125,18 @@ Outcome PendingFile::Commit() {
 
 void PendingFile::Fail() {
     error_ = LastError("write", path_);
+}
+
+void RemoveAbandonedDrafts(const std::string& folder) {
+    namespace fs = std::filesystem;
+    // The game keeps nothing deeper, and the folder that it was given may hold much else.
+    constexpr int kDeepest = 2;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry.depth() == kDeepest) entry.disable_recursion_pending();
+        if (IsDraft(entry->path())) RemoveFile(entry->path());
+    }
 }
 
 FileStore::FileStore(std::string dataFolder, std::vector<std::string> packagedFolders)

@@ -41,6 +41,9 @@ private:
     int descriptor_ = -1;
 };
 
+/// Removes the drafts of `PendingFile` that a killed process has left. Nobody may be writing to the folder.
+void RemoveAbandonedDrafts(const std::string& folder);
+
 /// Where the game's files are. Names are relative, with '/' between folders; a leading '/' is ignored.
 class FileStore {
 public:

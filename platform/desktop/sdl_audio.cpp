@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <deque>
@@ -23,6 +24,17 @@ constexpr Uint64 kRepeatGapMs = 40;
 
 int MixerVolume(float volume) {
     return int(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME);
+}
+
+/// ALSA, where SDL has brought it in, prints many lines of its own about a missing device. One of ours says enough.
+void QuietenAlsa() {
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    struct Ignore {
+        static void Report(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(&Ignore::Report);
+    }
 }
 
 /// Samples on their way from a stream to the audio thread.
@@ -171,6 +183,7 @@ private:
 }  // namespace
 
 std::unique_ptr<IAudio> OpenSdlAudio(std::string soundFolder) {
+    QuietenAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No change of format is allowed, so that streams can be added to the mix as they come.
     if (started && Mix_OpenAudioDevice(IAudioStream::kSampleRate, AUDIO_S16SYS, IAudioStream::kChannels, kBufferFrames,

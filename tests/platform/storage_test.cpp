@@ -28,6 +28,16 @@ TEST(FilesTest, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2) << "drafts were left";
 }
 
+TEST(FilesTest, OnlyAbandonedDraftsAreSweptUp) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder / "rooms/film.2026.part", "somebody else's"));
+    const PendingFile save(folder / "save");
+    const PendingFile room(folder / "rooms/a.stow");
+    RemoveAbandonedDrafts(folder.Path());
+    EXPECT_TRUE(FileExists(folder / "rooms/film.2026.part"));
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2);
+}
+
 TEST(FilesTest, NamesCannotLeaveTheirFolder) {
     const FileStore files("/data", {"/packaged"});
     EXPECT_EQ(files.DataPath("/rooms/a..b"), "/data/rooms/a..b");
