@@ -16,6 +16,12 @@ void AsList(JsonFields& field, std::string_view key, List& list) {
     std::move(elements.begin(), elements.end(), list.begin());
 }
 
+/// A list that the format has only from its first use on: until then it is written as null.
+template <class Element>
+void NullUntilUsed(JsonFields& field, std::string_view key, std::vector<Element>& list) {
+    list.empty() && !field.IsReading() ? field.Computed(key, RawJson{}) : field(key, list);
+}
+
 }  // namespace
 
 void Point::Fields(JsonFields& field) {
@@ -28,18 +34,18 @@ void IngameItemData::Fields(JsonFields& field) {
     field("Point", Point);
     field("InstanceID", InstanceID);
     field("ITEM_STATUS", ITEM_STATUS);
-    field("DropItemPoint", DropItemPoint);
+    NullUntilUsed(field, "DropItemPoint", DropItemPoint);
     field("Stack", Stack);
     field("CurrentItemCandrop", CurrentItemCandrop);
     field("DropItemTimeStamp", DropItemTimeStamp);
-    field("SubTypeDropPoint", SubTypeDropPoint);
+    NullUntilUsed(field, "SubTypeDropPoint", SubTypeDropPoint);
     field("StackSubType", StackSubType);
     field("SubTypeDropTimeStamp", SubTypeDropTimeStamp);
     field("CurrentSubTypeItemCandrop", CurrentSubTypeItemCandrop);
     field("BubbleTimeStamp", BubbleTimeStamp);
     field("InInventoryTimeStamp", InInventoryTimeStamp);
     field("UnlockStart", UnlockStart);
-    field("Type8SlotIDs", Type8SlotIDs);
+    NullUntilUsed(field, "Type8SlotIDs", Type8SlotIDs);
 }
 
 void FurnitureData::Fields(JsonFields& field) {
@@ -88,7 +94,7 @@ void IAPData::Fields(JsonFields& field) {
     field("ShopCoinAdsTimeStamp", ShopCoinAdsTimeStamp);
     field("ShopItemRefreshTimeStamp", ShopItemRefreshTimeStamp);
     field("ShopGemAdsTimeStamp", ShopGemAdsTimeStamp);
-    field("ShopBoxBuyTime", ShopBoxBuyTime);
+    NullUntilUsed(field, "ShopBoxBuyTime", ShopBoxBuyTime);
     field("BuyEnergyByGem", BuyEnergyByGem);
 }
 

@@ -50,16 +50,18 @@ public:
     /// At the start and after a login: loads the save, then opens "GamePlay" when logged in and else "Login".
     void LoadData();
     void PrepareGameData();
-    /// A missing save starts a new game. So does an unreadable one, once it has been set aside.
+    void LoadVersiondata();
+    /// A missing save starts a new game. So does an unreadable one, which is set aside and never overwritten.
     void LoadLocalData();
     /// Starts a new game, and saves.
     void ResetData();
+    void AddDefaultItemInInventory();
     /// A failure is logged and leaves the old file whole. `postData` also pushes the cloud copy.
     void SaveData(bool postData);
     /// Makes the record the save and writes it as it is.
     void SaveData(GameData record);
     /// Writes the save as it is, with no new `SaveTime`.
-    void WriteSaveFile() const;
+    void WriteSaveFile();
 
     GameData& GetGameData() const { return *gameData_; }
     /// For whoever holds on to the save's lists: a login can replace the save under a live scene.
@@ -158,11 +160,14 @@ private:
     std::string TrackingName(const std::string& taskID) const override { return "ta_" + taskID; }
 
     bool ReadSaveFile();
+    /// False while an unreadable save still lies where the next one would go.
+    bool SetUnreadableSaveAside();
     void ResumeSave();
     void QueueRoomsOfCurrentTasks();
     void ReportFinished(const GameTask& task) const;
 
     std::shared_ptr<GameData> gameData_ = std::make_shared<GameData>();
+    bool saveIsUnreadable_ = false;
 };
 
 }  // namespace dwellmix

@@ -55,7 +55,7 @@ void DataController::LoadData() {
 
 void DataController::PrepareGameData() {
     if (IsPrepareData) return;
-    version = Gateway::GetVersionApp().Read<VersionApp>();
+    LoadVersiondata();
     ListInfoMaxLevel = Gateway::GetInfoMaxLevel().ReadRows<KeyValueMaxLevel>();
     ItemDataBases = Gateway::GetItemData().ReadRows<ItemDataBase>();
     ListGameTasksData = Gateway::GetTaskData().ReadRows<GameTask>();
@@ -67,6 +67,10 @@ void DataController::PrepareGameData() {
     PlayerClassifyController::Instance().LoadData();
     LogInfo("PrepareGameData");
     IsPrepareData = true;
+}
+
+void DataController::LoadVersiondata() {
+    version = Gateway::GetVersionApp().Read<VersionApp>();
 }
 
 void DataController::QueueRoomsOfCurrentTasks() {
@@ -102,12 +106,21 @@ bool DataController::ReadSaveFile() {
         return true;
     }
     LogError("The save cannot be read: {}", save.Error());
-    if (const auto kept = SetAside(path)) {
-        LogInfo("It is kept as {}", *kept);
-    } else {
-        LogError("It cannot be set aside: {}", kept.Error());
-    }
+    saveIsUnreadable_ = true;
     return false;
+}
+
+bool DataController::SetUnreadableSaveAside() {
+    if (saveIsUnreadable_ && FileExists(SavePath())) {
+        const auto kept = SetAside(SavePath());
+        if (!kept) {
+            LogError("The game cannot be saved: {}", kept.Error());
+            return false;
+        }
+        LogInfo("The unreadable save is kept as {}", *kept);
+    }
+    saveIsUnreadable_ = false;
+    return true;
 }
 
 void DataController::ResumeSave() {
@@ -132,9 +145,13 @@ void DataController::ResetData() {
     }
     gameData_->ListInitItemIDs = Gateway::GetFirstDropsData().ReadRows<InitItemIDs>();
     ReSetListGameCurrentTasks();
-    for (const char* id : kDefaultInventory) AddItemInventory(NewItem(id));
+    AddDefaultItemInInventory();
     gameData_->IAPData.SetUpIAPData(GetShopSupply(), GameClock());
     SaveData(false);
+}
+
+void DataController::AddDefaultItemInInventory() {
+    for (const char* id : kDefaultInventory) AddItemInventory(NewItem(id));
 }
 
 void DataController::SaveData(bool postData) {
@@ -150,7 +167,8 @@ void DataController::SaveData(GameData record) {
     WriteSaveFile();
 }
 
-void DataController::WriteSaveFile() const {
+void DataController::WriteSaveFile() {
+    if (!SetUnreadableSaveAside()) return;
     if (const auto written = WriteFile(SavePath(), EncodeSave(*gameData_, SaveKey())); !written) {
         LogError("The game cannot be saved: {}", written.Error());
     }

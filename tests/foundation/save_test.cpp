@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "foundation/clock/global_timer.h"
@@ -69,6 +71,8 @@ TEST(Save, NestedRecordsKeepTheirKeysAndOrder) {
     EXPECT_THAT(json, HasSubstr(R"("userID":null,"CurrentUnlockChest":"","PlayerTier":0)"));
     EXPECT_THAT(json, HasSubstr(R"("IAPShopSlot":[0,0,1],"BattlePassData":{"BPLevel":1,"BPEXP":0,"ClaimedDatas":[]})"));
     EXPECT_THAT(json, HasSubstr(R"("Point":{"X":3,"Y":7})"));
+    EXPECT_THAT(json, HasSubstr(R"("ITEM_STATUS":2,"DropItemPoint":null,"Stack":0)"));
+    EXPECT_THAT(json, HasSubstr(R"("ShopBoxBuyTime":null,)"));
     EXPECT_EQ(ToJson(ToolHelper::CloneJson(save)), json);
 }
 
@@ -101,17 +105,53 @@ TEST(Save, EachUnreadableFileIsKeptAside) {
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
 }
 
-TEST(Save, AFailedWriteIsLoggedAndTheNextOneTriesAgain) {
+TEST(Save, AnUnreadableFileThatWillNotMoveIsNotOverwritten) {
+    HeadlessGame game;
+    // A folder cannot be read as a save, nor be renamed onto a link.
+    std::filesystem::create_directories(SavePath());
+    std::filesystem::create_symlink("nowhere", SavePath() + ".damaged");
+    game.Start();
+    game.WaitForScene("Login");
+    EXPECT_TRUE(game.log.Has("cannot set aside"));
+
+    std::filesystem::remove(SavePath());
+    ASSERT_TRUE(WriteFile(SavePath(), "a year of play"));
+    DataController::Instance().SaveData(false);
+    EXPECT_EQ(ReadFile(SavePath() + ".damaged").ValueOr(""), "a year of play");
+    EXPECT_EQ(ReadSave().Gold, 100);
+}
+
+/// While it lives, a write fails once the file has a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{100, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit usual_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(Save, AWriteThatFailsHalfwayLeavesTheOldFileAndTheNextOneTriesAgain) {
     HeadlessGame game;
     StartManagersOnly(game, PreparedSave());
     auto& data = DataController::Instance();
-    RemoveFile(SavePath());
-    std::filesystem::create_directories(SavePath() + "/in the way");
+    const auto before = *ReadFile(SavePath());
     data.AddGold(5, false);
-    data.SaveData(false);
+    {
+        const FullDisk full;
+        data.SaveData(false);
+    }
     EXPECT_TRUE(game.log.Has("cannot be saved"));
+    EXPECT_TRUE(*ReadFile(SavePath()) == before);
 
-    std::filesystem::remove_all(SavePath());
     data.SaveData(false);
     EXPECT_EQ(ReadSave().Gold, 105);
 }
