@@ -14,10 +14,6 @@ constexpr float kTilesFadeSeconds = 1;
 constexpr float kCloseSeconds = 0.5F;
 constexpr float kEnterSeconds = 0.9F;
 
-std::string LinkKey(const std::string& roomID) {
-    return "URL_" + roomID;
-}
-
 }  // namespace
 
 void SelectHouseController::OnShow() {
@@ -99,7 +95,7 @@ Routine SelectHouseController::Download(DecoRoomData room) {
         showProgress(0);
         co_await WaitFrames();
     }
-    platform::Prefs().SetString(LinkKey(room.RoomID), address.Url());
+    platform::Prefs().SetString(Haulcraft::AddressPreference(room.RoomID), address.Url());
     platform::Prefs().Save();
 
     const DownloadProgress progress = Haulcraft::Instance().LoadBundle(address.Url(), bundle, {}, {}, true);
@@ -116,8 +112,9 @@ void SelectHouseController::EndDownload(const std::string& roomID) {
 }
 
 std::string SelectHouseController::GetPlayerPrefLink(const std::string& roomID) {
-    if (!platform::Prefs().HasKey(LinkKey(roomID))) platform::Prefs().SetString(LinkKey(roomID), "");
-    return platform::Prefs().GetString(LinkKey(roomID));
+    if (!platform::Prefs().HasKey(Haulcraft::AddressPreference(roomID)))
+        platform::Prefs().SetString(Haulcraft::AddressPreference(roomID), "");
+    return platform::Prefs().GetString(Haulcraft::AddressPreference(roomID));
 }
 
 HouseButton* SelectHouseController::GetHouseButton(int ID) const {

@@ -22,8 +22,8 @@ void VersionDataCollection::Fields(JsonFields& field) {
 }
 
 void CurrentDownLoadedBundleInfo::Set(const VersionData& bundle) {
-    Versions[bundle.bundleName] = bundle.version;
-    CRCs[CrcKey(bundle.bundleName)] = bundle.crc;
+    AddVersions(bundle.bundleName, bundle.version);
+    AddCRCs(CrcKey(bundle.bundleName), bundle.crc);
 }
 
 std::optional<VersionData> CurrentDownLoadedBundleInfo::Find(const std::string& name) const {

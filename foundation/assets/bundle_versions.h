@@ -31,6 +31,8 @@ struct CurrentDownLoadedBundleInfo {
     std::map<std::string, std::uint32_t> CRCs;
     std::map<std::string, std::uint32_t> Versions;
 
+    void AddVersions(const std::string& key, std::uint32_t value) { Versions[key] = value; }
+    void AddCRCs(const std::string& key, std::uint32_t value) { CRCs[key] = value; }
     void Set(const VersionData& bundle);
     std::optional<VersionData> Find(const std::string& name) const;
     void Fields(JsonFields& field);

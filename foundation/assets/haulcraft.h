@@ -54,16 +54,29 @@ public:
 
     /// The answer of the last probe.
     bool hasInternet = false;
+    /// Named addresses. "VersionUrl" is that of `DownloadVersionList`, which by default asks past every cache.
+    std::map<std::string, std::string> DictionaryUrl;
+    bool DisableHTTPServerCache = true;
 
     void OnCreate() override;
     /// The launch: reads the version list, loads the built-in bundles and then the game's data.
     void StartPrepareBundle();
+    void PrepareNecessaryBundle();
     /// False, and nothing changes, for a text that is no version list.
     bool InitDefaultVersion(const std::string& json);
     static std::string GetStringDefaultVersionsAssetBundle();
+    /// Takes the version list from a server of its own, and says whether that worked.
+    void DownloadVersionList(std::function<void(bool)> done);
+    const auto& Versions() const { return listed_.Versions; }
+    const auto& CRCs() const { return listed_.CRCs; }
+    void LoadCurrentDownLoadedBundleInfo();
+    void SaveCurrentDownLoadedBundleInfo() const;
+    /// "Android", "iOS", "Windows", "macOS" or "unknown". The bundles in use are the Android ones on every system.
+    static std::string CurrentPlatformString();
 
     /// Null unless loaded.
     std::shared_ptr<IBundle> GetBundle(std::string_view name) const;
+    const auto& Bundles() const { return bundles_; }
     /// Loads a built-in bundle unless it is loaded. Null when that fails.
     std::shared_ptr<IBundle> LoadDefaultBundle(const std::string& name);
     std::shared_ptr<IBundle> LoadDefaultRoom0_0();
@@ -77,7 +90,12 @@ public:
     /// Takes any stored copy, and downloads only when there is none: from the CDN when `url` is empty.
     DownloadProgress LoadBundleFromLocalStorage(std::string url, std::string name, LoadBundleFinisehdDelegate finished,
                                                 LoadBundleErrorDelegate error);
+    /// Unloads the bundle and downloads it, however current the stored copy is.
+    DownloadProgress RedownloadBundle(std::string url, std::string name, LoadBundleFinisehdDelegate finished,
+                                      LoadBundleErrorDelegate error);
     static bool HasPredownload(std::string_view name);
+    /// The stored file is there, and is the listed version.
+    bool IsSameVersion(const std::string& name) const { return IsStoredCopyCurrent(name) && HasPredownload(name); }
     bool IsDownloading(std::string_view name) const { return CurrentDownLoadBundle.contains(name); }
     int DownloadCount() const { return int(CurrentDownLoadBundle.size()); }
     /// For a downloaded bundle whose contents prove useless: the next request fetches it again.
@@ -87,14 +105,16 @@ public:
     static std::string GetURLDownLoad(std::string link);
     /// The bundle's address on the CDN.
     static std::string CombineForceDownLink(std::string_view name);
+    /// The stored preference that holds the download address last resolved for a key.
+    static std::string AddressPreference(const std::string& key) { return "URL_" + key; }
+    /// Stores the download address of each link, by its key, unless one is stored. A link that fails is skipped.
+    Routine ResolveAddresses(std::map<std::string, std::string> links);
 
     /// Both set `hasInternet` and then call `action`, which may be empty. The first falls back on the second.
     void CheckInternetConnection(std::function<void(bool)> action);
     void CheckInternetConnectionGoogle(std::function<void(bool)> action);
 
 private:
-    static constexpr char kStoredCopiesKey[] = "CurrentDownLoadedBundleInfo";
-
     struct Request {
         std::string url;
         std::string name;
@@ -115,6 +135,8 @@ private:
     void OpenStored(const Request& request);
     void StartDownload(Request request);
     Routine Download(std::string url, std::string name);
+    void AdoptNewerListOf(const std::string& name, std::uint32_t crc);
+    Routine FetchVersionList(std::function<void(bool)> done);
     Outcome AcceptDownload(const std::string& name, const std::string& path);
     Routine Probe(std::string url, float timeoutSeconds, std::function<void(bool)> action);
 

@@ -3,9 +3,9 @@
 
 #include "foundation/assets/haulcraft.h"
 #include "foundation/toolkit/strings.h"
+#include "platform/cloud_storage.h"
 #include "platform/files.h"
 #include "platform/http.h"
-#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -47,6 +47,21 @@ std::string Haulcraft::CombineForceDownLink(std::string_view name) {
     return fmt::format("{}/r07/Android/{}", platform::Settings().Server("cdnUrl"), name);
 }
 
+Routine Haulcraft::ResolveAddresses(std::map<std::string, std::string> links) {
+    for (const auto& link : links) {
+        const std::string preference = AddressPreference(link.first);
+        if (platform::Prefs().HasKey(preference)) continue;
+        const WebRequest request = RequestDownloadUrl(GetURLDownLoad(link.second));
+        const auto answered = WaitForRequest(request);
+        co_await answered;
+        if (const auto address = DownloadUrlFrom(request)) {
+            platform::Prefs().SetString(preference, *address);
+        } else {
+            LogWarning("The address of {} cannot be resolved: {}", link.first, address.Error());
+        }
+    }
+}
+
 DownloadProgress Haulcraft::LoadBundle(std::string url, std::string name, LoadBundleFinisehdDelegate finished,
                                        LoadBundleErrorDelegate error, bool loadAfterDownLoad) {
     Request request{std::move(url), std::move(name), std::move(finished), std::move(error)};
@@ -70,6 +85,14 @@ DownloadProgress Haulcraft::LoadBundleFromLocalStorage(std::string url, std::str
                                                        LoadBundleErrorDelegate error) {
     const Request request{std::move(url), std::move(name), std::move(finished), std::move(error)};
     if (!AnswerAtOnce(request)) LoadStoredOrFetch(request);
+    return request.progress;
+}
+
+DownloadProgress Haulcraft::RedownloadBundle(std::string url, std::string name, LoadBundleFinisehdDelegate finished,
+                                             LoadBundleErrorDelegate error) {
+    bundles_.erase(name);
+    const Request request{std::move(url), std::move(name), std::move(finished), std::move(error)};
+    if (!AnswerAtOnce(request)) StartDownload(request);
     return request.progress;
 }
 
@@ -155,15 +178,15 @@ Routine Haulcraft::Download(std::string url, std::string name) {
 }
 
 Outcome Haulcraft::AcceptDownload(const std::string& name, const std::string& path) {
+    const auto crc = platform::BundleReader().Crc32(path);
+    if (const auto known = listed_.Find(name); known && crc && *crc != known->crc) AdoptNewerListOf(name, *crc);
     const auto listed = listed_.Find(name);
-    if (listed && platform::BundleReader().Crc32(path) != listed->crc)
-        return Failure{"Its checksum is not the listed one"};
+    if (listed && crc != listed->crc) return Failure{"Its checksum is not the listed one"};
     if (!listed && !platform::BundleReader().Open(name, path)) return Failure{"What arrived is no bundle"};
     if (std::rename(path.c_str(), StoredPath(name).c_str()) != 0) return Failure{"It cannot be stored"};
     if (listed) {
         cdlbInfo.Set(*listed);
-        platform::Prefs().SetString(kStoredCopiesKey, ToJson(cdlbInfo));
-        platform::Prefs().Save();
+        SaveCurrentDownLoadedBundleInfo();
     }
     return {};
 }

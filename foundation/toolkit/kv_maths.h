@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "foundation/toolkit/clone.h"
 #include "platform/geometry.h"
 #include "platform/random.h"
 
@@ -46,6 +47,8 @@ float Remap(float x, float a, float b, float c, float d);
 float RoundToClosest(float value, std::span<const float> possibleValues);
 /// The real roots of ax³ + bx² + cx + d: one, or three with repeats. None when `a` is 0.
 std::vector<float> SolveCubicFunction(float a, float b, float c, float d);
+
+using ToolHelper::Clone;
 
 /// Draws with replacement.
 template <class T>

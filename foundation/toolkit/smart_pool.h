@@ -44,6 +44,10 @@ public:
     Template fpItem;
     std::vector<Template> fpItemEffect;
 
+    static void PreloadResource(std::span<const Template> resources, std::string_view pathFolder, int numberPreload) {
+        SmartPool::Instance().PreloadResource(resources, pathFolder, numberPreload);
+    }
+
     void OnStart() override;
 };
 

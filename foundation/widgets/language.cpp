@@ -32,7 +32,16 @@ void Language::LoadLanguageFile(Languages language) {
 
 void Language::ChangeLanguage(Languages language) {
     LoadLanguageFile(language);
-    Changed.Emit();
+    changed_.Emit();
+}
+
+void Language::AddLableLanguage(LabelLanguages& label) {
+    RemoveLaleLanguage(label);
+    changed_.Connect(label, &LabelLanguages::SetText);
+}
+
+void Language::RemoveLaleLanguage(LabelLanguages& label) {
+    changed_.Disconnect(label);
 }
 
 void Language::FollowGameLanguage() {

@@ -10,6 +10,8 @@
 
 namespace dwellmix {
 
+class LabelLanguages;
+
 enum class Languages { vn, en };
 
 class Language : public Manager<Language> {
@@ -29,12 +31,15 @@ public:
     /// The key itself when the table lacks it.
     std::string GetKey(std::string_view key) const;
 
-    Signal<> Changed;
+    /// A label that is added twice is held once.
+    void AddLableLanguage(LabelLanguages& label);
+    void RemoveLaleLanguage(LabelLanguages& label);
 
     void OnCreate() override { FollowGameLanguage(); }
 
 private:
     Dictionary dict_;
+    Signal<> changed_;
 };
 
 /// Shows the entry `KEY` in its object's text, and follows changes of language.
@@ -44,7 +49,7 @@ public:
 
     void SetText();
 
-    void OnCreate() override { Language::Instance().Changed.Connect(*this, &LabelLanguages::SetText); }
+    void OnCreate() override { Language::Instance().AddLableLanguage(*this); }
     void OnStart() override { SetText(); }
 };
 

@@ -2,6 +2,7 @@
 
 #include "foundation/assets/download_all_layout.h"
 #include "foundation/assets/haulcraft.h"
+#include "foundation/assets/load_file_progress.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/scene/instantiate.h"
@@ -70,6 +71,72 @@ TEST_F(Bundles, ABadDownloadLeavesTheOldCopyWhole) {
     }
     Haulcraft::Instance().hasInternet = false;
     EXPECT_EQ(Load(), "loaded");
+}
+
+TEST_F(Bundles, AListKeptFromBeforeAnUpdateDoesNotRefuseTheNewFiles) {
+    ListAnotherVersion();
+    game.Restart();
+    game.WaitForScene("Login");
+    game.Run(0.2);
+    ASSERT_EQ(Haulcraft::Instance().CRCs().at("Android/room_0_1"), 1U);
+    EXPECT_EQ(Load(), "loaded");
+    EXPECT_TRUE(Haulcraft::Instance().IsSameVersion(kRoom));
+}
+
+TEST_F(Bundles, AnActiveRemoteListOverrulesThePackagedOne) {
+    game.SetRemoteValue("BundleVersion", R"({"bundles":[{"bundleName":"room_0_1","version":2,"crc":1}]})");
+    for (int run = 0; run < 2; ++run) {
+        game.Restart();
+        game.WaitForScene("Login");
+        game.Run(0.2);
+    }
+    EXPECT_THAT(Load(), testing::HasSubstr("checksum"));
+}
+
+TEST_F(Bundles, ARedownloadReplacesEvenACurrentLoadedCopy) {
+    auto& bundles = Haulcraft::Instance();
+    ASSERT_EQ(Load(), "loaded");
+    const auto first = bundles.GetBundle(kRoom);
+    const auto load = bundles.RedownloadBundle("", kRoom, {}, {});
+    ASSERT_TRUE(game.RunUntil([&] { return load.IsDone(); }));
+    EXPECT_EQ(Downloads(), 2);
+    EXPECT_THAT(bundles.GetBundle(kRoom), testing::AllOf(testing::NotNull(), testing::Ne(first)));
+
+    RemoveFile(StoredPath());
+    EXPECT_FALSE(bundles.IsSameVersion(kRoom));
+}
+
+TEST_F(Bundles, TheVersionListCanComeFromItsOwnServer) {
+    auto& bundles = Haulcraft::Instance();
+    bundles.DictionaryUrl["VersionUrl"] = "http://versions.invalid";
+    std::vector<bool> answers;
+    for (const char* reply : {R"({"bundles":[{"bundleName":"room_0_1","version":7,"crc":1}]})", "<h1>Busy</h1>"}) {
+        game.network.Reply("versions.invalid", reply);
+        bundles.DownloadVersionList([&](bool taken) { answers.push_back(taken); });
+        game.Run(0.2);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(true, false));
+    EXPECT_EQ(bundles.Versions().at(kRoom), 7U);
+    EXPECT_THAT(game.network.Requests("versions.invalid")[0].headers,
+                testing::Contains(testing::Pair("Pragma", "no-cache")));
+}
+
+TEST_F(Bundles, OnlyAddressesThatAreNotStoredAreResolved) {
+    auto& bundles = Haulcraft::Instance();
+    platform::Prefs().SetString("URL_known", "kept");
+    bundles.StartRoutine(bundles.ResolveAddresses({{"absent", "no_such_room"}, {"known", kRoom}, {"new", kRoom}}));
+    game.Run(1);
+    EXPECT_FALSE(platform::Prefs().HasKey("URL_absent"));
+    EXPECT_EQ(platform::Prefs().GetString("URL_known"), "kept");
+    EXPECT_THAT(platform::Prefs().GetString("URL_new"), testing::HasSubstr(kRoom));
+}
+
+TEST(FileProgress, EndsWithItsRequest) {
+    std::promise<std::shared_ptr<IBundle>> opened;
+    const LoadFileProgress progress(opened.get_future());
+    EXPECT_EQ(progress.GetProgress(), 0);
+    opened.set_value(nullptr);
+    EXPECT_EQ(progress.GetProgress(), 1);
 }
 
 TEST_F(Bundles, ADamagedCopyIsDroppedAndFetchedAgain) {
