@@ -1,0 +1,58 @@
+#include "services/shop/shop_rules.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "foundation/records/iap_data.h"
+#include "foundation/toolkit/strings.h"
+#include "platform/purchasing.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr int kNoon = 12;
+constexpr int kBoxPriceStep = 15;
+
+}  // namespace
+
+bool IsMorning(DateTime now) {
+    return now.Hour() < kNoon;
+}
+
+bool IsHalfDayOver(DateTime drawn, DateTime now) {
+    if (drawn.DayOfYear() != now.DayOfYear()) return true;
+    return IsMorning(now) ? drawn.Hour() > kNoon : IsMorning(drawn);
+}
+
+int BoxPrice(int basePrice, int bought) {
+    return basePrice + kBoxPriceStep * bought;
+}
+
+int EventItemPrice(int baseCost, int step, int maxCost, int bought) {
+    return std::min(maxCost, baseCost + bought * step);
+}
+
+ShopPanel MostTemptingPanel(const IAPData& shop) {
+    if (!std::ranges::all_of(shop.BuyedDailyOfferPack, std::identity{})) return ShopPanel::DailyOffers;
+    return std::ranges::all_of(shop.BuyedSaleOfTheDayPack, std::identity{}) ? ShopPanel::Items : ShopPanel::Sale;
+}
+
+std::array<std::size_t, 2> SeasonPacksForTier(int tier) {
+    if (tier <= 4) return {0, 1};
+    if (tier == 5) return {1, 2};
+    return {1, 3};
+}
+
+int StarterSavingPercent(const IAPData& shop) {
+    return shop.SaleOfTheDayPack[0] == Product::Starter1 ? 59 : 80;
+}
+
+bool IsStarterPack(std::string_view productId) {
+    return ToLower(std::string(productId)).find("starter") != std::string::npos;
+}
+
+std::string PriceLabel(const StoreProduct& product) {
+    return std::string(Trim(product.priceText)) + (ToLower(product.currencyCode) == "usd" ? "$" : product.currencyCode);
+}
+
+}  // namespace dwellmix
