@@ -5,6 +5,7 @@
 #include "platform/desktop/sdl_image_codec.h"
 #include "platform/desktop/zip_bundle_reader.h"
 #include "platform/standin/stand_in_logins.h"
+#include "platform/standin/stand_in_store.h"
 
 namespace dwellmix {
 
@@ -33,6 +34,7 @@ void AddCommonFacilities(Platform& platform) {
     platform.facebook = std::make_shared<StandInFacebook>();
     platform.appleSignIn = std::make_shared<StandInApple>();
     platform.trackingPermission = std::make_shared<StandInTracking>();
+    platform.purchasing = std::make_shared<StandInStore>(files);
     platform.typesetter = std::make_shared<PangoTypesetter>();
     platform.imageCodec = std::make_shared<SdlImageCodec>();
     platform.videoDecoder = std::make_shared<ModuleVideoDecoder>();

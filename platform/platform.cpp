@@ -50,6 +50,7 @@ INotifications& Notifications() { return Use(&Platform::notifications); }
 IAnalytics& Analytics() { return Use(&Platform::analytics); }
 IAnalytics& Attribution() { return Use(&Platform::attribution); }
 IAdNetwork& AdNetwork() { return Use(&Platform::adNetwork); }
+IPurchasing& Purchasing() { return Use(&Platform::purchasing); }
 IImageCodec& ImageCodec() { return Use(&Platform::imageCodec); }
 IVideoDecoder& VideoDecoder() { return Use(&Platform::videoDecoder); }
 IBundleReader& BundleReader() { return Use(&Platform::bundleReader); }

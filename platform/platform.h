@@ -23,6 +23,7 @@
 #include "platform/main_thread.h"
 #include "platform/notifications.h"
 #include "platform/preferences.h"
+#include "platform/purchasing.h"
 #include "platform/random.h"
 #include "platform/remote_config.h"
 #include "platform/screen_capture.h"
@@ -58,6 +59,7 @@ struct Platform {
     std::shared_ptr<IAnalytics> analytics;
     std::shared_ptr<IAnalytics> attribution;
     std::shared_ptr<IAdNetwork> adNetwork;
+    std::shared_ptr<IPurchasing> purchasing;
     std::shared_ptr<ITypesetter> typesetter;
     std::shared_ptr<IImageCodec> imageCodec;
     std::shared_ptr<IVideoDecoder> videoDecoder;

@@ -11,6 +11,7 @@ inline constexpr std::string_view ThirdTask = "0_1_3";
 inline constexpr std::string_view Shop = "0_1_9";
 inline constexpr std::string_view Login = "0_1_12";
 inline constexpr std::string_view RateUs = "0_1_13";
+inline constexpr std::string_view ShopBoxes = "0_1_15";
 inline constexpr std::string_view SeasonEvent = "0_4_1";
 inline constexpr std::string_view TimedEvents = "1_5_1";
 

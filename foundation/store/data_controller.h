@@ -40,6 +40,8 @@ public:
 
     /// `LoadData` has put a save in place, maybe instead of another, and is about to open a scene.
     Signal<> SaveLoaded;
+    /// The save in memory has reached the file.
+    Signal<> SaveWritten;
     /// A task has moved to the done ones and those that follow it are current; the game is about to be saved.
     Signal<const GameTask&> TaskMarkedDone;
     /// The last thing that finishing a task does.

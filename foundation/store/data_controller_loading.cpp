@@ -170,8 +170,9 @@ void DataController::SaveData(GameData record) {
 void DataController::WriteSaveFile() {
     if (!SetUnreadableSaveAside()) return;
     if (const auto written = WriteFile(SavePath(), EncodeSave(*gameData_, SaveKey())); !written) {
-        LogError("The game cannot be saved: {}", written.Error());
+        return LogError("The game cannot be saved: {}", written.Error());
     }
+    SaveWritten.Emit();
 }
 
 }  // namespace dwellmix
