@@ -65,7 +65,7 @@ void BuildRefreshTile(SceneObject& counter, ShopController& shop) {
 }
 
 void BuildItemStall(const ShopWindowParts& window, ShopController& shop) {
-    const StallParts stall = BuildStall(window, {"Items", "txt_shop_items", "icon_basket", Material::Teal});
+    const StallParts stall = BuildItemsStall(window);
     shop.txtHalfDayEnd = BuildTimeTag(stall.root, kOnAwning);
     SceneObject& grid = BuildTileGrid(stall.counter);
     for (int slot = 0; slot < kShopItemSlots; ++slot) shop.slots.emplace_back(BuildItemSlotTile(grid, slot));

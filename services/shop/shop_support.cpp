@@ -1,5 +1,6 @@
 #include "services/shop/shop_support.h"
 
+#include "board/board_controller.h"
 #include "foundation/ports.h"
 #include "foundation/startup/firebase_service_controller.h"
 #include "foundation/store/data_controller.h"
@@ -14,6 +15,10 @@ IAPData& ShopState() {
 
 bool HasEverPaid() {
     return DataController::Instance().GetGameData().user_iap_value != 0;
+}
+
+void ShowMergeChain(const std::string& itemID) {
+    if (auto* board = dynamic_cast<BoardController*>(&BoardInPlay())) board->ShowLisItemByItemTypeID(itemID);
 }
 
 bool CheckOnline() {

@@ -11,6 +11,8 @@ namespace dwellmix {
 IAPData& ShopState();
 bool HasEverPaid();
 
+/// The chain panel of the board in play, shown or not.
+void ShowMergeChain(const std::string& itemID);
 /// Tells the player when it is not.
 bool CheckOnline();
 /// Takes the price in gems or in coins; false, and nothing taken, when the player is short.

@@ -64,6 +64,10 @@ StallParts BuildStall(const ShopWindowParts& shop, const StallLook& look) {
     return {root, counter, sign};
 }
 
+StallParts BuildItemsStall(const ShopWindowParts& shop) {
+    return BuildStall(shop, {"Items", "txt_shop_items", "icon_basket", Material::Teal});
+}
+
 StallParts BuildCoinStall(const ShopWindowParts& shop) {
     return BuildCurrencyStall(shop, {"Coins", "pack_coins", "icon_coin", Material::Gold}, "coin",
                               ShopCoinGemAdsItem::Kind::Coins);

@@ -37,6 +37,8 @@ ShopWindowParts BuildShopWindow(SceneObject& parent, std::string name, UIMainCon
 
 /// Each stall takes the next panel number.
 StallParts BuildStall(const ShopWindowParts& shop, const StallLook& look);
+/// Empty, for the shop to stock.
+StallParts BuildItemsStall(const ShopWindowParts& shop);
 StallParts BuildCoinStall(const ShopWindowParts& shop);
 StallParts BuildGemStall(const ShopWindowParts& shop);
 /// A block of six small tiles, for a stall's counter.

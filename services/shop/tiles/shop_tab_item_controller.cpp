@@ -1,6 +1,5 @@
 #include "services/shop/tiles/shop_tab_item_controller.h"
 
-#include "board/game_play_controller.h"
 #include "foundation/assets/resource_helper.h"
 #include "foundation/clock/global_timer.h"
 #include "foundation/startup/firebase_service_controller.h"
@@ -84,7 +83,7 @@ void ShopTabItem_ItemController::OnBtnAdsClick() {
 }
 
 void ShopTabItem_ItemController::OnBtnInfoClick() {
-    if (const ShopItemData* offer = sid()) GamePlayController::Instance().ShowLisItemByItemTypeID(offer->ID);
+    if (const ShopItemData* offer = sid()) ShowMergeChain(offer->ID);
 }
 
 void ShopTabItem_ItemController::Claim(ShopItemData& offer) {

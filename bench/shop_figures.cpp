@@ -1,0 +1,22 @@
+// What opening the shop costs.
+#include "bench/drawn_game.h"
+#include "bench/figure.h"
+#include "tests/support/prepared_save.h"
+
+namespace dwellmix::bench {
+namespace {
+
+const Figure kOpenShop("shop: the slowest frame of opening it", 6, Unit::BareFrames, [] {
+    HeadlessGame game;
+    GameData save = PreparedSave("0_1_15");
+    // Or the starter page would open first, and make some of the textures.
+    save.IAPData.BuyedStarterPack = true;
+    StartAtHome(game, save);
+    game.Run(3);
+    DrawnGame drawn(game);
+    game.Press("ShopButton");
+    return drawn.SlowestFrameAfter([&] { game.Release(); });
+});
+
+}  // namespace
+}  // namespace dwellmix::bench
