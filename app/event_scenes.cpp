@@ -8,6 +8,7 @@
 #include "foundation/assets/haulcraft.h"
 #include "foundation/devtools/devtools_layout.h"
 #include "foundation/startup/managers.h"
+#include "services/shop/event/event_shop_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -20,6 +21,7 @@ UIEventController& BuildEventScene(SceneObject& root, const std::string& bundle,
     Port<IEventTaskPanel>::Bind(*hud.TaskEventPanelController);
     Port<ITaskBadge>::Bind(*hud.TaskEventPanelController);
     AddCheatInEvent(BuildDevTools(root, root));
+    Port<IEventShop>::Bind(BuildEventShop(hud.Object(), hud));
     return hud;
 }
 

@@ -10,6 +10,7 @@
 #include "progression/popups/setting_panel_layout.h"
 #include "progression/tasks/task_panel_controller.h"
 #include "services/ads/home_ads_layout.h"
+#include "services/shop/shop_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -44,6 +45,9 @@ void BuildHomeScene(SceneObject& root) {
     AddSettings(root, hud, board);
     AddEvents(hud);
     BuildHomeAds(root, hud);
+    ShopController& shop = BuildShop(root, hud);
+    Port<IHomeShop>::Bind(shop);
+    Port<IShopBadge>::Bind(shop);
 }
 
 }  // namespace dwellmix

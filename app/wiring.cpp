@@ -10,6 +10,7 @@
 #include "services/ads/ironsource_ads_controller.h"
 #include "services/reminders/push_notification.h"
 #include "services/reports/api_controller.h"
+#include "services/shop/purchase/purchase_layout.h"
 
 namespace dwellmix {
 
@@ -24,6 +25,7 @@ void AddManagers(SceneObject& root) {
     Port<IHomeAccount>::Bind(managers.Add<HomeAccountLink>());
     Port<IReports>::Bind(managers.Add<APIController>());
     Port<IReminders>::Bind(managers.Add<PushNotification>());
+    AddPurchaseManagers(managers);
 }
 
 }  // namespace dwellmix

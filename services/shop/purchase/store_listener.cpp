@@ -18,6 +18,10 @@ void StoreListener::OnCreate() {
     DataController::Instance().SaveWritten.Connect(*this, &StoreListener::ConfirmGrants);
 }
 
+void StoreListener::AddButton(CustomIAPButton& button) {
+    buttons_.emplace_back(button);
+}
+
 void StoreListener::RemoveButton(CustomIAPButton& button) {
     std::erase_if(buttons_, [&](const Ref<CustomIAPButton>& listed) { return listed.Get() == &button; });
 }
@@ -45,7 +49,8 @@ CustomIAPButton* StoreListener::ButtonOf(std::string_view productId) const {
 
 void StoreListener::OnCompleted(const Purchase& purchase) {
     CustomIAPButton* button = ButtonOf(purchase.productId);
-    if (!button || !FindBy(Ungranted(), &Purchase::transactionId, purchase.transactionId)) {
+    const auto owed = Ungranted();
+    if (!button || !FindBy(owed, &Purchase::transactionId, purchase.transactionId)) {
         return IAPTransactionStatus::Instance().ShowStatus(true, purchase.productId, {});
     }
     button->PurchaseCompleted.Emit();

@@ -16,7 +16,7 @@ struct GameData;
 
 class StoreListener : public Manager<StoreListener> {
 public:
-    void AddButton(CustomIAPButton& button) { buttons_.emplace_back(button); }
+    void AddButton(CustomIAPButton& button);
     void RemoveButton(CustomIAPButton& button);
 
     /// Paid for, and not in the save in play.
