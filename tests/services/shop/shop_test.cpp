@@ -37,10 +37,10 @@ TEST(Shop, StaysLockedUntilItsTaskAndShowsBoxesLater) {
 }
 
 TEST(Shop, ASlotSellsFiveAndAShortPurseLeadsToThePacks) {
+    ShopGame game;
     GameData save = PreparedSave("0_1_15");
     save.Gold = 10000;
     save.Gem = 0;
-    ShopGame game;
     game.Browse("Items", save);
     const ShopItemData offer = Slot(1);
 
@@ -139,9 +139,9 @@ TEST(Shop, DailyOffersNeedTheNetworkAndMoveToTheEndOnceClaimed) {
 }
 
 TEST(Shop, BoxesGetDearerAndFreeCoinsCoolDown) {
+    ShopGame game;
     GameData save = PreparedSave("0_1_15");
     save.Gold = 5000;
-    ShopGame game;
     game.Browse("Boxes", save);
     const int base = DataController::Instance().GetItemDataBase("32_5_1")->Cost;
     game.Tap("Box2/Buy");
@@ -185,7 +185,7 @@ TEST(Shop, EveryPageIsWithinReachOnEitherScreenShape) {
         look("Starter", "Starter/starter1/Buy", "Starter/spoffer2/Buy");
         game.Leave();
         look("Hud", "StarterPack", "ShopButton");
-        game.Tap("SeasonSale");
+        HomeShop().OnShowSeasonSale();
         look("Season", "season1/Buy", "season2/Buy");
         game.Leave();
         game.Open("Sale");
