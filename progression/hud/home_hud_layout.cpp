@@ -157,6 +157,8 @@ void AddTopBar(UIController& hud) {
                                         {.at = {-84, -64}, .anchor = anchor::TopRight});
     settings.OnClick(hud, [] { HomeSettings().Init(); });
     hud.goBtnSettings = settings.Object();
+    // It stays behind when the shop lifts the counters.
+    hud.goBtnSettings->sortingOrder = layer::kHud;
 }
 
 SceneObject& AddLongLoading(SceneObject& parent) {

@@ -40,7 +40,7 @@ void BuildDailyStall(const ShopWindowParts& window, ShopController& shop) {
         SceneObject& tile = BuildTileCard(stall.counter, "Offer" + std::to_string(offer), kLargeTile);
         SceneObject& picture =
             kit::Icon(tile, "Picture", "shop_daily" + std::to_string(offer), {.at = {0, -158}, .anchor = anchor::Top}).Object();
-        kit::Label(tile, "Name", kit::Face(38), {{0, -50}, {440, 56}, anchor::Top}, "name_" + item);
+        kit::Label(tile, "Name", kit::Face(38), {{0, -56}, {420, 56}, anchor::Top}, "name_" + item);
         kit::Label(tile, "Note", kit::Note(30), {{0, 208}, {450, 124}, anchor::Bottom}, "des_" + item);
         Button& watch = kit::TextButton(tile, "Video", Material::Plum, "txt_free", kLargeTileButton, "icon_video").button;
         watch.OnClick(shop, [&shop, offer] { shop.OnBtnDailyOfferClick(offer); });
@@ -125,7 +125,7 @@ void BuildSeasonPage(SceneObject& body, ShopController& shop) {
 }
 
 void BuildStarterButton(SceneObject& column, ShopController& shop) {
-    const auto tile = kit::TileButton(column, "StarterPack", Material::Coral, "icon_gift", {}, {.size = kOfferTileSize});
+    const auto tile = kit::TileButton(column, "StarterPack", Material::Teal, "icon_gift", {}, {.size = kOfferTileSize});
     tile.button.OnClick(shop, &ShopController::ShowStarterPack);
     shop.txtStarterCountDowns.emplace_back(tile.label);
     SceneObject& burst = kit::Icon(tile.root, "Saving", "shop_burst", {{-6, -22}, {84, 84}, anchor::TopRight}).Object();

@@ -15,6 +15,8 @@ constexpr Vec2 kWindowSize{1760, 870};
 constexpr float kWindowDrop = 84;
 constexpr Vec2 kStallSize{1060, 696};
 constexpr float kSignSize = 112;
+constexpr float kStallsInset = kSignSize + 18;
+constexpr Vec2 kPostSize{24, 730};
 constexpr int kPacksPerCurrency = 6;
 
 StallParts BuildCurrencyStall(const ShopWindowParts& shop, const StallLook& look, const std::string& product,
@@ -41,7 +43,10 @@ ShopWindowParts BuildShopWindow(SceneObject& parent, std::string name, UIMainCon
 
     SceneObject& page = popup.body.AddChild("Main", Placement::Fill());
     SceneObject& signs = kit::Column(page, "Signs", {{kSignSize / 2, 0}, {kSignSize, kStallSize.y}, anchor::Left}, 4, 1);
-    ScrollView& scroll = kit::ScrollRow(page, "Stalls", Placement::Fill({kSignSize + 14, 0, 0, 0}), 24);
+    ScrollView& scroll = kit::ScrollRow(page, "Stalls", Placement::Fill({kStallsInset, 0, 0, 0}), 24);
+    // The stalls slide out of sight behind these.
+    kit::Plate(page, "Post", "shop_post", {{kStallsInset, 0}, kPostSize, anchor::Left});
+    kit::Plate(page, "Post", "shop_post", {{}, kPostSize, anchor::Right});
     window.scrollSnap = scroll.Object().Add<ScrollSnapController>();
     return {window, popup.close, popup.body, page, scroll.Content(), signs};
 }

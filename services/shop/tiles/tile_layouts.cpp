@@ -34,8 +34,8 @@ VideoParts BuildVideoButton(SceneObject& tile) {
     return {video.button, cooldown};
 }
 
-SceneObject& BuildRemoveAdsBadge(SceneObject& tile, const Placement& place) {
-    return kit::Icon(tile, "RemovesAds", "shop_no_ads", place).Object();
+SceneObject& BuildRemoveAdsBadge(SceneObject& tile) {
+    return kit::Pill(tile, "RemovesAds", Material::Coral, {{-56, -12}, {112, 34}, anchor::TopRight}, "txt_no_ads").root;
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ ShopCoinGemItem& BuildCurrencyPackTile(SceneObject& parent, const std::string& p
     tile.PackeID = kProductPrefix + product;
     tile.SpawnPos = kit::Icon(root, "Picture", "shop_" + product, {.at = {0, -78}, .anchor = anchor::Top}).Object();
     tile.txtAmount = kit::Label(root, "Amount", kit::Ink(32), {{0, 128}, {216, 40}, anchor::Bottom});
-    tile.removeAdsBadge = BuildRemoveAdsBadge(root, {{-32, -32}, {50, 50}, anchor::TopRight});
+    tile.removeAdsBadge = BuildRemoveAdsBadge(root);
     BuildPurchaseButton(root, tile.PackeID, kTileButton).PurchaseCompleted.Connect(tile, &ShopCoinGemItem::OnFinishPurchase);
     return tile;
 }
@@ -130,8 +130,8 @@ ShopPackageController& BuildPackTile(SceneObject& parent, const std::string& pro
     tile.grey = root.Get<GrayAllImage>();
 
     kit::Icon(root, "Picture", "shop_" + product, {.at = {0, -158}, .anchor = anchor::Top});
-    tile.txtTitle = kit::Label(root, "Title", kit::Face(38), {{0, -50}, {340, 56}, anchor::Top});
-    tile.removeAdsBadge = BuildRemoveAdsBadge(root, {{-48, -48}, {64, 64}, anchor::TopRight});
+    tile.txtTitle = kit::Label(root, "Title", kit::Face(38), {{0, -56}, {420, 56}, anchor::Top});
+    tile.removeAdsBadge = BuildRemoveAdsBadge(root);
     tile.contentParent = kit::Row(root, "Contents", {{0, 208}, {480, 124}, anchor::Bottom}, 8);
     tile.pfContent = {"PackContent", [](SceneObject& row) -> SceneObject& {
                           return kit::RewardChip(row, "Content", {.size = {112, 124}}).Object();
