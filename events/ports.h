@@ -59,6 +59,7 @@ public:
     virtual void OnShow(ShopPage /*page*/) {}
     /// The HUD's shop button.
     virtual void OnShowItems() {}
+    virtual bool IsShopOpen() const { return false; }
 };
 
 inline IEventCoach& EventCoach() {

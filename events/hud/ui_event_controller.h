@@ -45,6 +45,9 @@ public:
     void ShowRideau(bool isShortLoading) override;
     void HideRideau() override { StartRoutine(OpenCurtains()); }
     void ShowShop(ShopPage panel) override { EventShop().OnShow(panel); }
+    void ShowBuyEnergy() override {
+        if (!EventShop().IsShopOpen()) UIMainController::ShowBuyEnergy();
+    }
     void OnBtnLevelEventClick();
     void OnBtnBackEventClick();
     /// Has the tutorial take its next step once a panel that was just shown has settled.

@@ -23,6 +23,7 @@ public:
     }
     void OnShowItems() override { OnShow(EventShopPanel::Items); }
     void OnShow(EventShopPanel panel);
+    bool IsShopOpen() const override { return Contain->Object().IsActive(); }
     void OnHide() { Contain->Close(); }
 };
 

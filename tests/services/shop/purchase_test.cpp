@@ -146,7 +146,7 @@ TEST(Purchase, ALimitedPackRunsOutForGood) {
     game.clock.Set({2021, 12, 28, 10});
     game.Arrive();
     game.Leave();
-    HomeShop().OnShowSeasonSale();
+    game.Tap("SeasonSale");
     EXPECT_FALSE(game.IsShown("season3"));
     for (const char* left : {"2", "1", "0"}) {
         game.Purchase("season1");

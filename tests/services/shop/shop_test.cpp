@@ -185,7 +185,7 @@ TEST(Shop, EveryPageIsWithinReachOnEitherScreenShape) {
         look("Starter", "Starter/starter1/Buy", "Starter/spoffer2/Buy");
         game.Leave();
         look("Hud", "StarterPack", "ShopButton");
-        HomeShop().OnShowSeasonSale();
+        game.Tap("SeasonSale");
         look("Season", "season1/Buy", "season2/Buy");
         game.Leave();
         game.Open("Sale");
