@@ -8,10 +8,7 @@ namespace {
 
 const Figure kOpenShop("shop: the slowest frame of opening it", 6, Unit::BareFrames, [] {
     HeadlessGame game;
-    GameData save = PreparedSave("0_1_15");
-    // Or the starter page would open first, and make some of the textures.
-    save.IAPData.BuyedStarterPack = true;
-    StartAtHome(game, save);
+    StartAtHome(game, PreparedSave("0_1_15"));
     game.Run(3);
     DrawnGame drawn(game);
     game.Press("ShopButton");

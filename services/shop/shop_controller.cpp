@@ -41,7 +41,8 @@ void ShopController::CheckBtnStarterPack() {
     if (!canShowShop) return;
     IAPData& shop = ShopState();
     goBtnStarter->SetActive(!shop.BuyedStarterPack);
-    if (shop.StarterPackTimeStamp + kStarterPackSeconds <= GameClock()) shop.StarterPackTimeStamp += kStarterPackSeconds;
+    if (shop.StarterPackTimeStamp + kStarterPackSeconds <= GameClock())
+        shop.StarterPackTimeStamp += kStarterPackSeconds;
     if (!shop.BuyedStarterPack && !std::exchange(isCountDownStarter, true)) StartRoutine(CountDownStarter());
     for (const auto& tag : txtStarterSaleTags) tag->SetKey("txt_shop_saved", StarterSavingPercent(shop));
 }

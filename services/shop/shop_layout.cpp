@@ -39,10 +39,12 @@ void BuildDailyStall(const ShopWindowParts& window, ShopController& shop) {
         const std::string item(kDailyOfferItems[offer]);
         SceneObject& tile = BuildTileCard(stall.counter, "Offer" + std::to_string(offer), kLargeTile);
         SceneObject& picture =
-            kit::Icon(tile, "Picture", "shop_daily" + std::to_string(offer), {.at = {0, -158}, .anchor = anchor::Top}).Object();
+            kit::Icon(tile, "Picture", "shop_daily" + std::to_string(offer), {.at = {0, -158}, .anchor = anchor::Top})
+                .Object();
         kit::Label(tile, "Name", kit::Face(38), {{0, -56}, {420, 56}, anchor::Top}, "name_" + item);
         kit::Label(tile, "Note", kit::Note(30), {{0, 208}, {450, 124}, anchor::Bottom}, "des_" + item);
-        Button& watch = kit::TextButton(tile, "Video", Material::Plum, "txt_free", kLargeTileButton, "icon_video").button;
+        Button& watch =
+            kit::TextButton(tile, "Video", Material::Plum, "txt_free", kLargeTileButton, "icon_video").button;
         watch.OnClick(shop, [&shop, offer] { shop.OnBtnDailyOfferClick(offer); });
         shop.dailyOffers[offer] = {watch, tile.Get<GrayAllImage>(), picture};
     }
@@ -53,11 +55,12 @@ void BuildRefreshTile(SceneObject& counter, ShopController& shop) {
     kit::Icon(tile, "Picture", "shop_refresh", {.at = {0, -130}, .anchor = anchor::Top});
     kit::Label(tile, "Note", kit::Note(28), {{0, -292}, {216, 110}, anchor::Top}, "txt_shop_refresh_note");
 
-    const auto video =
-        kit::TextButton(tile, "Video", Material::Plum, "txt_Reresh", {{0, 166}, kTileButton.size, anchor::Bottom}, "icon_video");
+    const auto video = kit::TextButton(tile, "Video", Material::Plum, "txt_Reresh",
+                                       {{0, 166}, kTileButton.size, anchor::Bottom}, "icon_video");
     shop.btnRefreshAds = video.button.OnClick(shop, &ShopController::OnBtnRefreshAdsClick);
     shop.txtRefreshAds = video.label;
-    shop.txtRefreshAdsQuota = kit::Badge(video.root, "Quota", Material::Coral, {{-14, -4}, {48, 48}, anchor::TopRight}).label;
+    shop.txtRefreshAdsQuota =
+        kit::Badge(video.root, "Quota", Material::Coral, {{-14, -4}, {48, 48}, anchor::TopRight}).label;
 
     const auto gems = kit::PriceButton(tile, "Buy", Material::Sky, "icon_gem", kTileButton);
     gems.price.SetText(std::to_string(kRefreshGemCost));
@@ -91,7 +94,8 @@ void BuildMainPage(const ShopWindowParts& window, ShopController& shop) {
     shop.CoinNotification = kit::AlertDot(BuildCoinStall(window).sign, "Dot", kOnSign);
     const StallParts gems = BuildGemStall(window);
     shop.GemNotification = kit::AlertDot(gems.sign, "Dot", kOnSign);
-    kit::TextButton(gems.root, "OfferWall", Material::Gold, "txt_shop_offers", {kOnAwning.at, {230, 76}, kOnAwning.anchor})
+    kit::TextButton(gems.root, "OfferWall", Material::Gold, "txt_shop_offers",
+                    {kOnAwning.at, {230, 76}, kOnAwning.anchor})
         .button.OnClick(shop, &ShopController::OnClickOfferWall);
 }
 
@@ -113,8 +117,10 @@ void BuildStarterPage(SceneObject& body, ShopController& shop) {
     const auto page = BuildOfferPage(body, "Starter", "shop_poster_starter", "txt_shop_starter_note");
     shop.starterPage = page.root;
     shop.Starter = BuildSalePacks(page.row);
-    SceneObject& burst = kit::Icon(page.poster, "Saving", "shop_burst", {{-70, -90}, {200, 200}, anchor::TopRight}).Object();
-    shop.txtStarterSaleTags.emplace_back(kit::Label(burst, "Label", kit::Face(38, Material::Coral), {.size = {140, 110}}));
+    SceneObject& burst =
+        kit::Icon(page.poster, "Saving", "shop_burst", {{-70, -90}, {200, 200}, anchor::TopRight}).Object();
+    shop.txtStarterSaleTags.emplace_back(
+        kit::Label(burst, "Label", kit::Face(38, Material::Coral), {.size = {140, 110}}));
     shop.txtStarterCountDowns.emplace_back(BuildTimeTag(page.poster, {{0, 44}, {250, 58}, anchor::Bottom}));
 }
 
@@ -129,7 +135,8 @@ void BuildStarterButton(SceneObject& column, ShopController& shop) {
     tile.button.OnClick(shop, &ShopController::ShowStarterPack);
     shop.txtStarterCountDowns.emplace_back(tile.label);
     SceneObject& burst = kit::Icon(tile.root, "Saving", "shop_burst", {{-6, -22}, {84, 84}, anchor::TopRight}).Object();
-    shop.txtStarterSaleTags.emplace_back(kit::Label(burst, "Label", kit::Face(17, Material::Coral), {.size = {64, 50}}));
+    shop.txtStarterSaleTags.emplace_back(
+        kit::Label(burst, "Label", kit::Face(17, Material::Coral), {.size = {64, 50}}));
     shop.goBtnStarter = tile.root;
     tile.root.SetActive(false);
 }

@@ -11,6 +11,7 @@ namespace dwellmix {
 namespace {
 
 constexpr float kLiftCountersDelay = 0.4F;
+constexpr float kFadeInSeconds = 0.55F;
 constexpr float kCloseSeconds = 0.15F;
 
 }  // namespace
@@ -23,6 +24,13 @@ void ShopWindow::Tab::SetActive(bool active) const {
 void ShopWindow::Tab::MoveToEnd() const {
     stall->BringToFront();
     sign->BringToFront();
+}
+
+void ShopWindow::OnEnable() {
+    // What is still fading in may wait for its textures, and the stalls have too many for the popup's own short fade.
+    tween::Kill(*body);
+    body->alpha = 0;
+    tween::Fade(*body, 1, kFadeInSeconds).SetEase(Ease::OutCubic).SetRealTime();
 }
 
 void ShopWindow::SetUpCurrencyTiles() {

@@ -28,6 +28,7 @@ public:
 
     Ref<AnimatedPopup> view;
     Ref<Text> title;
+    Ref<SceneObject> body;
     Ref<UIMainController> hud;
     Ref<ScrollSnapController> scrollSnap;
     /// By panel number, from 1.
@@ -40,6 +41,8 @@ public:
     void Present(int panel, float delay);
     void ScrollTo(int panel);
     void Close(std::function<void()> then = {});
+
+    void OnEnable() override;
 
 private:
     Routine Settle(int panel, float delay);

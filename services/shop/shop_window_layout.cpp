@@ -39,10 +39,12 @@ ShopWindowParts BuildShopWindow(SceneObject& parent, std::string name, UIMainCon
     auto& window = popup.root.Add<ShopWindow>();
     window.view = popup.view;
     window.title = popup.title;
+    window.body = popup.body;
     window.hud = hud;
 
     SceneObject& page = popup.body.AddChild("Main", Placement::Fill());
-    SceneObject& signs = kit::Column(page, "Signs", {{kSignSize / 2, 0}, {kSignSize, kStallSize.y}, anchor::Left}, 4, 1);
+    SceneObject& signs =
+        kit::Column(page, "Signs", {{kSignSize / 2, 0}, {kSignSize, kStallSize.y}, anchor::Left}, 4, 1);
     ScrollView& scroll = kit::ScrollRow(page, "Stalls", Placement::Fill({kStallsInset, 0, 0, 0}), 24);
     // The stalls slide out of sight behind these.
     kit::Plate(page, "Post", "shop_post", {{kStallsInset, 0}, kPostSize, anchor::Left});
@@ -57,11 +59,14 @@ StallParts BuildStall(const ShopWindowParts& shop, const StallLook& look) {
 
     SceneObject& root = shop.stalls.AddChild(std::to_string(panel), {.size = kStallSize, .pivot = {0, 0.5F}});
     kit::Plate(root, "Back", "shop_stall", Placement::Fill({6, 40, 6, 0}));
-    SceneObject& counter = kit::Row(root, "Counter", {{0, 14}, {kStallSize.x, kTallTile.y}, anchor::Bottom, {0.5F, 0}}, kTileGap);
-    kit::Icon(root, "Awning", kit::SpriteName("shop_awning", look.material), {.anchor = anchor::Top, .pivot = {0.5F, 1}});
+    SceneObject& counter =
+        kit::Row(root, "Counter", {{0, 14}, {kStallSize.x, kTallTile.y}, anchor::Bottom, {0.5F, 0}}, kTileGap);
+    kit::Icon(root, "Awning", kit::SpriteName("shop_awning", look.material),
+              {.anchor = anchor::Top, .pivot = {0.5F, 1}});
     kit::Label(root, "Title", kit::Ink(34), {{0, -40}, {350, 50}, anchor::Top}, look.titleKey);
 
-    SceneObject& sign = kit::Plate(shop.signs, look.name, kit::SpriteName("button", look.material), {.size = Vec2{kSignSize}}).Object();
+    SceneObject& sign =
+        kit::Plate(shop.signs, look.name, kit::SpriteName("button", look.material), {.size = Vec2{kSignSize}}).Object();
     kit::Icon(sign, "Icon", look.icon, {{0, 7}, {80, 80}});
     kit::Clickable(sign).OnClick(window, [&window, panel] { window.ScrollTo(panel); });
 
@@ -85,8 +90,8 @@ StallParts BuildGemStall(const ShopWindowParts& shop) {
 
 SceneObject& BuildTileGrid(SceneObject& counter) {
     constexpr int kColumns = 3;
-    return kit::Grid(counter, "Tiles", {.size = {kColumns * (kSmallTile.x + kTileGap) - kTileGap, kTallTile.y}}, kColumns,
-                     Vec2{kTileGap});
+    return kit::Grid(counter, "Tiles", {.size = {kColumns * (kSmallTile.x + kTileGap) - kTileGap, kTallTile.y}},
+                     kColumns, Vec2{kTileGap});
 }
 
 Text& BuildTimeTag(SceneObject& parent, const Placement& place) {

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/scene/instantiate.h"
 #include "platform/settings.h"
+#include "progression/hud/ui_controller.h"
 
 namespace dwellmix {
 namespace {
@@ -77,6 +78,7 @@ void EnterHome(HeadlessGame& game) {
         game.Tap("LoginScreen/Play");
     }
     game.WaitForScene(SceneName::GamePlay);
+    UIController::instance->IsShowStarterPack = true;
 }
 
 void StartManagersOnly(HeadlessGame& game, const GameData& save) {

@@ -26,7 +26,7 @@ void WriteSave(const GameData& save);
 GameData ReadSave();
 
 /// Starts on that save, taps Play unless the player is logged in, and runs until the loading screen has left
-/// "GamePlay".
+/// "GamePlay". The starter pack, which would cover the room on arrival, counts as shown.
 void StartAtHome(HeadlessGame& game, const GameData& save);
 /// The same after `Start` or `Restart`, on whatever save there is.
 void EnterHome(HeadlessGame& game);

@@ -22,7 +22,8 @@ void Event1ShopTabItem_ItemController::SetUpData() {
 void Event1ShopTabItem_ItemController::OnBtnBuyClick() {
     const int price = CurrentCost;
     if (!TryPay(isGemCost, price)) {
-        return Object().GetInParent<ShopWindow>()->ScrollTo(int(isGemCost ? EventShopPanel::Gems : EventShopPanel::Coins));
+        return Object().GetInParent<ShopWindow>()->ScrollTo(
+            int(isGemCost ? EventShopPanel::Gems : EventShopPanel::Coins));
     }
     Hud().SpawnReward(ItemID, icon->Object().Position(), true);
     EventData().AddIAPShopSlot(Slot);

@@ -20,8 +20,8 @@ CustomIAPButton::CustomIAPButton() {
 }
 
 void CustomIAPButton::OnCreate() {
-    Object().Get<Button>()->OnClick(*this,
-                                    kind == Kind::Purchase ? &CustomIAPButton::PurchaseProduct : &CustomIAPButton::Restore);
+    Object().Get<Button>()->OnClick(
+        *this, kind == Kind::Purchase ? &CustomIAPButton::PurchaseProduct : &CustomIAPButton::Restore);
     if (kind != Kind::Purchase) return;
     if (productId.empty()) LogError("The purchase button {} has no product", Object().name);
     if (!platform::Purchasing().FindProduct(productId)) {

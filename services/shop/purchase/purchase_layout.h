@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "services/shop/purchase/custom_iap_button.h"
 #include "platform/scene/scene_object.h"
+#include "services/shop/purchase/custom_iap_button.h"
 
 namespace dwellmix {
 

@@ -93,7 +93,8 @@ ShopCoinGemItem& BuildCurrencyPackTile(SceneObject& parent, const std::string& p
     tile.SpawnPos = kit::Icon(root, "Picture", "shop_" + product, {.at = {0, -78}, .anchor = anchor::Top}).Object();
     tile.txtAmount = kit::Label(root, "Amount", kit::Ink(32), {{0, 128}, {216, 40}, anchor::Bottom});
     tile.removeAdsBadge = BuildRemoveAdsBadge(root);
-    BuildPurchaseButton(root, tile.PackeID, kTileButton).PurchaseCompleted.Connect(tile, &ShopCoinGemItem::OnFinishPurchase);
+    BuildPurchaseButton(root, tile.PackeID, kTileButton)
+        .PurchaseCompleted.Connect(tile, &ShopCoinGemItem::OnFinishPurchase);
     return tile;
 }
 
@@ -143,7 +144,8 @@ ShopPackageController& BuildPackTile(SceneObject& parent, const std::string& pro
     if (limit > 0) {
         tile.isLimited = true;
         tile.limitedAmount = limit;
-        tile.txtQuota = kit::Badge(buy.Object(), "Quota", Material::Coral, {{-14, -10}, {56, 56}, anchor::TopRight}).label;
+        tile.txtQuota =
+            kit::Badge(buy.Object(), "Quota", Material::Coral, {{-14, -10}, {56, 56}, anchor::TopRight}).label;
     }
     return tile;
 }

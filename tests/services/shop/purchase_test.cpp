@@ -51,6 +51,7 @@ TEST(Purchase, APaidPackIsGrantedSavedAndConfirmedOnce) {
     EXPECT_FALSE(game.IsShown("StarterPack"));
     ComeBack(game);
     EXPECT_EQ(game.Save().Gold, saved.Gold);
+    HomeShop().ShowStarterPack();
     EXPECT_FALSE(game.IsShown("ShopPanel"));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/store/data_controller.h"
+#include "progression/hud/ui_controller.h"
 #include "progression/widgets/scroll_controllers.h"
 #include "services/shop/shop_controller.h"
 #include "tests/support/prepared_save.h"
@@ -16,6 +17,7 @@ public:
     void Arrive(const GameData& save = PreparedSave("0_1_15")) {
         adNetwork.SetStocked(true);
         StartAtHome(*this, save);
+        UIController::instance->IsShowStarterPack = false;
         WaitFor("ShopPanel/Starter");
         Run(0.5);
     }

@@ -189,10 +189,12 @@ TEST(Shop, EveryPageIsWithinReachOnEitherScreenShape) {
         look("Season", "season1/Buy", "season2/Buy");
         game.Leave();
         game.Open("Sale");
-        const std::array<const char*, 3> stalls[]{
-            {"Sale", "Main/starter1/Buy", "Main/spoffer2/Buy"}, {"Daily", "Offer0/Video", "Offer1/Video"},
-            {"Items", "Slot0/Video", "Refresh/Buy"},            {"Boxes", "Box0/Buy", "Box3/Buy"},
-            {"Gems", "FreeGems/Video", "gem6/Buy"},             {"Coins", "FreeCoins/Video", "coin6/Buy"}};
+        const std::array<const char*, 3> stalls[]{{"Sale", "Main/starter1/Buy", "Main/spoffer2/Buy"},
+                                                  {"Daily", "Offer0/Video", "Offer1/Video"},
+                                                  {"Items", "Slot0/Video", "Refresh/Buy"},
+                                                  {"Boxes", "Box0/Buy", "Box3/Buy"},
+                                                  {"Gems", "FreeGems/Video", "gem6/Buy"},
+                                                  {"Coins", "FreeCoins/Video", "coin6/Buy"}};
         for (const auto& [stall, first, last] : stalls) {
             game.GoTo(stall);
             look(stall, first, last);
