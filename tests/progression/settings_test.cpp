@@ -6,7 +6,10 @@
 #include "foundation/store/data_controller.h"
 #include "foundation/store/stored_progress.h"
 #include "foundation/widgets/base_panel.h"
+#include "platform/files.h"
+#include "platform/json.h"
 #include "platform/localisation.h"
+#include "platform/scene/widgets/text.h"
 #include "platform/scene/widgets/toggle.h"
 #include "progression/ports.h"
 #include "tests/support/home_screen.h"
@@ -91,6 +94,26 @@ TEST_F(SettingsTest, ALanguageShowsAtOnceAndIsTheOnlyOneMarked) {
     EXPECT_FALSE(BasePanel::IsShowing(PanelType::LanguagesPanel));
     Restart();
     EXPECT_EQ(game.TextOf("Hud/Play"), "开始");
+}
+
+TEST_F(SettingsTest, NoLabelOfTheHomeScreenStaysInTheOldLanguage) {
+    auto texts = *FromJson<std::map<std::string, std::string>>(*platform::Files().ReadPackaged("texts/English.json"));
+    for (auto& [key, text] : texts) text = "¤" + text;
+    game.SetPackaged("texts/French.json", ToJson(texts));
+    platform::Localisation().SetLanguage("French");
+    GameData save = PreparedSave("0_1_20");
+    Put(save, "3_1_1", {0, 0});
+    StartInRoom(game, save);
+    GoToBoard(game);
+    game.Tap("3_1_1");
+    OpenAgain();
+    Visit("SettingPanel/Language");
+    ASSERT_TRUE(game.ShowsText("¤"));
+
+    game.Tap("LanguagesPanel/English");
+    for (const Text* label : game.GetStage().Root().GetAllInChildren<Text>()) {
+        EXPECT_THAT(label->GetText(), testing::Not(testing::HasSubstr("¤"))) << label->Object().name;
+    }
 }
 
 TEST_F(SettingsTest, TheAccountButtonsFollowTheLogin) {
