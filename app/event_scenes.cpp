@@ -5,6 +5,8 @@
 #include "events/hud/event_hud_layout.h"
 #include "events/hud/task_event_panel_controller.h"
 #include "events/pass/season_pass_layout.h"
+#include "events/tutorial/event_tutorial.h"
+#include "progression/tutorial/tutorial_layout.h"
 #include "foundation/assets/haulcraft.h"
 #include "foundation/devtools/devtools_layout.h"
 #include "foundation/startup/managers.h"
@@ -25,14 +27,24 @@ UIEventController& BuildEventScene(SceneObject& root, const std::string& bundle,
     return hud;
 }
 
+template <class Tutorial>
+void AddTutorial(SceneObject& root) {
+    auto& coach = root.AddChild("Coach", Placement::Fill()).Add<Tutorial>();
+    BuildTutorialRunner(coach);
+    Port<IEventCoach>::Bind(coach);
+    Port<IBoardCoach>::Bind(coach);
+}
+
 }  // namespace
 
 void BuildTimedEventScene(SceneObject& root) {
     BuildEventScene(root, BundleName::Event(EventData().EventID()), "music_event");
+    AddTutorial<Event1TutorialController>(root);
 }
 
 void BuildSeasonEventScene(SceneObject& root) {
     BuildSeasonPass(BuildEventScene(root, BundleName::SeasonEvent, "music_season"));
+    AddTutorial<EventSeasonHalloweenTutorialController>(root);
 }
 
 }  // namespace dwellmix

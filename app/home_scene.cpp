@@ -5,12 +5,14 @@
 #include "events/hud/home_events_controller.h"
 #include "events/hud/timed_event_panel_layout.h"
 #include "foundation/devtools/devtools_layout.h"
+#include "events/tutorial/event_steps.h"
 #include "foundation/startup/managers.h"
 #include "progression/hud/home_hud_layout.h"
 #include "progression/popups/setting_panel_layout.h"
 #include "progression/tasks/task_panel_controller.h"
 #include "services/ads/home_ads_layout.h"
 #include "services/shop/shop_layout.h"
+#include "progression/tutorial/tutorial_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -32,6 +34,14 @@ void AddSettings(SceneObject& root, UIController& hud, GamePlayController& board
         .OnClick(*hud.TaskPanelController, &TaskPanelController::OnClickCheatTask);
 }
 
+void AddTutorial(SceneObject& root) {
+    TutorialController& coach = BuildMainTutorial(root);
+    coach.eventPanelStep = &EventPanelStep();
+    Port<IHomeCoach>::Bind(coach);
+    Port<IBoardCoach>::Bind(coach);
+    Port<IRoomCoach>::Bind(coach);
+}
+
 }  // namespace
 
 void BuildHomeScene(SceneObject& root) {
@@ -43,6 +53,7 @@ void BuildHomeScene(SceneObject& root) {
     Port<IDecorationHost>::Bind(hud);
     Port<ITaskBadge>::Bind(*hud.TaskPanelController);
     AddSettings(root, hud, board);
+    AddTutorial(root);
     AddEvents(hud);
     BuildHomeAds(root, hud);
     ShopController& shop = BuildShop(root, hud);

@@ -8,6 +8,8 @@
 
 namespace dwellmix {
 
+class SceneObject;
+
 /// Whoever coaches the player through the home screen. Positions are in the world.
 class IHomeCoach {
 public:
@@ -18,8 +20,7 @@ public:
     virtual bool CheckFirstMergeTutorial() { return false; }
     virtual void CheckLevelUpTutorial() {}
     virtual void CheckInventoryTutorial() {}
-    /// The text is already translated.
-    virtual void BtnPlayTutorial(const std::string& /*text*/) {}
+    virtual void BtnPlayTutorial(const std::string& /*textKey*/) {}
     virtual void TutCoreLoop() {}
     /// The timed events' panel has opened.
     virtual void ShowTutEvent2() {}

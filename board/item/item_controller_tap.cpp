@@ -17,8 +17,8 @@ namespace dwellmix {
 namespace {
 
 constexpr int kChestTapsBeforeArrow = 6;
-constexpr Vec2 kArrowOffset{0, -0.33F * kWorldUnit};
-constexpr float kArrowRotation = -180;
+constexpr Vec2 kArrowOffset{0, 0.33F * kWorldUnit};
+constexpr float kArrowRotation = 0;
 
 void Play(std::string_view sound) {
     AudioController::Instance().PlaySoundGamePlay(sound);

@@ -16,6 +16,9 @@ public:
     Ref<AnimatedPopup> view;
     Ref<AnimatedPopup> PanelConfirm;
     Ref<SceneObject> SelectEvent;
+    /// One for each event on offer, each on that event's card.
+    std::vector<Ref<SceneObject>> BtnGo;
+    Ref<SceneObject> BtnConfirmYes;
     Ref<SceneObject> EventReward;
     Ref<SceneObject> EventCooldown;
     Ref<Text> txtPanelConfirmDes;

@@ -22,8 +22,9 @@ void AddChoice(SceneObject& row, PanelEventController& panel, int eventID) {
     kit::Icon(card, "Banner", {}, {{0, -202}, kBannerSize, anchor::Top}).sprite = EventBanner(eventID);
     kit::Label(card, "Name", kit::Ink(42), {{0, -420}, {540, 58}, anchor::Top}, EventNameKey(eventID));
     kit::Label(card, "About", kit::Note(26), {{0, -474}, {550, 52}, anchor::Top}, "txt_ev" + number + "_des");
-    kit::TextButton(card, "Go", Material::Leaf, "txt_go", {{0, 76}, {300, 104}, anchor::Bottom})
-        .button.OnClick(panel, [&panel, eventID] { panel.OnBtnGoCLick(eventID); });
+    const auto go = kit::TextButton(card, "Go", Material::Leaf, "txt_go", {{0, 76}, {300, 104}, anchor::Bottom});
+    go.button.OnClick(panel, [&panel, eventID] { panel.OnBtnGoCLick(eventID); });
+    panel.BtnGo.emplace_back(go.root);
 }
 
 void AddSelectView(SceneObject& view, PanelEventController& panel) {
@@ -77,8 +78,9 @@ void AddConfirmation(SceneObject& parent, PanelEventController& panel) {
     panel.txtPanelConfirmDes = kit::Label(card, "Question", kit::Note(36), Placement::Fill({256, 20, 36, 26}));
     kit::TextButton(popup.body, "No", Material::Coral, "txt_no", {{-180, 70}, {320, 112}, anchor::Bottom})
         .button.OnClick(panel, &PanelEventController::OnBtnConfirmNoClick);
-    kit::TextButton(popup.body, "Yes", Material::Leaf, "txt_yes", {{180, 70}, {320, 112}, anchor::Bottom})
-        .button.OnClick(panel, &PanelEventController::OnBtnConfirmYesClick);
+    const auto yes = kit::TextButton(popup.body, "Yes", Material::Leaf, "txt_yes", {{180, 70}, {320, 112}, anchor::Bottom});
+    yes.button.OnClick(panel, &PanelEventController::OnBtnConfirmYesClick);
+    panel.BtnConfirmYes = yes.root;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ class Text;
 class BattlePassPanelController : public Component {
 public:
     Ref<AnimatedPopup> view;
+    Ref<SceneObject> BtnClose;
     /// The level being worked toward.
     Ref<Text> txtLevel;
     Ref<Text> txtLevelProgress;

@@ -109,6 +109,7 @@ SceneObject& BuildPanel(SceneObject& parent) {
     auto& panel = popup.root.Add<BattlePassPanelController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &BattlePassPanelController::OnHide);
+    panel.BtnClose = popup.close.Object();
     kit::RoundButton(popup.window, "Info", Material::Sky, "glyph_info", {{28, -26}, {104, 104}, anchor::TopLeft})
         .OnClick(panel, &BattlePassPanelController::OnBtnInfoClick);
     AddHeader(popup.body, panel);

@@ -128,7 +128,7 @@ void UIController::FurnishAndPay() {
     slot->UnlockStyle(FurnitureId::Parse(task.FunitureID).style - 1);
     DataController::Instance().OnFinishTask(task);
     SpawnTaskReward(task);
-    if (task.TaskID == Milestone::FirstTask) HomeCoach().BtnPlayTutorial(Translate("Tut0007_3"));
+    if (task.TaskID == Milestone::FirstTask) HomeCoach().BtnPlayTutorial("Tut0007_3");
     if (task.TaskID == Milestone::LevelPanel) HomeCoach().TutCoreLoop();
     DoneTask = nullptr;
     TaskPanelController->SetUpData();

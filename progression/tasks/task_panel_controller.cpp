@@ -16,17 +16,17 @@ namespace {
 
 constexpr float kCoachDelay = 0.4F;
 constexpr float kHideSeconds = 0.15F;
-constexpr Vec2 kBackArrowOffset{0, -0.25F * kWorldUnit};
-constexpr Vec2 kTaskArrowOffset{0.75F * kWorldUnit, 0};
+constexpr Vec2 kBackArrowOffset{0, 0.75F * kWorldUnit};
+constexpr Vec2 kTaskArrowOffset{-0.75F * kWorldUnit, 0};
 
 /// Shows a beginner who is on the board the way to a ready task.
 void PointAtReadyTask() {
     const GamePlayController* board = GamePlayController::Find();
     if (!board || !board->IsInGamePlay()) return;
     if (ResourceHelper::IsDoneTask0_1_1() && !ResourceHelper::IsDoneTask0_1_2()) {
-        HomeCoach().ActivePassiveArrow(board->BtnBack->Position() + kBackArrowOffset, 180, false);
+        HomeCoach().ActivePassiveArrow(board->BtnBack->Position() + kBackArrowOffset, 0, false);
     } else if (ResourceHelper::IsDoneTask0_1_2() && !ResourceHelper::IsDoneTask0_1_4()) {
-        HomeCoach().ActivePassiveArrow(board->goBtnTask->Position() + kTaskArrowOffset, -90, false);
+        HomeCoach().ActivePassiveArrow(board->goBtnTask->Position() + kTaskArrowOffset, 90, false);
     }
 }
 

@@ -1,0 +1,113 @@
+// The way into the first timed event, and the tutorial on its board.
+#include "board/item.h"
+#include "events/data/game_event_data_controller.h"
+#include "events/hud/panel_event_controller.h"
+#include "events/hud/panel_level_event_controller.h"
+#include "events/hud/ui_event_controller.h"
+#include "events/tutorial/event_steps.h"
+#include "foundation/widgets/animated_popup.h"
+#include "progression/tutorial/main_steps.h"
+#include "progression/tutorial/tutorial_templates.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr float kPanelSeconds = 0.4F;
+/// The rewards of a task are seen to arrive.
+constexpr float kRewardSeconds = 1;
+constexpr Point kMarketBag{2, 2};
+constexpr Point kOven{4, 6};
+
+Template Overlay(int index) {
+    return GetMergeTutorialEventCanvas(index);
+}
+
+PanelEventController& EventPanel() {
+    return dynamic_cast<PanelEventController&>(TimedEventPanel());
+}
+
+UIEventController& EventScreen() {
+    return *UIEventController::instance;
+}
+
+PanelLevelEventController& LevelPanel() {
+    return *EventScreen().PanelLevelEventController;
+}
+
+SceneObject* LevelButton() {
+    return EventScreen().goBtnLevel;
+}
+
+TutorialStep FirstDropStep() {
+    TutorialStep step = DropStep("Event_Gameplay_0005", Overlay(5), "Event_Gameplay_0005_1", kMarketBag);
+    step.before = [] { ItemIn(kMarketBag)->OnSelectItem(true); };
+    return step;
+}
+
+}  // namespace
+
+const TutorialStep& EventPanelStep() {
+    static const TutorialStep confirm{.id = MainStep::EventEntry,
+                                      .overlay = Overlay(18),
+                                      .text = {"Event_Gameplay_0018"},
+                                      .when = [] { return EventPanel().PanelConfirm->IsOpen(); },
+                                      .delay = kPanelSeconds,
+                                      .spot = [] { return EventPanel().BtnConfirmYes; },
+                                      .tap = [] { EventPanel().OnBtnConfirmYesClick(); }};
+    static const TutorialStep go{.overlay = Overlay(17),
+                                 .text = {"Event_Gameplay_0017"},
+                                 .spot = [] { return EventPanel().BtnGo.front(); },
+                                 .tap = [] { EventPanel().OnBtnGoCLick(GameEventDataController::kBakeryEvent); },
+                                 .then = &confirm};
+    static const TutorialStep look{
+        .id = MainStep::EventEntry,
+        .overlay = Overlay(16),
+        .text = {"Event_Gameplay_0016"},
+        .when = [] { return EventPanel().view->IsOpen(); },
+        .isMoot = [] { return GameEventDataController::Instance().State() != TimedEventState::None; },
+        .spot = [] { return EventPanel().BtnGo.front()->Parent(); },
+        .completes = Never,
+        .then = &go};
+    return look;
+}
+
+const std::vector<TutorialStep>& BakeryChain() {
+    static const TutorialStep card{.kind = StepKind::Card, .overlay = GetTutorialCoreLoopEvent()};
+    static const std::vector<TutorialStep> chain{
+        {.id = "Event_Gameplay_0001",
+         .kind = StepKind::Story,
+         .overlay = GetConversationStoryEvent(),
+         .text = {"Event_Gameplay_0001_1", "Event_Gameplay_0001_2"},
+         .goesOn = true},
+        MergeStep("Event_Gameplay_0002", Overlay(1), "Event_Gameplay_0002_1", {3, 4}, {3, 3}),
+        MergeStep("Event_Gameplay_0003", Overlay(2), "Event_Gameplay_0003_1", {3, 3}, {3, 5}),
+        MergeStep("Event_Gameplay_0004", Overlay(3), "Event_Gameplay_0004_1", {3, 5}, {3, 2}),
+        FirstDropStep(),
+        DropStep("Event_Gameplay_0005_2", Overlay(5), "Event_Gameplay_0005_2", kMarketBag),
+        MergeStep("Event_Gameplay_0006", Overlay(6), "Event_Gameplay_0006_1", {3, 4}, {3, 6}),
+        MergeStep("Event_Gameplay_0007", Overlay(7), "Event_Gameplay_0007_1", {3, 6}, kOven),
+        MergeStep("Event_Gameplay_0008", Overlay(8), "Event_Gameplay_0007_1", {3, 3}, kOven),
+        MergeStep("Event_Gameplay_0009", Overlay(9), "Event_Gameplay_0007_1", {3, 2}, kOven),
+        BakeStep("Event_Gameplay_0010", Overlay(10), "Event_Gameplay_0010", kOven, "1008_9_73"),
+        DropStep("Event_Gameplay_0011", Overlay(11), "Event_Gameplay_0011", kOven),
+        OpenTasksStep("Event_Gameplay_0012", Overlay(12), "Event_Gameplay_0012"),
+        FinishTaskStep("Event_Gameplay_0013", Overlay(13), "Event_Gameplay_0013"),
+        {.id = "Event_Gameplay_0014",
+         .overlay = Overlay(14),
+         .text = {"Event_Gameplay_0014"},
+         .lull = kRewardSeconds,
+         .spot = LevelButton,
+         .tap = [] { EventScreen().OnBtnLevelEventClick(); }},
+        {.id = "Event_Gameplay_0015",
+         .overlay = Overlay(15),
+         .text = {"Event_Gameplay_0015"},
+         .when = [] { return LevelPanel().view->IsOpen(); },
+         .opener = LevelButton,
+         .spot = [] { return LevelPanel().ContainNext; },
+         .tap = [] { LevelPanel().OnHide(); },
+         .then = &card},
+    };
+    return chain;
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,353 @@
+#include "progression/tutorial/main_steps.h"
+
+#include <algorithm>
+
+#include "board/board_milestones.h"
+#include "board/game_play_controller.h"
+#include "board/holder.h"
+#include "board/info/info_detail_controller.h"
+#include "board/inventory/inventory_panel_controller.h"
+#include "board/item.h"
+#include "board/item_in_queue_controller.h"
+#include "foundation/assets/resource_helper.h"
+#include "foundation/records/task_milestones.h"
+#include "foundation/store/data_controller.h"
+#include "foundation/widgets/animated_popup.h"
+#include "platform/scene/stage.h"
+#include "platform/scene/widgets/text.h"
+#include "progression/hud/ui_controller.h"
+#include "progression/level/panel_level_controller.h"
+#include "progression/tasks/design_panel_controller.h"
+#include "progression/tasks/task_item_controller.h"
+#include "progression/tasks/task_panel_controller.h"
+#include "progression/tutorial/tutorial_templates.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr char kToolbox[] = "1_2_4";
+constexpr char kHammer[] = "3_1_3";
+constexpr char kBrownChest[] = "23_6_1";
+constexpr char kBlueChest[] = "24_6_1";
+constexpr char kTimeSkip[] = "27_4_1";
+constexpr char kFirstRoomTask[] = "0_4_1";
+
+constexpr float kPanelSeconds = 0.3F;
+constexpr float kLandingSeconds = 0.55F;
+/// A new piece of furniture is seen undimmed for this long.
+constexpr float kAdmiringSeconds = 1.4F;
+
+DataController& Data() {
+    return DataController::Instance();
+}
+GamePlayController& Board() {
+    return GamePlayController::Instance();
+}
+InfoDetailController& InfoBar() {
+    return *Board().InfoDetailController;
+}
+UIController& Home() {
+    return *UIController::instance;
+}
+TaskPanelController& Tasks() {
+    return *Home().TaskPanelController;
+}
+
+bool IsAtHome() {
+    return !Board().IsInGamePlay();
+}
+
+/// It searches the scene, so conditions ask it last.
+bool IsScreenClear() {
+    return std::ranges::none_of(Stage::Current().Root().GetAllInChildren<AnimatedPopup>(), [](const auto* popup) {
+        return popup->Object().IsActiveInScene() && popup->IsOpen();
+    });
+}
+
+/// A spotlight is of no use on something that a popup hides.
+bool IsBoardInView() {
+    return Board().IsInGamePlay() && IsScreenClear();
+}
+
+IItem* FreeItem(const char* id) {
+    return Board().GetItemControllerByItemID(id);
+}
+
+IItem* Chest() {
+    IItem* brown = FreeItem(kBrownChest);
+    return brown ? brown : FreeItem(kBlueChest);
+}
+
+IItem* Bubble() {
+    for (IItem* item : Board().ItemControllers) {
+        const ItemRecord record = item->GetIngameItemData();
+        if (record->ID == kTimeSkip && record->ITEM_STATUS == ITEM_STATUS::DOUBLE_BUBBLE) return item;
+    }
+    return nullptr;
+}
+
+SceneObject* CellOf(const IItem* item) {
+    return item ? &Board().GetItemHolder(*item->GetIngameItemData()->Point)->GetTransform() : nullptr;
+}
+
+void Select(IItem* item) {
+    if (item) item->OnSelectItem(false);
+}
+
+SceneObject* IfShown(SceneObject* object) {
+    return object && object->IsActiveInScene() ? object : nullptr;
+}
+
+SceneObject* QueueButton() {
+    return Board().goInQueue ? &Board().goInQueue->Object() : nullptr;
+}
+
+void PressQueueButton() {
+    // The button of a reward that is still in flight has not been made yet.
+    Board().InitInQueueItem();
+    if (Board().goInQueue) Board().goInQueue->OnClick();
+}
+
+SceneObject* TaskButton() {
+    return IsAtHome() ? Home().goBtnTask : Board().goBtnTask;
+}
+
+TaskItemController* RoomTaskRow() {
+    return Tasks().GetTaskItemController(kFirstRoomTask);
+}
+
+bool HasTriedAnEvent() {
+    const GameData& save = Data().GetGameData();
+    return save.CurrentGameEvent || save.EventRecieveRewardTimeStamp > 0;
+}
+
+const TutorialStep& OpenChestStep() {
+    static const TutorialStep step{.id = "0011",
+                                   .overlay = GetMergeTutorialCanvas(112),
+                                   .text = {"Tut0011_2"},
+                                   .when = [] { return Chest() != nullptr; },
+                                   .isMoot = [] { return !IfShown(InfoBar().BtnOpenChest); },
+                                   .spot = [] { return IfShown(InfoBar().BtnOpenChest); },
+                                   .tap = [] { InfoBar().OnBtnBtnOpenChestClick(); }};
+    return step;
+}
+
+const TutorialStep& TimeSkipStep() {
+    static const TutorialStep step{.id = MainStep::TimeSkip,
+                                   .overlay = GetMergeTutorialCanvas(13),
+                                   .text = {"Tut0013_1"},
+                                   .when = [] { return FreeItem(kTimeSkip) && IsBoardInView(); },
+                                   .spot = [] { return CellOf(FreeItem(kTimeSkip)); }};
+    return step;
+}
+
+}  // namespace
+
+bool IsFirstTaskWaiting() {
+    return !ResourceHelper::IsDoneTask0_1_1() && Data().IsFADoneTask(Milestone::FirstTask);
+}
+
+const std::vector<TutorialStep>& MainChain() {
+    static const std::vector<TutorialStep> chain{
+        MergeStep("0003", GetMergeTutorialCanvas(1), "Tut0003_1", {2, 4}, {3, 4}),
+        MergeStep("0004", GetMergeTutorialCanvas(2), "Tut0004_1", {3, 4}, {4, 4}),
+        MergeStep("0005", GetMergeTutorialCanvas(3), "Tut0005_1", {4, 4}, {2, 5}),
+        DropStep("0006", GetMergeTutorialCanvas(4), "Tut0006_1", {2, 5}),
+        DropStep("0006_1", GetMergeTutorialCanvas(4), "Tut0006_1", {2, 5}),
+        MergeStep("0006_2", GetMergeTutorialCanvas(62), "Tut0006_2", {3, 4}, {3, 3}),
+        MergeStep("0006_3", GetMergeTutorialCanvas(63), "Tut0006_3", {3, 3}, {4, 5}),
+        {.id = std::string(BoardStep::MergeHints),
+         .overlay = GetMergeTutorialCanvas(5),
+         .text = {"Tut0007_1"},
+         .when = [] { return ResourceHelper::IsDoneTask0_1_1() || (FreeItem(kHammer) && IsBoardInView()); },
+         .isMoot = ResourceHelper::IsDoneTask0_1_1,
+         .spot = [] { return CellOf(FreeItem(kHammer)); },
+         .tap = [] { Home().OnBtnBack2DecorClick(); }},
+        {.id = std::string(BoardStep::ProducerHand),
+         .overlay = GetMergeTutorialCanvas(10),
+         .text = {"Tut0007_1_1"},
+         .when = [] { return FreeItem(kToolbox) && IsBoardInView(); },
+         .spot = [] { return CellOf(FreeItem(kToolbox)); },
+         .tap = [] { Select(FreeItem(kToolbox)); }},
+        {.id = "0010",
+         .overlay = GetMergeTutorialCanvas(11),
+         .text = {"Tut0010_1"},
+         .when = [] { return !Board().ListItemInQueue().empty() && IsBoardInView(); },
+         .spot = QueueButton,
+         .tap = PressQueueButton,
+         .completes = [] { return Board().ListItemInQueue().empty(); }},
+        {.id = "0011",
+         .overlay = GetMergeTutorialCanvas(4),
+         .text = {"Tut0011_1"},
+         .when = [] { return Chest() && IsBoardInView(); },
+         .isOncePerRun = true,
+         .delay = kLandingSeconds,
+         .spot = [] { return CellOf(Chest()); },
+         .tap =
+             [] {
+                 Select(Chest());
+                 Select(Chest());
+             },
+         .completes = Never,
+         .then = &OpenChestStep()},
+        TimeSkipStep(),
+        {.id = "0015",
+         .overlay = GetMergeTutorialCanvas(15),
+         .text = {"Get Brown Chess"},
+         .when = [] { return Board().goInQueue && Board().goInQueue->iid->ID == kBrownChest && IsBoardInView(); },
+         .spot = QueueButton,
+         .tap = PressQueueButton},
+        {.id = "0020",
+         .overlay = GetMergeTutorialCanvas(715),
+         .text = {"Tut0020_2"},
+         .when = [] { return Tasks().view->IsOpen() && RoomTaskRow(); },
+         .spot = [] { return RoomTaskRow() ? IfShown(RoomTaskRow()->BtnFinish) : nullptr; },
+         .tap =
+             [] {
+                 if (RoomTaskRow() && IfShown(RoomTaskRow()->BtnFinish)) RoomTaskRow()->OnBtnFinishClick();
+             }},
+        {.id = "0020",
+         .overlay = GetMergeTutorialCanvas(201),
+         .text = {"Tut0020_1"},
+         .when = [] { return Data().IsInCurrentTask(kFirstRoomTask) && IsScreenClear(); },
+         .spot = TaskButton,
+         .tap = [] { Tasks().OnShow(); },
+         .completes = Never},
+        {.id = MainStep::EventEntry,
+         .overlay = GetSimpleTutorialCanvas(),
+         .text = {"Event1_01"},
+         .when = [] { return IsAtHome() && ResourceHelper::IsDoneTask1_5_1() && IsScreenClear(); },
+         .isMoot = HasTriedAnEvent,
+         .spot = [] { return Home().goBtnEvent; },
+         .tap = [] { Home().OnBtnPlayEventClick(); },
+         .completes = Never},
+    };
+    return chain;
+}
+
+TutorialStep PlayStep(std::string textKey) {
+    return {.overlay = GetSimpleTutorialCanvas(),
+            .text = {std::move(textKey)},
+            .when = IsAtHome,
+            .lull = kAdmiringSeconds,
+            .spot = [] { return Home().goBtnPlay; },
+            .tap = [] { Home().OnBtnPlayClick(); }};
+}
+
+const TutorialStep& StoryStep() {
+    static const TutorialStep play = [] {
+        TutorialStep step = PlayStep("Tut0002_1");
+        step.lull = kPanelSeconds;
+        return step;
+    }();
+    static const TutorialStep story{.id = "0001",
+                                    .kind = StepKind::Story,
+                                    .overlay = GetConversationStory(),
+                                    .text = {"Tut0001_1", "Tut0001_2", "Tut0001_3"},
+                                    .before = [] { Home().HideAllMainMenuUI(false); },
+                                    .tap = [] { Home().ShowAllMainMenuUI(false); },
+                                    .then = &play};
+    return story;
+}
+
+const TutorialStep& DeskStep() {
+    static const TutorialStep step{.id = "0101",
+                                   .overlay = GetMergeTutorialCanvas(101),
+                                   .when = IsFirstTaskWaiting,
+                                   .delay = kPanelSeconds,
+                                   .spot = [] { return Tasks().designBtn ? &Tasks().designBtn->Object() : nullptr; },
+                                   .tap =
+                                       [] {
+                                           if (Tasks().designBtn) Tasks().designBtn->OnClickDesignBtn();
+                                       }};
+    return step;
+}
+
+const TutorialStep& CoreLoopStep() {
+    static const TutorialStep taskList{.overlay = GetTaskListTutorial(),
+                                       .text = {"Tut_next_task"},
+                                       .spot = TaskButton,
+                                       .tap = [] { Tasks().OnShow(); }};
+    static const TutorialStep card{
+        .kind = StepKind::Card, .overlay = GetTutorialCoreLoop(), .lull = kAdmiringSeconds, .then = &taskList};
+    return card;
+}
+
+const TutorialStep& LevelUpStep() {
+    static const TutorialStep step{.id = "0008",
+                                   .overlay = GetMergeTutorialCanvas(8),
+                                   .text = {"Tut0008_1"},
+                                   .when = [] { return Data().CanLevelUp(); },
+                                   .lull = kLandingSeconds,
+                                   .spot = [] { return Home().txtLevel->Object().Parent(); },
+                                   .tap = [] { Home().OnBtnLevelCLick(); },
+                                   .then = &ClaimRewardStep()};
+    return step;
+}
+
+const TutorialStep& ClaimRewardStep() {
+    static const TutorialStep play = [] {
+        TutorialStep step = PlayStep("Tut0009_2");
+        step.delay = kPanelSeconds;
+        step.lull = kLandingSeconds;
+        return step;
+    }();
+    static const TutorialStep claim{.id = "0009",
+                                    .overlay = GetMergeTutorialCanvas(9),
+                                    .text = {"Tut0009_1"},
+                                    .when = [] { return IfShown(Home().PanelLevelController->BtnLevelUp) != nullptr; },
+                                    .delay = kPanelSeconds,
+                                    .spot = [] { return Home().PanelLevelController->BtnLevelUp; },
+                                    .tap = [] { Home().PanelLevelController->OnBtnLevelUpClick(); },
+                                    .then = &play};
+    return claim;
+}
+
+const TutorialStep& InventoryStep() {
+    static const TutorialStep step{.id = "0012",
+                                   .overlay = GetMergeTutorialCanvas(11),
+                                   .text = {"Tut0012_1"},
+                                   .when = [] { return ResourceHelper::IsDoneTask0_1_8() && IsBoardInView(); },
+                                   .spot = [] { return Board().BtnInventory; },
+                                   .tap = [] { Board().InventoryPanelController->OnShow(); }};
+    return step;
+}
+
+const TutorialStep& SellStep() {
+    static const TutorialStep step{
+        .id = std::string(BoardStep::Selling),
+        .overlay = GetMergeTutorialCanvas(14),
+        .text = {"Tut0014_1"},
+        .when = [] { return ResourceHelper::IsDoneTask0_1_9() && Board().IsInGamePlay(); },
+        .spot = [] { return IfShown(InfoBar().BtnSell) ? InfoBar().BtnSell.Get() : IfShown(InfoBar().BtnSell2); }};
+    return step;
+}
+
+const TutorialStep& BlueChestStep() {
+    static const TutorialStep step{.overlay = GetMergeTutorialCanvas(16),
+                                   .text = {"Tut0016"},
+                                   .spot = [] { return IfShown(InfoBar().BtnSpeedUp); },
+                                   .tap = [] { InfoBar().OnBtnSpeedUpTutorialClick(); }};
+    return step;
+}
+
+const TutorialStep& BubbleStep() {
+    static const TutorialStep step{.overlay = GetMergeTutorialCanvas(22),
+                                   .text = {"Tut0022"},
+                                   .when = [] { return Bubble() && Board().IsInGamePlay(); },
+                                   .spot = [] { return CellOf(Bubble()); },
+                                   .tap = [] { Select(Bubble()); },
+                                   .then = &FreeBubbleStep()};
+    return step;
+}
+
+const TutorialStep& FreeBubbleStep() {
+    static const TutorialStep step{.overlay = GetMergeTutorialCanvas(23),
+                                   .when = [] { return Bubble() != nullptr; },
+                                   .spot = [] { return IfShown(InfoBar().btnUnlock); },
+                                   .tap = [] { InfoBar().OnUnlockBubbleTutorialClick(); },
+                                   .then = &TimeSkipStep()};
+    return step;
+}
+
+}  // namespace dwellmix

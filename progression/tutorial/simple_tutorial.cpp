@@ -1,0 +1,131 @@
+#include "progression/tutorial/simple_tutorial.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/board_controller.h"
+#include "board/holder.h"
+#include "board/item.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/tween.h"
+#include "platform/scene/widgets/text.h"
+#include "progression/tutorial/speech_placement.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr float kMaskDelay = 0.2F;
+constexpr float kMaskOpeningSeconds = 0.25F;
+constexpr char kMaskTween[] = "mask";
+/// Beyond the target, on each side: the ring, the end of the soft edge, and the room that the hand needs.
+constexpr float kRingMargin = 30;
+constexpr float kLightMargin = 62;
+constexpr float kHandMargin = 110;
+constexpr float kScreenMargin = 36;
+constexpr Vec2 kSmallestTarget{100, 100};
+
+Rect Grown(const Rect& box, float margin) {
+    return {box.min - Vec2{margin}, box.max + Vec2{margin}};
+}
+
+Rect Spanning(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+}  // namespace
+
+void SimpleTutorial::SetUpData(const std::string& text, std::function<void()> onTap) {
+    if (!text.empty()) textMesh->SetText(text);
+    speech->SetActive(!textMesh->GetText().empty());
+    callback = std::move(onTap);
+}
+
+void SimpleTutorial::SetUpData(const std::string& text, Spot maskPos, std::function<void()> onTap) {
+    SetUpData(text, std::move(onTap));
+    SetUpMaskPos(std::move(maskPos));
+}
+
+void SimpleTutorial::DelayDisplay(const std::string& text) {
+    SetUpData(text, {}, callback);
+}
+
+void SimpleTutorial::SetUpMaskPos(Spot spot) {
+    spot_ = std::move(spot);
+    openness_ = 0;
+    tween::Kill(Object(), kMaskTween);
+    tween::Value(Object(), 0, 1, kMaskOpeningSeconds, [this](float share) { openness_ = share; })
+        .SetDelay(kMaskDelay)
+        .SetId(kMaskTween);
+    spot_ ? ui_hand->ShowTap(spot_) : ui_hand->Hide();
+}
+
+void SimpleTutorial::SetUpHandDrag(Vec2 start, Vec2 end) {
+    ui_hand->ShowDrag({start, end});
+}
+
+void SimpleTutorial::RaiseCells(IHolder& source, IHolder& target) {
+    source_ = source;
+    target_ = target;
+    for (auto [cell, pad] : {std::pair{&source, sourcePad}, std::pair{&target, targetPad}}) {
+        cell->GetTransform().SetParent(*raisedCells);
+        pad->SetActive(true);
+        pad->SetPosition(cell->GetPosition());
+        if (IItem* item = cell->GetIItem()) {
+            item->SetIgnoreByTutorial(cell == &target);
+            item->DOCanMergeAnimation();
+        }
+    }
+}
+
+void SimpleTutorial::LowerCells() {
+    if (!source_) return;
+    const auto& board = BoardController::InPlay();
+    // An item in the hand hangs beside the raised cells.
+    if (board.CurrentMoveItem) board.CurrentMoveItem->DoResetLocalPosition();
+    for (IHolder* cell : {std::exchange(source_, nullptr), std::exchange(target_, nullptr)}) {
+        cell->GetTransform().SetParent(*board.itemHoldersContain);
+        if (IItem* item = cell->GetIItem()) {
+            item->SetIgnoreByTutorial(false);
+            item->KillCanMergeAnimation();
+        }
+    }
+    for (IHolder* cell : board.ItemHolders) cell->GetTransform().BringToFront();
+}
+
+void SimpleTutorial::OnClick() {
+    if (source_) return;
+    if (const auto action = std::exchange(callback, nullptr)) action();
+    Close();
+}
+
+void SimpleTutorial::Close() {
+    LowerCells();
+    Object().Destroy();
+}
+
+void SimpleTutorial::OnLayout() {
+    const SceneObject* target = spot_ ? spot_() : nullptr;
+    mask2->SetActive(target && openness_ > 0);
+    if (target) {
+        const Rect box = target->WorldBox();
+        const Rect lit = Spanning(box, Rect::Around(box.Centre(), kSmallestTarget));
+        LayOutSpotlight(lit);
+        PlaceSpeechBeside(lit);
+        return;
+    }
+    mask1->place = {};
+    if (source_) PlaceSpeechBeside(Spanning(sourcePad->WorldBox(), targetPad->WorldBox()));
+}
+
+void SimpleTutorial::LayOutSpotlight(const Rect& lit) const {
+    mask1->place = {lit.Centre(), Grown(lit, kLightMargin).Size() * openness_};
+    mask2->place = {lit.Centre(), Grown(lit, kRingMargin).Size() * openness_};
+}
+
+void SimpleTutorial::PlaceSpeechBeside(const Rect& subject) const {
+    const Rect screen = Grown(Object().WorldBox(), -kScreenMargin);
+    speech->SetPosition(PlaceSpeech(speech->Size(), Grown(subject, kHandMargin), screen));
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,43 @@
+// The animated hand that shows a tap or a drag, over and over.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/scene/component.h"
+#include "progression/tutorial/spot.h"
+
+namespace dwellmix {
+
+/// Shares its object with the hand's `Rig`, whose fingertip is at the origin. Each gesture shows it and ends the last.
+class TutorialHand : public Component {
+public:
+    static constexpr int kForever = -1;
+
+    struct Drag {
+        Vec2 from, to;
+        float moveSeconds = 0.5F;
+        /// Over the end, before it lets go.
+        float restSeconds = 0.1F;
+        int cycles = kForever;
+    };
+
+    void ShowTap(Vec2 position);
+    /// Unseen while the spot is missing.
+    void ShowTap(Spot spot);
+    void ShowDrag(const Drag& drag);
+    void Hide();
+    bool IsShown() const;
+
+    void OnLayout() override;
+
+private:
+    void Begin();
+    /// Turns the hand over where it would leave the screen.
+    void PointAt(Vec2 position);
+    void Play(const char* clip, bool loop) const;
+    Routine Tap();
+    Routine DragAlong(Drag drag);
+
+    Spot spot_;
+};
+
+}  // namespace dwellmix

@@ -1,0 +1,77 @@
+// The first visit to the bakery and to the season.
+#include "events/data/event_data_manager.h"
+#include "tests/tutorial/tutorial_test.h"
+
+namespace dwellmix {
+namespace {
+
+constexpr int kBakery = 1;
+
+class EventTutorials : public TutorialTest {
+protected:
+    EventTutorials() { save = PreparedSave("1_5_1"); }
+
+    static void Shows(std::initializer_list<int> overlays, const std::string& family, std::vector<std::string>& names) {
+        for (const int index : overlays) names.push_back(family + std::to_string(index));
+    }
+};
+
+TEST_F(EventTutorials, TheHomeScreenLeadsIntoTheBakeryAndThroughItsFirstOrder) {
+    album = "bakery";
+    Forget({"Event1_01"});
+    StartInRoom(*this, save);
+    FollowUntilDone("Event_Gameplay_0015");
+    FollowToTheEnd();
+
+    std::vector<std::string> expected{"SimpleTutorialCanvas"};
+    Shows({16, 17, 18}, "MergeTutorialEvent", expected);
+    expected.insert(expected.end(), 2, "ConversationStoryEvent");
+    Shows({1, 2, 3, 5, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, "MergeTutorialEvent", expected);
+    expected.emplace_back("TutCoreLoopEvent");
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(EventData().GetIsTaskComplete("1_6_1"));
+}
+
+TEST_F(EventTutorials, TheSeasonLeadsThroughTwoOrdersToThePass) {
+    album = "season";
+    Open(kSeason);
+    FollowUntilDone("SSEvent2_Gameplay_0017");
+    FollowToTheEnd();
+
+    std::vector<std::string> expected;
+    Shows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 9, 16, 17, 18}, "Tutorial", expected);
+    expected.emplace_back("TutCoreLoop");
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(EventData().GetIsTaskComplete("102_6_2"));
+}
+
+TEST_F(EventTutorials, TheBakeryGoesOnAfterARestartAtEveryStep) {
+    Open(kBakery);
+    FollowWithRestarts([] { return IsDone("Event_Gameplay_0015"); }, [this] { Enter(kBakery); });
+    EXPECT_TRUE(EventData().GetIsTaskComplete("1_6_1"));
+}
+
+TEST_F(EventTutorials, TheSeasonGoesOnAfterARestartAtEveryStep) {
+    Open(kSeason);
+    FollowWithRestarts([] { return IsDone("SSEvent2_Gameplay_0016"); }, [this] { Enter(kSeason); });
+    EXPECT_TRUE(EventData().GetIsTaskComplete("102_6_2"));
+}
+
+TEST_F(EventTutorials, AnEmptyBoardTrapsNobodyAndFinishesNoTask) {
+    Prepare(kBakery);
+    Open(kBakery);
+    FollowUntilDone("Event_Gameplay_0015");
+    FollowToTheEnd();
+    EXPECT_FALSE(EventData().GetIsTaskComplete("1_6_1"));
+}
+
+TEST_F(EventTutorials, APlayerWhoIsAlreadyInAnEventIsNotLedThereAgain) {
+    Forget({"Event1_01"});
+    Prepare(kBakery);
+    StartInRoom(*this, save);
+    EXPECT_TRUE(IsDone("Event1_01"));
+    EXPECT_EQ(OverlayName(), "");
+}
+
+}  // namespace
+}  // namespace dwellmix

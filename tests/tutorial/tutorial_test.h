@@ -1,0 +1,86 @@
+// A game with a player who follows the screen, and who checks at every step what must hold of any overlay.
+#pragma once
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "board/holder.h"
+#include "foundation/store/data_controller.h"
+#include "progression/tutorial/simple_tutorial.h"
+#include "tests/support/event_game.h"
+#include "tests/support/home_screen.h"
+#include "tests/support/screen_follower.h"
+
+namespace dwellmix {
+
+class TutorialTest : public testing::Test, public EventGame {
+public:
+    using EventGame::Run;
+
+protected:
+    TutorialTest() {
+        player.onLook = [this] { Inspect(); };
+    }
+
+    static bool IsDone(std::string_view step) { return DataController::Instance().IsDoneTutorial(step); }
+    static bool IsTaskDone(std::string_view task) { return DataController::Instance().IsDoneTask(task); }
+    static std::string OverlayName() { return ScreenFollower::Overlay() ? ScreenFollower::Overlay()->name : ""; }
+
+    void Forget(std::initializer_list<const char*> steps) {
+        for (const char* step : steps) std::erase(save.Tutorials, step);
+    }
+    void FollowUntilDone(const char* step) {
+        player.FollowUntil([step] { return IsDone(step); });
+    }
+    void FollowToTheEnd() {
+        player.FollowUntil([this] { return !player.Follow(3); });
+        ExpectBoardIsWhole();
+    }
+
+    /// Ends the game without its last save each time that a step has been saved.
+    void FollowWithRestarts(const std::function<bool()>& goal, const std::function<void()>& enter) {
+        while (!goal()) {
+            const std::size_t done = Data().Tutorials.size();
+            player.FollowUntil([&] { return Data().Tutorials.size() > done || goal(); });
+            if (goal()) return;
+            Kill();
+            Start();
+            EnterHome(*this);
+            enter();
+        }
+    }
+
+    static void ExpectBoardIsWhole() {
+        EXPECT_EQ(OverlayName(), "");
+        const auto& board = BoardController::InPlay();
+        for (int index = 0; IHolder * cell : board.ItemHolders) {
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->GetTransform().Parent(), board.itemHoldersContain.Get());
+            EXPECT_EQ(cell->GetTransform().SiblingIndex(), index++);
+        }
+    }
+
+    ScreenFollower player{*this};
+    /// The overlays that the player acted on.
+    std::vector<std::string> seen;
+    /// When set, each of them is pictured under this name.
+    std::string album;
+
+private:
+    void Inspect() {
+        SceneObject* shown = ScreenFollower::Overlay();
+        if (!album.empty()) Screenshot(fmt::format("{}_{:02}_{}", album, pictures_++, shown ? shown->name : "hint"));
+        if (!shown) return;
+        seen.push_back(shown->name);
+        EXPECT_EQ(shown->Parent()->Children().size(), 1U) << shown->name;
+        const auto* overlay = shown->Get<SimpleTutorial>();
+        if (!overlay || !overlay->speech->IsActive()) return;
+        for (SceneObject* lit : {overlay->mask2, overlay->sourcePad, overlay->targetPad}) {
+            EXPECT_FALSE(lit->IsActive() && lit->WorldBox().Overlaps(overlay->speech->WorldBox())) << shown->name;
+        }
+    }
+
+    int pictures_ = 0;
+};
+
+}  // namespace dwellmix
