@@ -6,10 +6,10 @@
 #include "events/hud/task_event_panel_controller.h"
 #include "events/pass/season_pass_layout.h"
 #include "events/tutorial/event_tutorial.h"
-#include "progression/tutorial/tutorial_layout.h"
 #include "foundation/assets/haulcraft.h"
 #include "foundation/devtools/devtools_layout.h"
 #include "foundation/startup/managers.h"
+#include "progression/tutorial/tutorial_layout.h"
 #include "services/shop/event/event_shop_layout.h"
 
 namespace dwellmix {

@@ -4,15 +4,15 @@
 #include "decoration/deco_layout.h"
 #include "events/hud/home_events_controller.h"
 #include "events/hud/timed_event_panel_layout.h"
-#include "foundation/devtools/devtools_layout.h"
 #include "events/tutorial/event_steps.h"
+#include "foundation/devtools/devtools_layout.h"
 #include "foundation/startup/managers.h"
 #include "progression/hud/home_hud_layout.h"
 #include "progression/popups/setting_panel_layout.h"
 #include "progression/tasks/task_panel_controller.h"
+#include "progression/tutorial/tutorial_layout.h"
 #include "services/ads/home_ads_layout.h"
 #include "services/shop/shop_layout.h"
-#include "progression/tutorial/tutorial_layout.h"
 
 namespace dwellmix {
 namespace {

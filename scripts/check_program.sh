@@ -44,11 +44,28 @@ tap() {
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 }
 
-# drag X Y X Y
+# drag X Y TO_X TO_Y
 drag() {
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 \
         mousemove --window "$window" $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.1 \
         mousemove --window "$window" "$3" "$4" sleep 0.1 mouseup 1
+}
+
+# merge ROW COLUMN TO_ROW TO_COLUMN, on the board
+merge() {
+    local left=341 top=128 cell=75
+    drag $((left + $2 * cell)) $((top + $1 * cell)) $((left + $4 * cell)) $((top + $3 * cell))
+}
+
+# reach WORDS GESTURE...: repeats the gesture until the game has logged the words. One that comes too early, such as
+# behind the curtains, does nothing.
+reach() {
+    local deadline=$((SECONDS + 90))
+    until grep -qF -- "$1" game.log; do
+        ((SECONDS < deadline)) || fail "never reached '$1' by: ${*:2}"
+        "${@:2}" || fail "the window is gone"
+        sleep 0.5
+    done
 }
 
 # expect_refusal WORDS COMMAND...
@@ -72,12 +89,27 @@ check_bad_input() {
     [[ $("$program" --version) == Dwellmix* && $("$program" --help) == *--data-dir* ]] || fail "no version or help"
 }
 
+# The tutorial logs each step that it shows, and a tap anywhere on a step's overlay does what the step asks.
+play_first_task() {
+    local anywhere=(tap 640 120)
+    reach "(Tut0001_1)" tap 640 620
+    reach "(Tut0003_1)" "${anywhere[@]}"
+    reach "(Tut0004_1)" merge 2 4 3 4
+    reach "(Tut0005_1)" merge 3 4 4 4
+    reach "(Tut0006_1)" merge 4 4 2 5
+    reach "(Tut0006_2)" "${anywhere[@]}"
+    reach "(Tut0006_3)" merge 3 4 3 3
+    reach "(Tut0007_1)" merge 3 3 4 5
+    # The way back to the room, the design button, and the popup's Finish.
+    reach "(Tut0007_3)" tap 640 552
+}
+
 check_playing() {
     start_game
     expect_refusal "already running" "$program" --data-dir data
-    sleep 3
-    tap 640 360
+    play_first_task
     end_game TERM
+    grep -rq task_done data || fail "the first task was not reported as done"
 
     start_game
     end_game INT

@@ -78,7 +78,8 @@ void AddConfirmation(SceneObject& parent, PanelEventController& panel) {
     panel.txtPanelConfirmDes = kit::Label(card, "Question", kit::Note(36), Placement::Fill({256, 20, 36, 26}));
     kit::TextButton(popup.body, "No", Material::Coral, "txt_no", {{-180, 70}, {320, 112}, anchor::Bottom})
         .button.OnClick(panel, &PanelEventController::OnBtnConfirmNoClick);
-    const auto yes = kit::TextButton(popup.body, "Yes", Material::Leaf, "txt_yes", {{180, 70}, {320, 112}, anchor::Bottom});
+    const auto yes =
+        kit::TextButton(popup.body, "Yes", Material::Leaf, "txt_yes", {{180, 70}, {320, 112}, anchor::Bottom});
     yes.button.OnClick(panel, &PanelEventController::OnBtnConfirmYesClick);
     panel.BtnConfirmYes = yes.root;
 }

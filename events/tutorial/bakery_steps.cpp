@@ -103,7 +103,7 @@ const std::vector<TutorialStep>& BakeryChain() {
          .text = {"Event_Gameplay_0015"},
          .when = [] { return LevelPanel().view->IsOpen(); },
          .opener = LevelButton,
-         .spot = [] { return LevelPanel().ContainNext; },
+         .spot = [] { return LevelPanel().ContainNext->Parent(); },
          .tap = [] { LevelPanel().OnHide(); },
          .then = &card},
     };

@@ -59,9 +59,8 @@ bool IsAtHome() {
 
 /// It searches the scene, so conditions ask it last.
 bool IsScreenClear() {
-    return std::ranges::none_of(Stage::Current().Root().GetAllInChildren<AnimatedPopup>(), [](const auto* popup) {
-        return popup->Object().IsActiveInScene() && popup->IsOpen();
-    });
+    return std::ranges::none_of(Stage::Current().Root().GetAllInChildren<AnimatedPopup>(),
+                                [](const auto* popup) { return popup->Object().IsActiveInScene() && popup->IsOpen(); });
 }
 
 /// A spotlight is of no use on something that a popup hides.
@@ -264,10 +263,10 @@ const TutorialStep& DeskStep() {
 }
 
 const TutorialStep& CoreLoopStep() {
-    static const TutorialStep taskList{.overlay = GetTaskListTutorial(),
-                                       .text = {"Tut_next_task"},
-                                       .spot = TaskButton,
-                                       .tap = [] { Tasks().OnShow(); }};
+    static const TutorialStep taskList{
+        .overlay = GetTaskListTutorial(), .text = {"Tut_next_task"}, .spot = TaskButton, .tap = [] {
+            Tasks().OnShow();
+        }};
     static const TutorialStep card{
         .kind = StepKind::Card, .overlay = GetTutorialCoreLoop(), .lull = kAdmiringSeconds, .then = &taskList};
     return card;

@@ -101,8 +101,7 @@ SceneObject& BuildStory(SceneObject& parent, std::string name, const std::vector
     kit::Icon(bubble, "Tail", "speech_tail", {.at = {-17, 50}, .anchor = anchor::Left}).Object().rotation = 90;
     kit::Pill(bubble, "Name", Material::Teal, {{190, 0}, {240, 64}, anchor::TopLeft}, "txt_guide_name").label.style =
         kit::Face(36, Material::Teal);
-    story.txtDisplayText =
-        kit::Label(bubble, "Text", Spoken(42, TextAlign::Left), Placement::Fill({70, 48, 140, 48}));
+    story.txtDisplayText = kit::Label(bubble, "Text", Spoken(42, TextAlign::Left), Placement::Fill({70, 48, 140, 48}));
     story.txtDisplayText->Object().Add<VertexRevealAnimation>().FadeSpeed = 24;
     Button& next =
         kit::RoundButton(bubble, "Next", Material::Leaf, "glyph_next", {{-64, 56}, {110, 110}, anchor::BottomRight});

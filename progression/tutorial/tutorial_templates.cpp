@@ -25,10 +25,9 @@ Template GetTaskListTutorial() {
 }
 
 Template GetTutorialCoreLoop() {
-    return LoopCardTemplate("Tutorials/TutCoreLoop", "txt_how_to_play",
-                            {{{"1_2_4", "", "txt_loop_home_1"},
-                              {"3_1_3", "", "txt_loop_home_2"},
-                              {"", "icon_house", "txt_loop_home_3"}}});
+    return LoopCardTemplate(
+        "Tutorials/TutCoreLoop", "txt_how_to_play",
+        {{{"1_2_4", "", "txt_loop_home_1"}, {"3_1_3", "", "txt_loop_home_2"}, {"", "icon_house", "txt_loop_home_3"}}});
 }
 
 Template GetMergeTutorialCanvas(int Index) {

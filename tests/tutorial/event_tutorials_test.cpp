@@ -1,5 +1,4 @@
 // The first visit to the bakery and to the season.
-#include "events/data/event_data_manager.h"
 #include "tests/tutorial/tutorial_test.h"
 
 namespace dwellmix {
@@ -29,7 +28,7 @@ TEST_F(EventTutorials, TheHomeScreenLeadsIntoTheBakeryAndThroughItsFirstOrder) {
     Shows({1, 2, 3, 5, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, "MergeTutorialEvent", expected);
     expected.emplace_back("TutCoreLoopEvent");
     EXPECT_EQ(seen, expected);
-    EXPECT_TRUE(EventData().GetIsTaskComplete("1_6_1"));
+    EXPECT_TRUE(Contains(Event().DoneTasks, "1_6_1"));
 }
 
 TEST_F(EventTutorials, TheSeasonLeadsThroughTwoOrdersToThePass) {
@@ -42,19 +41,19 @@ TEST_F(EventTutorials, TheSeasonLeadsThroughTwoOrdersToThePass) {
     Shows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 9, 16, 17, 18}, "Tutorial", expected);
     expected.emplace_back("TutCoreLoop");
     EXPECT_EQ(seen, expected);
-    EXPECT_TRUE(EventData().GetIsTaskComplete("102_6_2"));
+    EXPECT_TRUE(Contains(Event().DoneTasks, "102_6_2"));
 }
 
 TEST_F(EventTutorials, TheBakeryGoesOnAfterARestartAtEveryStep) {
     Open(kBakery);
     FollowWithRestarts([] { return IsDone("Event_Gameplay_0015"); }, [this] { Enter(kBakery); });
-    EXPECT_TRUE(EventData().GetIsTaskComplete("1_6_1"));
+    EXPECT_TRUE(Contains(Event().DoneTasks, "1_6_1"));
 }
 
 TEST_F(EventTutorials, TheSeasonGoesOnAfterARestartAtEveryStep) {
     Open(kSeason);
     FollowWithRestarts([] { return IsDone("SSEvent2_Gameplay_0016"); }, [this] { Enter(kSeason); });
-    EXPECT_TRUE(EventData().GetIsTaskComplete("102_6_2"));
+    EXPECT_TRUE(Contains(Event().DoneTasks, "102_6_2"));
 }
 
 TEST_F(EventTutorials, AnEmptyBoardTrapsNobodyAndFinishesNoTask) {
@@ -62,7 +61,7 @@ TEST_F(EventTutorials, AnEmptyBoardTrapsNobodyAndFinishesNoTask) {
     Open(kBakery);
     FollowUntilDone("Event_Gameplay_0015");
     FollowToTheEnd();
-    EXPECT_FALSE(EventData().GetIsTaskComplete("1_6_1"));
+    EXPECT_FALSE(Contains(Event().DoneTasks, "1_6_1"));
 }
 
 TEST_F(EventTutorials, APlayerWhoIsAlreadyInAnEventIsNotLedThereAgain) {

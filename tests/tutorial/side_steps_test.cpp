@@ -49,8 +49,7 @@ TEST_F(SideSteps, TheFirstLevelUpIsClaimedAndItsRewardsPlaced) {
     ExpectArrowOnScreen();
     FinishTask(*this, "0_1_3");
     FollowUntilDone("0010");
-    EXPECT_THAT(seen, ElementsAre("MergeTutorial8", "MergeTutorial9", "SimpleTutorialCanvas", "MergeTutorial11",
-                                  "MergeTutorial11"));
+    EXPECT_THAT(seen, ElementsAre("MergeTutorial8", "MergeTutorial9", "SimpleTutorialCanvas", "MergeTutorial11"));
     EXPECT_EQ(Data().Level, 2);
     EXPECT_TRUE(Data().ListItemInQueue.empty());
 }
@@ -71,8 +70,8 @@ TEST_F(SideSteps, AChestIsPlacedAndOpenedBeforeTheInventoryIsShown) {
 
 TEST_F(SideSteps, SellingTheBlueChestAndTheFirstBubbleAreEachShownOnce) {
     Forget({"0013", "0014", "0016", "0022"});
-    Put("3_1_1", {3, 3});
-    Put("3_1_1", {3, 4});
+    Put("3_1_2", {3, 3});
+    Put("3_1_2", {3, 4});
     const Point chest{1, 1};
     Put("24_6_1", chest);
     StartOnBoard();
@@ -93,8 +92,8 @@ TEST_F(SideSteps, SellingTheBlueChestAndTheFirstBubbleAreEachShownOnce) {
 
 TEST_F(SideSteps, ABubbleThatBurstsTakesItsStepWithIt) {
     Forget({"0022"});
-    Put("3_1_1", {3, 3});
-    Put("3_1_1", {3, 4});
+    Put("3_1_2", {3, 3});
+    Put("3_1_2", {3, 4});
     StartOnBoard();
     DismissOffers();
     DragCell({3, 3}, {3, 4});

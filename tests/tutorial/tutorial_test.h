@@ -33,7 +33,7 @@ protected:
         player.FollowUntil([step] { return IsDone(step); });
     }
     void FollowToTheEnd() {
-        player.FollowUntil([this] { return !player.Follow(3); });
+        player.FollowUntil([this] { return !player.Follow(); });
         ExpectBoardIsWhole();
     }
 
