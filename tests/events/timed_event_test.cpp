@@ -176,6 +176,7 @@ TEST_F(TimedEventTest, TheLevelPanelTakesAPendingLevelAndShowsThisLevelsPrizesAn
     event.Level = 3;
     event.EXP = 42 + 20;
     Open(1);
+    DataController::Instance().AddDoneTutorial("Event_Gameplay_0015");
     Tap("Hud/EventLevel");
     Look("event_level");
     EXPECT_EQ(TextOf("EventLevel/Number"), "4");
