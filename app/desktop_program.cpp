@@ -46,6 +46,7 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     platform.urlOpener = std::make_shared<XdgUrlOpener>();
     platform.http = std::make_shared<CurlHttpClient>(settings.Server("storageUrl").starts_with("http://127.0.0.1:"));
     platform.courier = std::make_shared<CurlCourier>();
+    platform.storageCourier = std::make_shared<CurlCourier>();
     platform.analytics = std::make_shared<JsonLinesAnalytics>(files.DataPath("analytics.jsonl"));
     platform.attribution = std::make_shared<JsonLinesAnalytics>(files.DataPath("attribution.jsonl"));
     platform.adNetwork = std::make_shared<StandInAdNetwork>(true);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/http.h"
+#include "platform/cloud_storage.h"
 
 namespace dwellmix {
 
@@ -13,12 +13,12 @@ public:
     /// Starts asking the storage.
     RoomAddress(std::string_view storageAddress, std::string bundleName);
 
-    bool IsKnown() const { return request_.IsDone(); }
+    bool IsKnown() const { return lookup_.IsDone(); }
     /// Once it is known.
     std::string Url() const;
 
 private:
-    WebRequest request_;
+    StorageLookup lookup_;
     std::string bundleName_;
 };
 

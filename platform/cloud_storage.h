@@ -1,17 +1,36 @@
 // Cloud storage, in Firebase's REST form: finds where a stored file can be downloaded.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/http.h"
 #include "platform/result.h"
 
 namespace dwellmix {
 
-/// Asks about a storage address, "gs://<bucket>/<path>".
-WebRequest RequestDownloadUrl(std::string_view storageAddress);
-/// The download address that such a request, once done, has found.
-Result<std::string> DownloadUrlFrom(const WebRequest& request);
+class ICourier;
+
+/// A question to the storage. The answer arrives on another thread, which only stores it; the asker looks each frame.
+class StorageLookup {
+public:
+    /// `storageAddress` is "gs://<bucket>/<path>".
+    explicit StorageLookup(std::string_view storageAddress);
+
+    bool IsDone() const;
+    /// Once it is done.
+    Result<std::string> DownloadUrl() const;
+
+private:
+    struct Answer;
+
+    std::string fileUrl_;
+    std::shared_ptr<Answer> answer_;
+};
+
+namespace platform {
+/// Not the cloud save's, so that neither a save nor a room ever waits for the other.
+ICourier& StorageCourier();
+}  // namespace platform
 
 }  // namespace dwellmix

@@ -42,6 +42,7 @@ LocalisationTable& Localisation() { return Use(&Platform::localisation); }
 IHttpClient& Http() { return Use(&Platform::http); }
 RemoteConfigClient& RemoteConfig() { return Use(&Platform::remoteConfig); }
 CloudClient& Cloud() { return Use(&Platform::cloud); }
+ICourier& StorageCourier() { return Use(&Platform::storageCourier); }
 IFacebook& Facebook() { return Use(&Platform::facebook); }
 IAppleSignIn& AppleSignIn() { return Use(&Platform::appleSignIn); }
 ISecureStorage& SecureStorage() { return Use(&Platform::secureStorage); }

@@ -51,6 +51,7 @@ struct Platform {
     std::shared_ptr<RemoteConfigClient> remoteConfig;
     std::shared_ptr<ICourier> courier;
     std::shared_ptr<CloudClient> cloud;
+    std::shared_ptr<ICourier> storageCourier;
     std::shared_ptr<IFacebook> facebook;
     std::shared_ptr<IAppleSignIn> appleSignIn;
     std::shared_ptr<ISecureStorage> secureStorage;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/cloud_storage.h"
+#include "platform/desktop/curl_courier.h"
 #include "platform/desktop/curl_http_client.h"
 #include "platform/standin/loopback_listener.h"
 #include "tests/support/headless_platform.h"
@@ -26,11 +27,19 @@ HttpResponse Exchange(HttpRequest request) {
     return Await(platform::Http().Send(std::move(request))).Response();
 }
 
+/// No frame is played meanwhile.
+Result<std::string> Resolve(std::string_view storageAddress) {
+    const StorageLookup lookup(storageAddress);
+    while (!lookup.IsDone()) std::this_thread::yield();
+    return lookup.DownloadUrl();
+}
+
 /// The real client and the real listener, over a loopback socket.
 class LoopbackTest : public testing::Test {
 protected:
     LoopbackTest() {
         platform.Facilities().http = std::make_shared<CurlHttpClient>(true);
+        platform.Facilities().storageCourier = std::make_shared<CurlCourier>();
         platform.Facilities().settings->SetStandInAddress(address);
     }
 
@@ -56,7 +65,7 @@ TEST_F(LoopbackTest, CarriesMethodsPathsQueriesAndBodies) {
 TEST_F(LoopbackTest, BundlesComeFromStorageAndFromTheCdn) {
     const std::string bundle(3 << 20, '\0');
     ASSERT_TRUE(WriteFile(folder / "served/room_0_1", bundle));
-    const auto stored = DownloadUrlFrom(Await(RequestDownloadUrl("gs://bucket/bundles/Android//room_0_1")));
+    const auto stored = Resolve("gs://bucket/bundles/Android//room_0_1");
     ASSERT_TRUE(stored) << stored.Error();
     EXPECT_THAT(*stored, HasSubstr("/v0/b/bucket/o/bundles%2FAndroid%2Froom_0_1?alt=media&token="));
     for (const std::string& url : {*stored, address + "/r07/Android/room_0_1"}) {
@@ -64,7 +73,7 @@ TEST_F(LoopbackTest, BundlesComeFromStorageAndFromTheCdn) {
         EXPECT_TRUE(ReadFile(folder / "rooms/got").ValueOr("") == bundle);
         RemoveFile(folder / "rooms/got");
     }
-    EXPECT_FALSE(DownloadUrlFrom(Await(RequestDownloadUrl("gs://bucket/room_9_9"))));
+    EXPECT_FALSE(Resolve("gs://bucket/room_9_9"));
 }
 
 TEST_F(LoopbackTest, AFailedDownloadLeavesTheOldFileAlone) {

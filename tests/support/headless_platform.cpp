@@ -56,6 +56,7 @@ HeadlessPlatform::HeadlessPlatform(std::uint64_t seed)
     facilities_.urlOpener = Lend(urls);
     facilities_.http = Lend(network);
     facilities_.courier = Lend(network);
+    facilities_.storageCourier = Lend(network);
     facilities_.secureStorage = Lend(keyring);
     facilities_.notifications = Lend(notifications);
     facilities_.analytics = Lend(analytics);
