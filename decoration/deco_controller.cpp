@@ -26,7 +26,7 @@ void DecoController::OnStart() {
 
 Routine DecoController::OpenSavedRoom() {
     ShowAnimationChangeRoom(true);
-    DataController::Instance().Catalogue.Load();
+    InitTestData();
     co_await WaitSeconds(kCurtainsCloseSeconds);
     const GameData& save = DataController::Instance().GetGameData();
     InitRoom(save.CurrentSelectedHouse, save.CurrentSelectedRoom);
@@ -45,6 +45,10 @@ void DecoController::ShowAnimationChangeRoom(bool isShortLoading) {
 
 void DecoController::HideAnimationChangeRoom() {
     Hud().HideRideau();
+}
+
+void DecoController::InitTestData() {
+    DataController::Instance().Catalogue.Load();
 }
 
 const HouseData* DecoController::GetHouseDataDefault(int id) {

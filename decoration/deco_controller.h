@@ -61,6 +61,8 @@ public:
     void FixedDownLoadAssetBundle(std::string url, std::string bundleName, std::function<void()> callBackSucces,
                                   std::function<void()> callBackFail);
 
+    /// Reads the catalogue afresh.
+    static void InitTestData();
     /// Each is null for what no catalogue holds.
     static const HouseData* GetHouseDataDefault(int id);
     static const DecoRoomData* GetDecoRoomData(std::string_view roomID);

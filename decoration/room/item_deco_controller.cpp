@@ -169,7 +169,7 @@ void ItemDecoController::EndSelection() {
     if (std::exchange(IsOnChangeItemChangeFurnitureUI, false)) Deco().ShowChangeFurniture(false);
 }
 
-void ItemDecoController::OnUseGemUnlock() {
+void ItemDecoController::OnEarnReward() {
     Deco().SetFurnitureStatus(ID, kExtraStyle);
     Confirm();
     Refresh();

@@ -67,8 +67,9 @@ public:
     void OnCancelPanelSelectItemClick() { OnHide(); }
     void OnHide() override;
     void DoChangeStyle();
-    /// Grants the extra style, which no button offers.
-    void OnUseGemUnlock();
+    /// Both grant the extra style, which no button offers.
+    void OnEarnReward();
+    void OnUseGemUnlock() { OnEarnReward(); }
 
     void SetUpdataChangeFurniture(float delay);
     void HideChangeFurniture(float delay);

@@ -37,12 +37,12 @@ SceneObject& BuildRow(SceneObject& parent) {
 }  // namespace
 
 TaskEventPanelController& BuildEventTaskPanel(SceneObject& parent, int eventID) {
-    const auto popup = kit::Popup(parent, "EventTaskPanel", {}, {1300, 866});
+    const auto popup = kit::Popup(parent, "EventTaskPanel", {}, {1300, kTallestTaskWindow});
     auto& panel = popup.root.Add<TaskEventPanelController>();
     panel.view = popup.view;
     panel.txtEventName = popup.title;
     panel.pfTaskItem = {"Task", BuildRow};
-    panel.TaskContent = kit::ScrollColumn(popup.body, "List", Placement::Fill(), 14);
+    panel.TaskContent = AddTaskList(popup);
     panel.goMoreGuests = AddQueue(panel.TaskContent->Content());
     popup.close.OnClick(panel, &TaskEventPanelController::OnHide);
     kit::RoundButton(popup.window, "Info", kit::Material::Sky, "glyph_info", {{28, -26}, {104, 104}, anchor::TopLeft})

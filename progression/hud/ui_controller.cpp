@@ -68,14 +68,14 @@ void UIController::SetUpUI() {
 }
 
 void UIController::ShowAllMainMenuUI(bool ignoreTopMenu) {
-    if (!ignoreTopMenu) AniTopLeft.Show();
+    if (!ignoreTopMenu) ShowTopMenu();
     if (IsChangingFurniture()) return;
     for (const MenuGroup* group : RoomMenus()) group->Show();
 }
 
 void UIController::HideAllMainMenuUI(bool ignoreTopMenu) {
     if (IsChangingFurniture()) return;
-    if (!ignoreTopMenu) AniTopLeft.Hide();
+    if (!ignoreTopMenu) HideTopMenu();
     for (const MenuGroup* group : RoomMenus()) group->Hide();
 }
 
@@ -90,7 +90,7 @@ void UIController::OnBtnPlayClick() {
         auto& board = GamePlayController::Instance();
         board.InitInGameData(Data().ShareGameData());
         board.InitGameBoard();
-        AniTopLeft.Show();
+        ShowTopMenu();
         Ads().ShowInterstitial(InterstitialKind::ToMerge);
         isClick = false;
     });

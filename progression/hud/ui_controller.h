@@ -61,6 +61,21 @@ public:
 
     void ShowAllMainMenuUI(bool ignoreTopMenu) override;
     void HideAllMainMenuUI(bool ignoreTopMenu) override;
+    void ShowTopMenu() const { AniTopLeft.Show(); }
+    void ShowLeft() const { AniLeft.Show(); }
+    void ShowRight() const { AniRight.Show(); }
+    void ShowButtonRight() const { AniButtonRight.Show(); }
+    void ShowBottomLeft() const { AniBotLeft.Show(); }
+    void ShowBottomRight() const { AniBotRight.Show(); }
+    void ShowTopRight() const { AniTopRight.Show(); }
+    void HideTopMenu() const { AniTopLeft.Hide(); }
+    void HideLeft() const { AniLeft.Hide(); }
+    void HideRight() const { AniRight.Hide(); }
+    void HideButtonRight() const { AniButtonRight.Hide(); }
+    void HideBottomLeft() const { AniBotLeft.Hide(); }
+    void HideBottomRight() const { AniBotRight.Hide(); }
+    void HideTopRight() const { AniTopRight.Hide(); }
+
     void ShowRideau(bool isShortLoading) override;
     /// Once the screen is uncovered, runs what `DecoController::CallbackAction` asks for.
     void HideRideau() override;
@@ -93,13 +108,13 @@ public:
 
     // Tasks
 
-    /// `gameTask` is a row of the task table.
+    /// `gameTask` is a row of the task table. Ignored while another finish runs.
     void OnFinishTask(const GameTask& gameTask);
     /// False, and says why, when the task opens a room that is neither stored nor within reach.
     bool CheckRoomIsAvailable(const GameTask& gameTask);
     void OnFinishTaskWithOtherRoom(int houseID1, int roomID1, bool isShortLoading);
     void SpawnTaskReward(const GameTask& gameTask) override;
-    /// While a task's items are in flight the blocker stays, whatever earlier reward arrives meanwhile.
+    /// While a task is being finished the blocker stays, whatever earlier reward arrives meanwhile.
     void ActiveBlock(bool active) override;
 
 private:

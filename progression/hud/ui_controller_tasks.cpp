@@ -50,9 +50,12 @@ bool UIController::CheckRoomIsAvailable(const GameTask& gameTask) {
 }
 
 void UIController::OnFinishTask(const GameTask& gameTask) {
+    if (DoneTask) return;
     if (gameTask.OpensRoom()) return FinishRoomTask(gameTask);
 
     DoneTask = &gameTask;
+    // At once, since the panel is gone before the items set off, and a double tap would land on the room.
+    ActiveBlock(true);
     auto& deco = *DecoController::Instance();
     const RoomId room = FurnitureId::Parse(gameTask.FunitureID).room;
     if (deco.dcr && deco.dcr->Object().IsActive() && deco.dcr->RoomID == room.Text()) {
@@ -65,7 +68,6 @@ void UIController::OnFinishTask(const GameTask& gameTask) {
 
 void UIController::FinishRoomTask(const GameTask& gameTask) {
     DataController::Instance().OnFinishTask(gameTask);
-    DoneTask = nullptr;
     TaskPanelController->SetUpData();
 
     auto& action = DecoController::Instance()->CallbackAction;
@@ -93,7 +95,6 @@ void UIController::DoFinishTask() {
     const ItemDecoController* slot = SlotOf(*DoneTask);
     if (!slot) return AbandonFinish();
 
-    ActiveBlock(true);
     DoneTaskFinishFlyCount = DoneTaskFinishFlyMax = 0;
     for (const KeyValue& condition : DoneTask->CompleteCondition) {
         for (int left = condition.GetValueToInt(); left > 0; --left) {
@@ -107,7 +108,7 @@ void UIController::DoFinishTask() {
 }
 
 void UIController::ActiveBlock(bool active) {
-    UIMainController::ActiveBlock(active || DoneTaskFinishFlyCount < DoneTaskFinishFlyMax);
+    UIMainController::ActiveBlock(active || DoneTask);
 }
 
 void UIController::AbandonFinish() {

@@ -1,9 +1,34 @@
 #include "progression/tasks/task_card_layout.h"
 
+#include <algorithm>
+
 #include "foundation/widgets/kit.h"
 #include "progression/rewards/rewards_layout.h"
 
 namespace dwellmix {
+namespace {
+
+/// Goes on the content of a list, after the group that arranges it.
+class WindowFitter : public Component {
+public:
+    WindowFitter(SceneObject& window, const SceneObject& body)
+        : window_(window), tallest_(window.Size().y), frame_(tallest_ - body.Size().y) {}
+
+    void OnLayout() override { window_->place.size.y = std::min(Object().Size().y + frame_, tallest_); }
+
+private:
+    Ref<SceneObject> window_;
+    float tallest_;
+    float frame_;
+};
+
+}  // namespace
+
+ScrollView& AddTaskList(const kit::PopupParts& popup) {
+    ScrollView& list = kit::ScrollColumn(popup.body, "List", Placement::Fill(), 14);
+    list.Content().Add<WindowFitter>(popup.window, popup.body);
+    return list;
+}
 
 Template RequirementCellTemplate(Vec2 size) {
     return {"Need", [size](SceneObject& parent) -> SceneObject& {

@@ -52,13 +52,13 @@ SceneObject& BuildEndRow(SceneObject& parent) {
 }  // namespace
 
 TaskPanelController& BuildTaskPanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "TaskPanel", "txt_tasks", {1512, 866});
+    const auto popup = kit::Popup(parent, "TaskPanel", "txt_tasks", {1512, kTallestTaskWindow});
     auto& panel = popup.root.Add<TaskPanelController>();
     panel.view = popup.view;
     panel.pfTaskItem = {"Task", BuildTaskItem};
     panel.pfEndTask = {"AllDone", BuildEndRow};
     panel.pfDesignBtn = DesignButtonTemplate();
-    panel.TaskContent = kit::ScrollColumn(popup.body, "List", Placement::Fill(), 14);
+    panel.TaskContent = AddTaskList(popup);
     popup.close.OnClick(panel, &TaskPanelController::OnHide);
     kit::RoundButton(popup.window, "Info", kit::Material::Sky, "glyph_info", {{28, -26}, {104, 104}, anchor::TopLeft})
         .OnClick(panel, &TaskPanelController::OnClickInfo);

@@ -3,15 +3,22 @@
 
 #include "decoration/deco_controller.h"
 #include "foundation/store/data_controller.h"
+#include "progression/hud/ui_controller.h"
 #include "tests/support/home_screen.h"
 #include "tests/support/prepared_save.h"
+#include "tests/support/screen_shapes.h"
 
 namespace dwellmix {
 namespace {
 
-TEST(AmongMenus, NoMenuCoversAPlaceForTheDesignButton) {
+class FurnishedRooms : public testing::TestWithParam<ScreenShape> {};
+
+TEST_P(FurnishedRooms, NoMenuCoversAPieceOrThePlaceForItsDesignButton) {
     HeadlessGame game;
-    StartInRoom(game, PreparedSave("0_1_8"));
+    game.windowSize = Vec2(GetParam().width, GetParam().height);
+    StartAtHome(game, PreparedSave("1_1_36"));
+    UIController::instance->IsShowStarterPack = true;
+    WaitForCurtains(game);
     DecoController& deco = *DecoController::Instance();
     for (const HouseData& house : DataController::Instance().Catalogue.Houses()) {
         for (const DecoRoomData& room : house.Rooms) {
@@ -22,10 +29,14 @@ TEST(AmongMenus, NoMenuCoversAPlaceForTheDesignButton) {
                 const Vec2 place = deco.dcr->GetItemDecoControllerByID(piece.ID)->DesignAnchor->Position();
                 const SceneObject* top = game.GetStage().ObjectAt(place);
                 EXPECT_TRUE(!top || top->IsBelow(deco.dcr->Object())) << piece.ID << " under " << PathOf(*top);
+                EXPECT_TRUE(game.CanTap(piece.ID + "/Select")) << piece.ID;
             }
+            game.Screenshot(fmt::format("deco_home_{}_{}", room.RoomID, GetParam().name));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FurnishedRooms, testing::ValuesIn(kScreenShapes), NameOfShape);
 
 TEST(AmongMenus, TheMenusMakeWayForThePickerAndTheModeAndThenReturn) {
     HeadlessGame game;

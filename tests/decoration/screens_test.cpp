@@ -1,15 +1,11 @@
 #include "decoration/gift/welcome_layout.h"
 #include "tests/decoration/decorated_home.h"
+#include "tests/support/screen_shapes.h"
 
 namespace dwellmix {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
-class Screens : public DecoratedHome, public testing::WithParamInterface<Shape> {
+class Screens : public DecoratedHome, public testing::WithParamInterface<ScreenShape> {
 protected:
     void SetUp() override {
         game.windowSize = Vec2(GetParam().width, GetParam().height);
@@ -76,9 +72,7 @@ TEST_P(Screens, EveryPanelCanBeWorked) {
     game.Tap("NewApartment/Close");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Screens,
-                         testing::Values(Shape{"4x3", 1024, 768}, Shape{"16x9", 1280, 720}, Shape{"21x9", 1680, 720}),
-                         [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, Screens, testing::ValuesIn(kScreenShapes), NameOfShape);
 
 }  // namespace
 }  // namespace dwellmix

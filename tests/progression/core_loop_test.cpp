@@ -195,6 +195,22 @@ TEST_F(CoreLoop, AnEarlierRewardDoesNotReleaseTheBlockerOfAFinish) {
     EXPECT_FALSE(game.CanTap("Hud/Play"));
 }
 
+TEST_F(CoreLoop, NothingCanBeTappedOrFinishedBetweenAFinishAndItsFlight) {
+    StartReadyFor("0_1_2", "0_1_3");
+    game.Tap("Tasks");
+    game.Run(0.5);
+    game.Screenshot("home_tasks_short");
+    EXPECT_EQ(game.Find("TaskPanel/List").Size().y, game.Find("TaskPanel/List/Content").Size().y);
+    game.Tap("Task_0_1_3/Finish");
+    const auto finished = [this] {
+        EXPECT_FALSE(game.CanTap("DesignButton")) << "its popup would offer the same task again";
+        return Data().IsDoneTask("0_1_3");
+    };
+    Home().OnFinishTask(*Data().GetGameTaskData("0_4_1"));
+    ASSERT_TRUE(game.RunUntil(finished));
+    EXPECT_FALSE(Data().IsDoneTask("0_4_1"));
+}
+
 TEST_F(CoreLoop, AnEarlyTaskWithoutConditionsOrCurrencyLeavesNoBlocker) {
     ChangeTask("0_1_3", [](GameTask& task) {
         task.CompleteCondition.clear();

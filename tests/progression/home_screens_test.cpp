@@ -3,29 +3,18 @@
 
 #include "foundation/store/data_controller.h"
 #include "platform/localisation.h"
-#include "platform/scene/widgets/button.h"
 #include "progression/hud/ui_controller.h"
 #include "tests/support/home_screen.h"
+#include "tests/support/screen_shapes.h"
 
 namespace dwellmix {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
-class HomeScreens : public testing::TestWithParam<Shape> {
+class HomeScreens : public testing::TestWithParam<ScreenShape> {
 protected:
-    /// Every button that is shown must lie whole on the screen.
     void Look(const std::string& what) {
         game.Run(0.5);
-        const Rect screen = Rect::Around({}, game.GetStage().ScreenSize());
-        for (const Button* button : UIController::instance->Object().GetAllInChildren<Button>()) {
-            if (!game.CanTap(button)) continue;
-            const Rect box = button->Object().WorldBox();
-            EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << PathOf(button->Object());
-        }
+        ExpectButtonsOnScreen(game);
         game.Screenshot(fmt::format("home_{}_{}", what, GetParam().name));
     }
 
@@ -72,10 +61,7 @@ TEST_P(HomeScreens, KeepTheirButtonsOnScreen) {
     Look("loading");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreens,
-                         testing::Values(Shape{"4x3", 1440, 1080}, Shape{"16x9", 1920, 1080},
-                                         Shape{"21x9", 2520, 1080}),
-                         [](const auto& shape) { return shape.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreens, testing::ValuesIn(kScreenShapes), NameOfShape);
 
 }  // namespace
 }  // namespace dwellmix

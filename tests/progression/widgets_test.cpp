@@ -5,6 +5,7 @@
 #include "progression/widgets/aspect_fitters.h"
 #include "progression/widgets/fortune_wheel_manager.h"
 #include "progression/widgets/scroll_controllers.h"
+#include "progression/widgets/slider_controller.h"
 #include "progression/widgets/tool_tip_controller.h"
 #include "tests/support/headless_game.h"
 
@@ -71,6 +72,25 @@ TEST_F(LayoutWidgets, SizesChangeOnlyOnScreensOfAboutTheirRatio) {
         game.Step();
         EXPECT_EQ(own.scale.x, factor) << width;
         EXPECT_EQ(listed.scale.x, factor) << width;
+    }
+}
+
+TEST_F(LayoutWidgets, ACanvasMatchesTheWidthOfASquarishScreenAndTheHeightOfAWideOne) {
+    for (const auto& [size, scale] : {std::pair{Vec2{960, 720}, 0.5F}, {{4560, 2160}, 2}}) {
+        game.GetStage().SetScreenSize(size);
+        const auto& canvas = game.Scene().AddChild("Canvas").Add<CanvasDynamicAdjust>();
+        game.Step();
+        EXPECT_NEAR(canvas.Object().scale.x, scale, 1e-4);
+    }
+}
+
+TEST_F(LayoutWidgets, ASwitchChangesItsLookAtAHalf) {
+    auto& look = kit::ProgressBar(game.Scene(), "Switch", {.size = {200, 50}}).slider.Object().Add<SliderController>();
+    look.statusTexts = {game.Scene().AddChild("Off"), game.Scene().AddChild("On")};
+    for (const auto& [value, on] : {std::pair{0.49F, false}, {0.5F, true}, {0, false}}) {
+        look.SetSlideValue(value);
+        EXPECT_EQ(game.IsShown("On"), on) << value;
+        EXPECT_NE(game.IsShown("Off"), on) << value;
     }
 }
 
