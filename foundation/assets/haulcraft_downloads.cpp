@@ -51,10 +51,9 @@ Routine Haulcraft::ResolveAddresses(std::map<std::string, std::string> links) {
     for (const auto& link : links) {
         const std::string preference = AddressPreference(link.first);
         if (platform::Prefs().HasKey(preference)) continue;
-        const WebRequest request = RequestDownloadUrl(GetURLDownLoad(link.second));
-        const auto answered = WaitForRequest(request);
-        co_await answered;
-        if (const auto address = DownloadUrlFrom(request)) {
+        const StorageLookup lookup(GetURLDownLoad(link.second));
+        while (!lookup.IsDone()) co_await WaitFrames();
+        if (const auto address = lookup.DownloadUrl()) {
             platform::Prefs().SetString(preference, *address);
         } else {
             LogWarning("The address of {} cannot be resolved: {}", link.first, address.Error());
