@@ -3,7 +3,6 @@
 
 #include "decoration/deco_controller.h"
 #include "foundation/store/data_controller.h"
-#include "progression/hud/ui_controller.h"
 #include "tests/support/home_screen.h"
 #include "tests/support/prepared_save.h"
 #include "tests/support/screen_shapes.h"
@@ -16,9 +15,7 @@ class FurnishedRooms : public testing::TestWithParam<ScreenShape> {};
 TEST_P(FurnishedRooms, NoMenuCoversAPieceOrThePlaceForItsDesignButton) {
     HeadlessGame game;
     game.windowSize = Vec2(GetParam().width, GetParam().height);
-    StartAtHome(game, PreparedSave("1_1_36"));
-    UIController::instance->IsShowStarterPack = true;
-    WaitForCurtains(game);
+    StartInRoom(game, PreparedSave("1_1_36"));
     DecoController& deco = *DecoController::Instance();
     for (const HouseData& house : DataController::Instance().Catalogue.Houses()) {
         for (const DecoRoomData& room : house.Rooms) {

@@ -31,7 +31,8 @@ TEST(RealDownload, RoomsComeFromTheStorageOrElseTheCdnAndCanBeEntered) {
     };
     const auto download = [&](RoomId room) {
         game.Tap("SelectHouse/" + room.Text());
-        EXPECT_TRUE(awaitReally([room] { return !DecoController::Instance()->SelectHouse->IsDownloadingRoom(room.Text()); }));
+        EXPECT_TRUE(
+            awaitReally([room] { return !DecoController::Instance()->SelectHouse->IsDownloadingRoom(room.Text()); }));
         EXPECT_TRUE(Haulcraft::HasPredownload(room.BundleName()));
         return SelectHouseController::GetPlayerPrefLink(room.Text());
     };

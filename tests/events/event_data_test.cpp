@@ -2,6 +2,7 @@
 
 #include "events/ports.h"
 #include "foundation/startup/scene_controller.h"
+#include "progression/hud/ui_controller.h"
 #include "tests/support/event_game.h"
 #include "tests/support/home_screen.h"
 
@@ -36,6 +37,7 @@ protected:
     void GoHome() {
         SceneController::Instance().LoadScene(SceneName::GamePlay, false);
         WaitForScene(SceneName::GamePlay);
+        UIController::instance->IsShowStarterPack = true;
     }
 
     /// Puts what a current task needs on the board, and finishes it.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/startup/scene_controller.h"
+#include "progression/hud/ui_controller.h"
 #include "tests/support/event_game.h"
 #include "tests/support/home_screen.h"
 
@@ -30,6 +31,7 @@ protected:
     void GoHome() {
         Tap("Hud/Back");
         WaitForScene(SceneName::GamePlay);
+        UIController::instance->IsShowStarterPack = true;
         WaitForCurtains(*this);
     }
 

@@ -52,6 +52,7 @@ protected:
     void Enter() {
         EnterHome(game);
         listeners.Bind();
+        Home().IsShowStarterPack = false;
         WaitForCurtains(game);
     }
     /// A player who has got that far, and has the items of `readyTask` on the board.
