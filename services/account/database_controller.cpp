@@ -98,7 +98,7 @@ void DatabaseController::OnProbed(bool online) {
 
 void DatabaseController::OnFacebookAnswered() {
     if (!platform::Facebook().IsLoggedIn()) return GiveUpLogin();
-    StoreLoginType(LoginType::Facebook);
+    MarkLoggedIn(LoginType::Facebook);
     SignInToCloud(CloudCredential::Facebook(platform::Facebook().AccessToken()), [this](const auto& user) {
         if (user) return LookForRecord(user->UserId);
         LogWarning("The cloud sign-in failed: {}", user.Error());
@@ -106,9 +106,23 @@ void DatabaseController::OnFacebookAnswered() {
     });
 }
 
+// Should the game end before the saves are compared, the next run is logged in, and would push a bound save unseen.
+void DatabaseController::MarkLoggedIn(LoginType type) {
+    if (!login_->ignoreCheckData && Save().userID) {
+        login_->heldBinding = std::exchange(Save().userID, std::nullopt);
+        DataController::Instance().WriteSaveFile();
+    }
+    StoreLoginType(type);
+}
+
+void DatabaseController::RestoreBinding() {
+    if (login_->heldBinding) Save().userID = std::exchange(login_->heldBinding, std::nullopt);
+}
+
 void DatabaseController::OnTokenExpired() {
     platform::Prefs().DeleteKey(kLoginTypeKey);
     platform::Prefs().Save();
+    RestoreBinding();
     if (countLogin > 0) {
         Tell("txt_login_failed");
         return EndLogin(true);
@@ -158,7 +172,7 @@ void DatabaseController::OnRecordLookedFor(const Reading& record) {
     }
     if (!login_->isLoginFb) {
         LogInfo("Get data firebase IsCompleted : {}", login_->user);
-        StoreLoginType(LoginType::Apple);
+        MarkLoggedIn(LoginType::Apple);
     }
     if (!*record) LogInfo("isNoServerData");
     (*record ? login_->pulldata : login_->isNoServerData) = true;
@@ -188,11 +202,8 @@ void DatabaseController::PullRecord() {
 
 void DatabaseController::Reconcile() {
     const bool isAskedFor = !login_->ignoreCheckData;
-    if (CloudSaveWins(data, Save())) {
-        data.ClientID = login_->user;
-        ProgressAfterLogin(true);
-        return EndLogin(false);
-    }
+    RestoreBinding();
+    if (CloudSaveWins(data, Save())) return AdoptCloudSave();
     if (!login_->readFailed) {
         Save().userID = login_->user;
     } else {
@@ -202,6 +213,16 @@ void DatabaseController::Reconcile() {
     }
     DataController::Instance().WriteSaveFile();
     EndLogin(isAskedFor);
+}
+
+void DatabaseController::AdoptCloudSave() {
+    bool isWritten = false;
+    DataController::Instance().SaveWritten.Connect(*login_, [&isWritten] { isWritten = true; });
+    data.ClientID = login_->user;
+    ProgressAfterLogin(true);
+    // On a full disk the reload has brought back the save that lost, which must not reach the cloud.
+    if (!isWritten) Save().userID.reset();
+    EndLogin(false);
 }
 
 void DatabaseController::ProgressAfterLogin(bool writeOver) {

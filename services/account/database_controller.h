@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/ports.h"
@@ -18,6 +19,7 @@ namespace dwellmix {
 
 class AppleSignInController;
 class InGameNotification;
+enum class LoginType;
 
 class DatabaseController : public Manager<DatabaseController>, public ICloudSave {
 public:
@@ -76,6 +78,8 @@ private:
         bool ignoreCheckData = false;
         std::string user;
         bool readFailed = false;
+        /// The save's `userID`, while the save itself goes without.
+        std::optional<std::string> heldBinding;
 
         bool isRefused = false;
         bool isTokenExpired = false;
@@ -89,10 +93,13 @@ private:
     void OnProbed(bool online);
     void OnFacebookAnswered();
     void OnTokenExpired();
+    void MarkLoggedIn(LoginType type);
+    void RestoreBinding();
     void LookForRecord(const std::string& user);
     void OnRecordLookedFor(const Reading& record);
     void PullRecord();
     void Reconcile();
+    void AdoptCloudSave();
     void EndLogin(bool reload);
     void Tell(std::string_view key) const;
 

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "foundation/clock/global_timer.h"
@@ -10,6 +8,7 @@
 #include "foundation/toolkit/clone.h"
 #include "platform/files.h"
 #include "platform/nrbf.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/prepared_save.h"
 
 namespace dwellmix {
@@ -120,24 +119,6 @@ TEST(Save, AnUnreadableFileThatWillNotMoveIsNotOverwritten) {
     EXPECT_EQ(ReadFile(SavePath() + ".damaged").ValueOr(""), "a year of play");
     EXPECT_EQ(ReadSave().Gold, 100);
 }
-
-/// While it lives, a write fails once the file has a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tight{100, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit usual_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST(Save, AWriteThatFailsHalfwayLeavesTheOldFileAndTheNextOneTriesAgain) {
     HeadlessGame game;

@@ -5,6 +5,7 @@
 #include "progression/hud/ui_controller.h"
 #include "progression/ports.h"
 #include "tests/services/account/account_game.h"
+#include "tests/support/full_disk.h"
 
 namespace dwellmix {
 namespace {
@@ -122,13 +123,18 @@ TEST_P(Reconciliation, ASecondDeviceNeverLosesTheBetterSaveWhicheverRequestFails
     }
 }
 
-TEST_P(Reconciliation, AnUnreadCloudCopyIsNotOverwrittenEvenByItsOwnAccountsSave) {
-    const std::string user = AccountGame::UserId(GetParam());
-    AccountGame game;
+/// The account's own save, since overtaken on another device.
+void StartWithAStaleSave(AccountGame& game, const std::string& user) {
     GameData stale = AccountGame::SaveAfter(kFew, kLocalGold);
     stale.userID = user;
     AccountGame::PutInCloud(game.server, user, AccountGame::SaveAfter(kMore, kCloudGold));
     game.StartWith(stale);
+}
+
+TEST_P(Reconciliation, AnUnreadCloudCopyIsNotOverwrittenEvenByItsOwnAccountsSave) {
+    const std::string user = AccountGame::UserId(GetParam());
+    AccountGame game;
+    StartWithAStaleSave(game, user);
     int reads = 0;
     game.network.failsIf = [&](const HttpRequest& request) {
         return request.url.find(user) != std::string::npos && ++reads == 2;
@@ -141,6 +147,37 @@ TEST_P(Reconciliation, AnUnreadCloudCopyIsNotOverwrittenEvenByItsOwnAccountsSave
     game.Restart();
     game.Settle();
     EXPECT_EQ(ReadSave().Gold, kCloudGold);
+}
+
+TEST_P(Reconciliation, ClosingTheGameInTheMiddleOfALoginLeavesTheComparisonToTheNextRun) {
+    const std::string user = AccountGame::UserId(GetParam());
+    AccountGame game;
+    StartWithAStaleSave(game, user);
+    game.AskToLogIn(GetParam());
+    game.network.latency = 0.5F;
+    game.Tap("TestSheet/Alex");
+    ASSERT_TRUE(game.RunUntil(IsLoggedIn));
+    ASSERT_EQ(ReadSave().Gold, kLocalGold);
+
+    game.Close();
+    game.network.latency = 0;
+    game.Start();
+    game.Settle();
+    game.Push();
+    EXPECT_EQ(ReadSave().Gold, kCloudGold);
+    EXPECT_EQ(AccountGame::CloudRecord(game.server, user).GameData.value().Gold, kCloudGold);
+}
+
+TEST_P(Reconciliation, TheSaveThatLostIsNotPushedWhenAFullDiskBringsItBack) {
+    AccountGame game;
+    StartWithAStaleSave(game, AccountGame::UserId(GetParam()));
+    {
+        const FullDisk fullDisk;
+        game.LogIn(GetParam());
+    }
+    ASSERT_TRUE(IsLoggedIn());
+    game.Push();
+    EXPECT_EQ(AccountGame::CloudRecord(game.server, AccountGame::UserId(GetParam())).GameData.value().Gold, kCloudGold);
 }
 
 TEST_P(Reconciliation, ASilentLoginComparesOnlyASaveThatIsNotBound) {
