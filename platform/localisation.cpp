@@ -12,12 +12,13 @@ namespace {
 
 constexpr std::string_view kLanguagePreference = "language";
 
+/// The language chooser counts on this order.
 constexpr LanguageInfo kLanguages[] = {
     {"English", "en", "English"},      {"French", "fr", "Français"},       {"Japanese", "ja", "日本語"},
-    {"Korean", "ko", "한국어"},        {"Portuguese", "pt", "Português"},  {"Russian", "ru", "Русский"},
-    {"Spanish", "es", "Español"},      {"Italian", "it", "Italiano"},      {"Deutsche", "de", "Deutsch"},
-    {"Indonesian", "id", "Indonesia"}, {"Vietnamese", "vi", "Tiếng Việt"}, {"Chinese", "zh-CN", "简体中文"},
-    {"Hindi", "hi", "हिन्दी"},
+    {"Italian", "it", "Italiano"},     {"Korean", "ko", "한국어"},         {"Portuguese", "pt", "Português"},
+    {"Russian", "ru", "Русский"},      {"Spanish", "es", "Español"},       {"Deutsche", "de", "Deutsch"},
+    {"Indonesian", "id", "Indonesia"}, {"Vietnamese", "vi", "Tiếng Việt"}, {"Hindi", "hi", "हिन्दी"},
+    {"Chinese", "zh-CN", "简体中文"},
 };
 constexpr const LanguageInfo& kEnglish = kLanguages[0];
 

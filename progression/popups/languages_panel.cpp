@@ -12,8 +12,8 @@ void LanguagesPanel::OnEnable() {
     OnShow(PanelType::LanguagesPanel);
 }
 
-void LanguagesPanel::OnClickToggle(const LanguageInfo& language, bool on) {
-    if (on) platform::Localisation().SetLanguage(language.name);
+void LanguagesPanel::OnClickToggle(ELanguage language, bool on) {
+    if (on) platform::Localisation().SetLanguage(AllLanguages()[std::size_t(language)].name);
     MarkCurrent();
 }
 

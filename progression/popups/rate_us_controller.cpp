@@ -2,8 +2,10 @@
 
 #include "foundation/widgets/animated_popup.h"
 #include "platform/preferences.h"
+#include "platform/scene/instantiate.h"
 #include "platform/settings.h"
 #include "platform/url.h"
+#include "progression/popups/rate_us_layout.h"
 #include "progression/popups/support_mail.h"
 
 namespace dwellmix {
@@ -18,6 +20,12 @@ constexpr float kPulseSeconds = 0.5F;
 
 void OpenStorePage() {
     platform::OpenUrl(platform::Settings().String("storeUrl"));
+}
+
+SceneObject& RateUsController::Spawn(SceneObject& parent) {
+    SceneObject& popup = Instantiate(BuildRateUs, parent);
+    popup.SetActive(true);
+    return popup;
 }
 
 bool RateUsController::HasRated() {
@@ -59,13 +67,17 @@ void RateUsController::OnClick5Stars() {
 }
 
 void RateUsController::OnClick4Stars() {
-    Instantiate(pfFeedback, *Object().Parent()).SetActive(true);
+    FeedbackController::Spawn(*Object().Parent());
     OnHide();
 }
 
 void RateUsController::OnHide() {
     BasePanel::OnHide();
     view->Discard();
+}
+
+void FeedbackController::Spawn(SceneObject& parent) {
+    Instantiate(BuildFeedback, parent).SetActive(true);
 }
 
 void FeedbackController::OnClickSendEmail() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "foundation/widgets/base_panel.h"
-#include "platform/scene/instantiate.h"
 #include "platform/scene/tween.h"
 
 namespace dwellmix {
@@ -18,7 +17,6 @@ class RateUsController : public BasePanel {
 public:
     static constexpr int kAllStars = 5;
 
-    Template pfFeedback;
     Ref<AnimatedPopup> view;
     std::vector<Ref<SceneObject>> stars;
     Ref<SceneObject> continueBtn;
@@ -27,6 +25,7 @@ public:
     Ref<SceneObject> Type1;
     Ref<SceneObject> Type2;
 
+    static SceneObject& Spawn(SceneObject& parent);
     static bool HasRated();
 
     /// `star` counts from 1.
@@ -48,6 +47,8 @@ private:
 class FeedbackController : public Component {
 public:
     Ref<AnimatedPopup> view;
+
+    static void Spawn(SceneObject& parent);
 
     void OnClickSendEmail();
     void OnClickClose();

@@ -29,17 +29,6 @@ Conversation GuideAsks(SceneObject& parent, const char* name, const char* titleK
     return {popup, side};
 }
 
-SceneObject& BuildFeedback(SceneObject& parent) {
-    const auto [popup, answers] = GuideAsks(parent, "Feedback", "txt_feedback", "guide_think", "txt_feedback_des");
-    auto& panel = popup.root.Add<FeedbackController>();
-    panel.view = popup.view;
-    popup.close.OnClick(panel, &FeedbackController::OnClickClose);
-    kit::Icon(answers, "Letter", "icon_mail", {.at = {0, -4}, .size = {190, 190}});
-    kit::TextButton(answers, "Send", Material::Leaf, "txt_feedback_send", kButtonPlace)
-        .button.OnClick(panel, &FeedbackController::OnClickSendEmail);
-    return popup.root;
-}
-
 void AddStars(SceneObject& form, RateUsController& panel) {
     SceneObject& row = kit::Row(form, "Stars", {.at = {0, 4}}, 4);
     for (int star = 1; star <= RateUsController::kAllStars; ++star) {
@@ -71,12 +60,22 @@ SceneObject& BuildRateUs(SceneObject& parent) {
     const auto [popup, answers] = GuideAsks(parent, "RateUs", "txt_rate_us", "guide_wave", "txt_rate_us_des");
     auto& panel = popup.root.Add<RateUsController>();
     panel.view = popup.view;
-    panel.pfFeedback = {"Feedback", BuildFeedback};
     popup.close.OnClick(panel, &RateUsController::OnClickClose);
     panel.Type1 = answers.AddChild("Type1", Placement::Fill());
     AddStars(*panel.Type1, panel);
     panel.Type2 = answers.AddChild("Type2", Placement::Fill());
     AddShortcuts(*panel.Type2, panel);
+    return popup.root;
+}
+
+SceneObject& BuildFeedback(SceneObject& parent) {
+    const auto [popup, answers] = GuideAsks(parent, "Feedback", "txt_feedback", "guide_think", "txt_feedback_des");
+    auto& panel = popup.root.Add<FeedbackController>();
+    panel.view = popup.view;
+    popup.close.OnClick(panel, &FeedbackController::OnClickClose);
+    kit::Icon(answers, "Letter", "icon_mail", {.at = {0, -4}, .size = {190, 190}});
+    kit::TextButton(answers, "Send", Material::Leaf, "txt_feedback_send", kButtonPlace)
+        .button.OnClick(panel, &FeedbackController::OnClickSendEmail);
     return popup.root;
 }
 

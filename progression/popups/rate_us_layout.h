@@ -5,7 +5,8 @@
 
 namespace dwellmix {
 
-/// Hidden at first; it destroys itself when closed.
+/// Each is hidden at first, and destroys itself when closed.
 SceneObject& BuildRateUs(SceneObject& parent);
+SceneObject& BuildFeedback(SceneObject& parent);
 
 }  // namespace dwellmix

@@ -66,8 +66,7 @@ void SettingPanelController::OnClickLanguageBtn() {
 }
 
 void SettingPanelController::OnClickRateUs() {
-    rateUs_ = Instantiate(pfRateUs, *Object().Parent());
-    rateUs_->SetActive(true);
+    rateUs_ = RateUsController::Spawn(*Object().Parent());
 }
 
 void SettingPanelController::OnClickContactUs() {

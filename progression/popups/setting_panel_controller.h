@@ -13,7 +13,6 @@ class Toggle;
 class SettingPanelController : public Component, public IHomeSettings {
 public:
     Template pfLanguages;
-    Template pfRateUs;
     Ref<AnimatedPopup> settingPanel;
     Ref<SceneObject> BtnFBLogin;
     Ref<SceneObject> BtnFBLogged;

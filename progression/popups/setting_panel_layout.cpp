@@ -6,7 +6,6 @@
 #include "foundation/widgets/button_click_audio.h"
 #include "foundation/widgets/kit.h"
 #include "progression/popups/languages_panel.h"
-#include "progression/popups/rate_us_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -17,14 +16,24 @@ using Panel = SettingPanelController;
 /// Shared by the language chooser, so that it covers the settings exactly.
 constexpr Vec2 kWindowSize{1400, 820};
 
-void AddLanguage(SceneObject& list, LanguagesPanel& panel, const LanguageInfo& language) {
+/// In the order of `ELanguage`.
+constexpr void (LanguagesPanel::*kLanguageHandlers[])(bool) = {
+    &LanguagesPanel::OnClickEnglishToggle,  &LanguagesPanel::OnClickFrenchToggle,
+    &LanguagesPanel::OnClickJapaneseToggle, &LanguagesPanel::OnClickItalianoToggle,
+    &LanguagesPanel::OnClickKoreanToggle,   &LanguagesPanel::OnClickPortugueseToggle,
+    &LanguagesPanel::OnClickRussianToggle,  &LanguagesPanel::OnClickSpanishToggle,
+    &LanguagesPanel::OnClickDeutschToggle,  &LanguagesPanel::OnClickIndoToggle,
+    &LanguagesPanel::OnClickVietToggle,     &LanguagesPanel::OnClickHindiToggle,
+    &LanguagesPanel::OnClickChineseToggle};
+
+Toggle& AddLanguage(SceneObject& list, const LanguageInfo& language) {
     SceneObject& card = kit::Plate(list, std::string(language.name), "card", {.size = {308, 144}}).Object();
     card.Add<ButtonClickAudio>().btnClickAudio = "sfx_click";
     auto& toggle = card.Add<Toggle>();
     toggle.onView = kit::Plate(card, "Chosen", "card_done", Placement::Fill()).Object();
     kit::Icon(*toggle.onView, "Mark", "mark_done", {{-22, -20}, {56, 56}, anchor::TopRight});
     kit::Label(card, "Name", kit::Ink(38), {.at = {0, 4}, .size = {270, 90}}).SetText(std::string(language.ownName));
-    toggle.Changed.Connect(panel, [&panel, &language](bool on) { panel.OnClickToggle(language, on); });
+    return toggle;
 }
 
 SceneObject& BuildLanguages(SceneObject& parent) {
@@ -35,7 +44,9 @@ SceneObject& BuildLanguages(SceneObject& parent) {
     popup.close.OnClick(panel, &LanguagesPanel::OnClickClose);
 
     SceneObject& grid = kit::Grid(popup.body, "List", {}, 4, {16, 18});
-    for (const LanguageInfo& language : AllLanguages()) AddLanguage(grid, panel, language);
+    for (std::size_t i = 0; i < std::size(kLanguageHandlers); ++i) {
+        AddLanguage(grid, AllLanguages()[i]).Changed.Connect(panel, kLanguageHandlers[i]);
+    }
     return popup.root;
 }
 
@@ -98,7 +109,6 @@ SettingPanelController& BuildSettingPanel(SceneObject& parent) {
     auto& panel = popup.root.Add<Panel>();
     panel.settingPanel = popup.view;
     panel.pfLanguages = {"LanguagesPanel", BuildLanguages};
-    panel.pfRateUs = {"RateUs", BuildRateUs};
     panel.DownloadAll = BuildDownloadAll(parent);
     popup.close.OnClick(panel, &Panel::OnClickClose);
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/devtools/debugger_window.h"
+#include "foundation/devtools/device_id_data.h"
 #include "foundation/store/data_controller.h"
 #include "platform/localisation.h"
 #include "platform/scene/widgets/text_input.h"
@@ -27,6 +28,12 @@ void AddItem(HeadlessGame& game, std::string_view id) {
 
 std::size_t ItemsOnBoard() {
     return BoardController::InPlay().Object().GetAllInChildren<IItem>().size();
+}
+
+TEST(DevToolsTest, OnlyAWholeIdIsListed) {
+    const DeviceIdData listed{{"abc", "def"}};
+    EXPECT_TRUE(listed.CheckDeviceId("def"));
+    EXPECT_FALSE(listed.CheckDeviceId("ab") || listed.CheckDeviceId(""));
 }
 
 TEST(DevToolsTest, NothingShowsOnAnUnlistedDevice) {

@@ -96,6 +96,15 @@ TEST_F(SettingsTest, ALanguageShowsAtOnceAndIsTheOnlyOneMarked) {
     EXPECT_EQ(game.TextOf("Hud/Play"), "开始");
 }
 
+TEST_F(SettingsTest, EveryCardChoosesItsOwnLanguage) {
+    Open();
+    Visit("SettingPanel/Language");
+    for (const LanguageInfo& language : AllLanguages()) {
+        game.Tap(fmt::format("LanguagesPanel/{}", language.name));
+        EXPECT_EQ(platform::Localisation().CurrentLanguage().name, language.name);
+    }
+}
+
 TEST_F(SettingsTest, NoLabelOfTheHomeScreenStaysInTheOldLanguage) {
     auto texts = *FromJson<std::map<std::string, std::string>>(*platform::Files().ReadPackaged("texts/English.json"));
     for (auto& [key, text] : texts) text = "¤" + text;
@@ -235,6 +244,32 @@ TEST_F(SettingsTest, TheGiftCodePanelOpensOverIt) {
     Visit("SettingPanel/GiftCode");
     EXPECT_TRUE(game.ShowsText(Translate("txt_gift_code_des")));
     EXPECT_FALSE(game.CanTap("SettingPanel/Music"));
+
+    game.Tap("GiftCodePanel/Code");
+    game.Type("WELCOMEHOME");
+    Visit("GiftCodePanel/Send");
+    game.WaitFor("RewardPanel");
+    game.Run(0.4);
+    EXPECT_FALSE(game.Exists("GiftCodePanel") || game.IsShown("SettingPanel"));
+}
+
+TEST_F(SettingsTest, EveryPopupOpensAndClosesOnTheNarrowestAndTheWidestScreen) {
+    Open();
+    const std::pair<const char*, std::string> popups[] = {{"SettingPanel/Language", "LanguagesPanel"},
+                                                          {"SettingPanel/GiftCode", "GiftCodePanel"},
+                                                          {"SettingPanel/Rate", "RateUs"},
+                                                          {"SettingPanel/LogIn", "LoginPanel"}};
+    for (const auto& [width, height] : {std::pair(960, 720), std::pair(1260, 540)}) {
+        game.SetWindowSize(width, height);
+        game.Step();
+        game.Screenshot(fmt::format("settings_{}", width));
+        for (const auto& [button, popup] : popups) {
+            Visit(button);
+            game.Screenshot(fmt::format("settings_{}_{}", width, popup));
+            Visit((popup + "/Close").c_str());
+            EXPECT_FALSE(game.Exists(popup)) << popup << " at " << width;
+        }
+    }
 }
 
 }  // namespace
