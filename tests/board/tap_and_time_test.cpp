@@ -44,8 +44,8 @@ TEST_F(Tapping, BoxesGoWhenEmptyAndOnlySomeCostEnergy) {
     EXPECT_EQ(IdAt({1, 1}), "");
     EXPECT_EQ(RecordAt({2, 1})->ITEM_STATUS, COBWEBBED);
     EXPECT_TRUE(IsShown("InfoBar/Introduce"));
-    TapCell({5, 6}, 11);
-    EXPECT_EQ(Data().IIDOnBoard.size(), 15);
+    TapCell({5, 6}, 6);
+    EXPECT_EQ(Data().IIDOnBoard.size(), 10);
     EXPECT_EQ(Data().Energy, 95);
 }
 

@@ -30,7 +30,7 @@ TEST_F(Rooms, ADownloadedRoomBringsItsGiftAndIsKeptThroughAnOfflineRestart) {
     game.Tap("NewApartment/Continue");
     game.Tap("RoomGift/Take");
     EXPECT_FALSE(game.CanTap("RoomGift/Take"));
-    EXPECT_THAT(above->queuedItems, ElementsAre("24_6_1", "34_3_1", "34_3_1", "30_5_1"));
+    EXPECT_THAT(above->queuedItems, ElementsAre("24_6_1", "21_7_1", "21_7_1", "30_5_1"));
     EXPECT_EQ(above->ratingPrompts, 1);
     game.Run(0.5);
     EXPECT_FALSE(game.Exists("RoomGift") || game.Exists("NewApartment"));

@@ -15,7 +15,7 @@ constexpr int kCooldownGraceSeconds = 2;
 KeyValues LadderRewards() {
     using namespace LadderReward;
     return {{Coin, "20"},   {Energy, "10"}, {Gem, "2"}, {Coin, "30"},   {"23_6_1", "1"},
-            {Energy, "15"}, {Coin, "40"},   {Gem, "3"}, {Energy, "20"}, {"21_7_1", "1"},
+            {Energy, "15"}, {Coin, "40"},   {Gem, "3"}, {Energy, "20"}, {"34_3_1", "1"},
             {Coin, "60"},   {Energy, "25"}, {Gem, "5"}, {Coin, "80"},   {"27_4_1", "1"},
             {Energy, "30"}, {Coin, "100"},  {Gem, "8"}, {Energy, "50"}, {"24_6_1", "1"}};
 }
