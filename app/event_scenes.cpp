@@ -23,7 +23,7 @@ UIEventController& BuildEventScene(SceneObject& root, const std::string& bundle,
     Port<IEventTaskPanel>::Bind(*hud.TaskEventPanelController);
     Port<ITaskBadge>::Bind(*hud.TaskEventPanelController);
     AddCheatInEvent(BuildDevTools(root, root));
-    Port<IEventShop>::Bind(BuildEventShop(hud.Object(), hud));
+    Port<UIShop>::Bind(BuildEventShop(hud.Object(), hud));
     return hud;
 }
 

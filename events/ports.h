@@ -51,9 +51,9 @@ public:
 };
 
 /// The shop of an event scene.
-class IEventShop {
+class UIShop {
 public:
-    virtual ~IEventShop() = default;
+    virtual ~UIShop() = default;
 
     /// For a currency that is short, or whose counter's plus was pressed.
     virtual void OnShow(ShopPage /*page*/) {}
@@ -65,8 +65,8 @@ public:
 inline IEventCoach& EventCoach() {
     return Port<IEventCoach>::Get();
 }
-inline IEventShop& EventShop() {
-    return Port<IEventShop>::Get();
+inline UIShop& EventShop() {
+    return Port<UIShop>::Get();
 }
 inline IEventHud& EventHud() {
     return Port<IEventHud>::Get();

@@ -12,7 +12,7 @@ namespace dwellmix {
 class Event1ShopTabItem_ItemController;
 class ShopPackageController;
 
-class ShopEvent1Controller : public Component, public IEventShop {
+class ShopEvent1Controller : public Component, public UIShop {
 public:
     Ref<ShopWindow> Contain;
     std::vector<Ref<ShopPackageController>> packs;
