@@ -101,6 +101,8 @@ private:
 
     bool isCountDownStarter = false;
     bool isShowStarter = false;
+    /// Filled when the boxes are first shown.
+    std::vector<int> ShopTabBoxBaseCost;
     double lastVideoRefresh_ = 0;
     RoutineHandle countDown_;
 };

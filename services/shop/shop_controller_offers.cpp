@@ -146,11 +146,16 @@ void ShopController::ShowRefreshAdsQuota(int quota) {
 }
 
 int ShopController::PriceOfBox(std::size_t box) const {
-    const auto* item = DataController::Instance().GetItemDataBase(ShopTabBoxID[box]);
-    return BoxPrice(item ? item->Cost : 0, BoxesBought(box));
+    return BoxPrice(ShopTabBoxBaseCost[box], BoxesBought(box));
 }
 
 void ShopController::SetUpBoxes() {
+    if (ShopTabBoxBaseCost.empty()) {
+        for (const auto id : ShopTabBoxID) {
+            const auto* item = DataController::Instance().GetItemDataBase(id);
+            ShopTabBoxBaseCost.push_back(item ? item->Cost : 0);
+        }
+    }
     for (std::size_t box = 0; box < boxes.size(); ++box) boxes[box].price->SetText(std::to_string(PriceOfBox(box)));
 }
 

@@ -1,9 +1,9 @@
 #include "services/shop/purchase/store_listener.h"
 
-#include <algorithm>
-
 #include "foundation/store/data_controller.h"
 #include "services/shop/purchase/custom_iap_button.h"
+#include "services/shop/purchase/grant_journal.h"
+#include "services/shop/purchase/iap_pack_helper.h"
 #include "services/shop/purchase/iap_transaction_status.h"
 
 namespace dwellmix {
@@ -16,6 +16,8 @@ void StoreListener::OnCreate() {
     platform::Purchasing().Completed.Connect(*this, &StoreListener::OnCompleted);
     platform::Purchasing().Failed.Connect(*this, &StoreListener::OnFailed);
     DataController::Instance().SaveWritten.Connect(*this, &StoreListener::ConfirmGrants);
+    for (const std::string& transactionId : GrantJournal::Saved()) platform::Purchasing().Confirm(transactionId);
+    GrantJournal::Clear();
 }
 
 void StoreListener::AddButton(CustomIAPButton& button) {
@@ -28,16 +30,22 @@ void StoreListener::RemoveButton(CustomIAPButton& button) {
 
 std::vector<Purchase> StoreListener::Ungranted() const {
     auto purchases = platform::Purchasing().Unconfirmed();
-    std::erase_if(purchases, [this](const Purchase& purchase) {
-        return std::ranges::any_of(unsaved_, [&](const Grant& grant) {
-            return grant.transactionId == purchase.transactionId && grant.IsInPlay();
-        });
-    });
+    const auto granted = GrantsInPlay();
+    std::erase_if(purchases, [&](const Purchase& purchase) { return Contains(granted, purchase.transactionId); });
     return purchases;
 }
 
 void StoreListener::MarkGranted(const Purchase& purchase) {
     unsaved_.push_back({purchase.transactionId, DataController::Instance().ShareGameData()});
+    GrantJournal::Write(GrantsInPlay());
+}
+
+std::vector<std::string> StoreListener::GrantsInPlay() const {
+    std::vector<std::string> transactionIds;
+    for (const Grant& grant : unsaved_) {
+        if (grant.IsInPlay()) transactionIds.push_back(grant.transactionId);
+    }
+    return transactionIds;
 }
 
 CustomIAPButton* StoreListener::ButtonOf(std::string_view productId) const {
@@ -54,7 +62,8 @@ void StoreListener::OnCompleted(const Purchase& purchase) {
         return IAPTransactionStatus::Instance().ShowStatus(true, purchase.productId, {});
     }
     button->PurchaseCompleted.Emit();
-    MarkGranted(purchase);
+    // A tile whose pack the table lacks had nothing to give. The purchase stays owed, for the packaged table to pay.
+    if (IAPPackHelper::GetPack(purchase.productId)) MarkGranted(purchase);
     DataController::Instance().SaveData(false);
 }
 
@@ -64,9 +73,10 @@ void StoreListener::OnFailed(const std::string& productId, PurchaseFailure reaso
 }
 
 void StoreListener::ConfirmGrants() {
-    for (const Grant& grant : std::exchange(unsaved_, {})) {
-        if (grant.IsInPlay()) platform::Purchasing().Confirm(grant.transactionId);
-    }
+    if (unsaved_.empty()) return;
+    for (const std::string& transactionId : GrantsInPlay()) platform::Purchasing().Confirm(transactionId);
+    unsaved_.clear();
+    GrantJournal::Clear();
 }
 
 }  // namespace dwellmix

@@ -24,6 +24,7 @@ public:
     /// The goods are in the save in play: the next time that it is written, the store is told.
     void MarkGranted(const Purchase& purchase);
 
+    /// Confirms what the last run saved and did not live to confirm. Nothing may have been saved in this run yet.
     void OnCreate() override;
 
 private:
@@ -35,6 +36,7 @@ private:
         bool IsInPlay() const;
     };
 
+    std::vector<std::string> GrantsInPlay() const;
     CustomIAPButton* ButtonOf(std::string_view productId) const;
     void OnCompleted(const Purchase& purchase);
     void OnFailed(const std::string& productId, PurchaseFailure reason);

@@ -4,6 +4,7 @@
 
 #include "platform/purchasing.h"
 #include "platform/scene/widgets/button.h"
+#include "services/shop/purchase/store_listener.h"
 #include "tests/services/shop/shop_game.h"
 
 namespace dwellmix {
@@ -139,6 +140,36 @@ TEST(Purchase, TheStoreIsNotToldUntilTheGrantHasBeenSaved) {
     std::filesystem::remove(path);
     game.SetPaused(true);
     EXPECT_EQ(OwedByStore(), 0U);
+    EXPECT_EQ(ReadSave().Gold, gold + kSmallCoinPack);
+}
+
+TEST(Purchase, DeathOnEitherSideOfTheSavePaysOnce) {
+    for (const bool isSaved : {false, true}) {
+        SCOPED_TRACE(isSaved ? "after the save" : "before the save");
+        ShopGame game;
+        game.Browse("Coins");
+        const int gold = game.Save().Gold;
+        game.Tap("coin1/Buy");
+        game.Find<Button>("TestSheet/Buy").Clicked.Emit();
+
+        // The listener's own steps, which a test cannot stop half way.
+        game.Save().Gold += kSmallCoinPack;
+        StoreListener::Instance().MarkGranted(platform::Purchasing().Unconfirmed().at(0));
+        if (isSaved) WriteSave(game.Save());
+
+        ComeBack(game);
+        EXPECT_EQ(ReadSave().Gold, gold + kSmallCoinPack);
+        EXPECT_EQ(OwedByStore(), 0U);
+    }
+}
+
+TEST(Purchase, APackThatTheShopsTableLacksIsStillDelivered) {
+    ShopGame game;
+    game.SetPackaged("tables/IAP_Config.json", R"({"packs": []})");
+    game.Browse("Coins");
+    const int gold = game.Save().Gold;
+    game.Purchase("coin1");
+    ComeBack(game);
     EXPECT_EQ(ReadSave().Gold, gold + kSmallCoinPack);
 }
 
