@@ -1,5 +1,6 @@
 // Tells a run which purchases the one before it had saved, but not confirmed to the store, when it died.
-// The save cannot say so itself, so a preference notes the purchases together with the save file as it was without them.
+// The save cannot say so itself, so a preference notes the purchases together with the save file as it was without
+// them.
 #pragma once
 
 #include <string>

@@ -85,21 +85,25 @@ TEST_F(FreeVideos, OfflineTheLadderSaysSoAndStaysOpen) {
 }
 
 TEST_F(FreeVideos, AFruitlessVisitToTheShopOpensTheLadderOnceInHalfAnHour) {
-    struct Shop : Tracked, IHomeShop {
-        bool fruitless = false;
-        bool CanOfferRelaxCorner() const override { return fruitless; }
-    } shop;
     Start();
-    Port<IHomeShop>::Bind(shop);
-    IFreeVideos& ladder = Port<IFreeVideos>::Get();
-    EXPECT_FALSE(ladder.CheckShowRelaxCorner());
-    shop.fruitless = true;
-    EXPECT_TRUE(ladder.CheckShowRelaxCorner());
-    game.Tap("VideoAdsPanel/Close");
+    const auto visit = [&](bool buy) {
+        game.Tap("ShopButton");
+        game.Run(0.6);
+        game.Tap("Signs/Items");
+        game.Run(2);
+        if (buy) game.Tap("Refresh/Buy");
+        game.Tap("ShopPanel/Close");
+        game.Run(0.5);
+        const bool isOffered = game.IsShown("VideoAdsPanel");
+        if (isOffered) game.Tap("VideoAdsPanel/Close");
+        return isOffered;
+    };
+    EXPECT_FALSE(visit(true));
+    EXPECT_TRUE(visit(false));
     game.GoAway(29 * kSecondsPerMinute);
-    EXPECT_FALSE(ladder.CheckShowRelaxCorner());
+    EXPECT_FALSE(visit(false));
     game.GoAway(kSecondsPerMinute);
-    EXPECT_TRUE(ladder.CheckShowRelaxCorner());
+    EXPECT_TRUE(visit(false));
 }
 
 TEST_F(FreeVideos, ANewPlayerHasNoLadder) {
@@ -145,20 +149,21 @@ TEST_F(NoAds, AVideoBuysASpellAndCostsTwoOfTheQuota) {
     EXPECT_FALSE(IsOffered());
 }
 
-TEST_F(NoAds, TheOtherWayLeadsToTheShop) {
-    struct Shop : Tracked, IHomeShop {
-        std::vector<ShopPage> opened;
-        void OnShow(ShopPage page) override { opened.push_back(page); }
-    } shop;
+TEST_F(NoAds, TheOtherWayLeadsToTheShopWhereTheSmallestPackEndsInterstitials) {
     GameData save = PreparedSave(kInterstitialTask);
     save.canShowRemoveAds = 2;
     Start(save);
-    Port<IHomeShop>::Bind(shop);
     game.Tap("NoAds");
     game.Tap("NoAdsPanel/Buy");
-    game.Run(0.5);
-    EXPECT_THAT(shop.opened, ElementsAre(ShopPage::Coins));
+    game.Run(2);
     EXPECT_FALSE(game.Exists("NoAdsPanel"));
+
+    game.Tap("coin1/Buy");
+    game.Tap("TestSheet/Buy");
+    game.Tap("ShopPanel/Close");
+    game.Run(0.5);
+    EXPECT_FALSE(AskForInterstitial());
+    EXPECT_FALSE(IsOffered());
 }
 
 using Subscribing = AdsGame;

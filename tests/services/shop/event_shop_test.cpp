@@ -39,7 +39,7 @@ TEST(EventShop, EachEventSellsItsOwnItemsAndPacksThatAreNoSale) {
         game.clock.Set({2021, 12, 28, 10});
         game.Prepare(event);
         game.Open(event);
-        game.SetWindowSize(1920, event == 2 ? 1440 : 1080);
+        game.SetWindowSize(event == 1 ? 2520 : 1920, event == 2 ? 1440 : 1080);
         game.Tap("ShopButton");
         game.Run(1);
         game.Screenshot(fmt::format("shop_event_{}", event));

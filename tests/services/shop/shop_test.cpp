@@ -123,6 +123,7 @@ TEST(Shop, DailyOffersNeedTheNetworkAndMoveToTheEndOnceClaimed) {
     game.network.online = true;
     game.Run(3);
 
+    EXPECT_EQ(game.TextOf("Offer0/Name"), "Piggy Bank");
     Watch(game, "Offer0");
     Watch(game, "Offer1");
     const GameData saved = ReadSave();
@@ -171,16 +172,17 @@ TEST(Shop, ASlotThatTheTableCannotFillIsHidden) {
     EXPECT_FALSE(game.IsShown("Slot2"));
 }
 
-TEST(Shop, EveryPageIsWithinReachOnEitherScreenShape) {
-    for (const int height : {1080, 1440}) {
+TEST(Shop, EveryPageIsWithinReachOnEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1920, 1440}, {2520, 1080}}) {
         ShopGame game;
         game.clock.Set({2021, 12, 28, 10});
         game.Arrive();
-        game.SetWindowSize(1920, height);
+        game.SetWindowSize(width, height);
+        const std::string shape = fmt::format("{}x{}", width, height);
         const auto look = [&](const std::string& page, const char* first, const char* last) {
             game.Run(0.6);
             EXPECT_TRUE(game.CanTap(first) && game.CanTap(last)) << page;
-            game.Screenshot(fmt::format("shop_{}_{}", height, page));
+            game.Screenshot(fmt::format("shop_{}_{}", shape, page));
         };
         look("Starter", "Starter/starter1/Buy", "Starter/spoffer2/Buy");
         game.Leave();
