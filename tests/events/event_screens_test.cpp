@@ -32,6 +32,7 @@ TEST_P(EventShapes, TheTimedEventKeepsItsButtonsOnScreen) {
     Arrive(SceneName::GamePlayEvent);
     Check("timed");
     Visit("Hud/Tasks", "EventTaskPanel");
+    DataController::Instance().AddDoneTutorial("Event_Gameplay_0015");
     Visit("Hud/EventLevel", "EventLevelPanel");
 
     Event().Level = 6;
