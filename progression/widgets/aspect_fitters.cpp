@@ -50,7 +50,8 @@ float CanvasDynamicAdjust::MatchFor(Vec2 screenSize) {
 void CanvasDynamicAdjust::OnCreate() {
     const Vec2 screen = Stage::Current().ScreenSize();
     const Vec2 fit = screen / kDesignSize;
-    const float match = MatchFor(screen);
+    // Beyond 4:3 and 19:9 the design keeps fitting the width or the height, as a canvas scaler's blend does.
+    const float match = std::clamp(MatchFor(screen), 0.0F, 1.0F);
     Object().scale = Vec2{std::pow(fit.x, 1 - match) * std::pow(fit.y, match)};
 }
 

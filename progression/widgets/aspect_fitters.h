@@ -34,7 +34,7 @@ public:
     void OnCreate() override;
 };
 
-/// Scales its object so that the design matches the screen's width at 4:3 and its height at 19:9.
+/// Scales its object so that the design matches the screen's width up to 4:3 and its height from 19:9.
 class CanvasDynamicAdjust : public Component {
 public:
     /// 0 for the width and 1 for the height; it goes beyond both on screens of more extreme shapes.

@@ -76,7 +76,10 @@ TEST_F(LayoutWidgets, SizesChangeOnlyOnScreensOfAboutTheirRatio) {
 }
 
 TEST_F(LayoutWidgets, ACanvasMatchesTheWidthOfASquarishScreenAndTheHeightOfAWideOne) {
-    for (const auto& [size, scale] : {std::pair{Vec2{960, 720}, 0.5F}, {{4560, 2160}, 2}}) {
+    for (const auto& [size, scale] : {std::pair{Vec2{960, 720}, 0.5F},
+                                      {{4560, 2160}, 2},
+                                      {{1680, 720}, 720.0F / 1080},
+                                      {{900, 900}, 900.0F / 1920}}) {
         game.GetStage().SetScreenSize(size);
         const auto& canvas = game.Scene().AddChild("Canvas").Add<CanvasDynamicAdjust>();
         game.Step();
