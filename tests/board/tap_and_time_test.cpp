@@ -27,6 +27,15 @@ TEST_F(Tapping, AProducerDropsItsScriptFirstForEnergyAsFastAsItIsTapped) {
     EXPECT_THAT(above->asked, ElementsAre("buy energy"));
 }
 
+TEST_F(Tapping, OnlyTheFirstScriptOfAProducerCounts) {
+    save.ListInitItemIDs = {{"1_2", {}}, {"1_2", {"9_1_1"}}};
+    Put("1_2_4", {3, 3});
+    Open();
+    TapCell({3, 3}, 2);
+    EXPECT_THAT(IdAt({4, 3}), testing::MatchesRegex("[34]_1_[12]"));
+    EXPECT_THAT(Data().ListInitItemIDs[1].DropIDs, ElementsAre("9_1_1"));
+}
+
 TEST_F(Tapping, AFullBoardCostsNothingAndSuggestsTheInventory) {
     Put("1_2_4", {3, 3});
     FillBoard();
