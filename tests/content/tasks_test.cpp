@@ -106,6 +106,18 @@ TEST(Tasks, ThoseThatOtherTablesAndTheGameWaitForExist) {
     }
 }
 
+// Finishing the final task reports the end of the content, so no other task may still be open then.
+TEST(Tasks, NoneIsLeftWhenTheFinalTaskIsDone) {
+    const std::string final = ReadTable<VersionApp>("version_data").FinalTask;
+    TRACE_ROW("version_data", final);
+    const auto doneBefore = TasksDoneBefore(Home());
+    ASSERT_TRUE(doneBefore.contains(final)) << "it never becomes current";
+    for (const auto& task : Home().tasks) {
+        if (task.TaskID == final) continue;
+        EXPECT_TRUE(doneBefore.at(final).contains(task.TaskID)) << task.TaskID << " may still be open";
+    }
+}
+
 // Until the login task is done, it is the arrival of a currency that gives the player the screen back.
 TEST(Tasks, EachThatCanComeBeforeTheLoginTaskPaysACurrency) {
     const auto isCurrency = [](const KeyValue& reward) {
