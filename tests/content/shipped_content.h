@@ -74,6 +74,8 @@ struct RecipeItem {
     std::string ItemID;
     /// What each slot accepts, without the slots that the item lacks.
     std::vector<std::vector<std::string>> slots;
+    /// The item that each of those slots shows while it is empty.
+    std::vector<std::string> slotIcons;
     std::vector<Recipe> Receipts;
 
     void Fields(JsonFields& field);
