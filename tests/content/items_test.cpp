@@ -94,6 +94,29 @@ TEST(Items, ChainsAreUnbrokenAndListed) {
     }
 }
 
+// Events share some chains, such as their experience, so only the home board's producers are all listed.
+TEST(Items, TheChainPanelShowsEveryHomeSourceOfAChain) {
+    constexpr std::size_t kSourcesShown = 3;
+    const ChainTable chains = ReadRows<KeyValueMaxLevel>("Info_Max_Level");
+    for (const auto& chain : chains) {
+        TRACE_ROW("Info_Max_Level", chain.Key);
+        EXPECT_LE(CommaList(chain.Source).size(), kSourcesShown) << "the chain panel has room for three";
+    }
+    for (const auto& item : Home().items) {
+        TRACE_ROW("Item_Data", item.ID);
+        for (const auto* drops : {&item.DropItem, &item.SubTypeDrop}) {
+            for (const auto& drop : *drops) {
+                const auto* chain = chains.Find(ItemId::Parse(drop.Key).chain);
+                ASSERT_TRUE(chain) << "Info_Max_Level lacks the chain of " << drop.Key;
+                EXPECT_TRUE(std::ranges::any_of(
+                    CommaList(chain->Source),
+                    [&](const std::string& source) { return ItemId::Parse(source).chain == item.ItemTypeID; }))
+                    << "Info_Max_Level names it nowhere among the sources of " << drop.Key;
+            }
+        }
+    }
+}
+
 TEST(Items, EveryIdInTheCodeNamesAnItemOrATask) {
     // What the last finished task reads before the player has finished any.
     constexpr std::string_view kNoTaskYet = "0_0_0";
