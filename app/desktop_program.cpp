@@ -1,6 +1,7 @@
 #include "app/desktop_program.h"
 
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 #include "app/common_facilities.h"
@@ -18,6 +19,7 @@
 #include "platform/desktop/timed_notifications.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/xdg_url_opener.h"
+#include "platform/desktop/zip_bundle_reader.h"
 #include "platform/json_lines_analytics.h"
 #include "platform/standin/loopback_listener.h"
 #include "platform/standin/stand_in_ad_network.h"
@@ -57,10 +59,13 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     return platform;
 }
 
-Bitmap LoadIcon(const Platform& platform) {
-    const auto art = platform.bundleReader->Open("ui", platform.files->PackagedPath("AndroidBundle/ui"));
-    const Sprite icon = art ? art->FindSprite("window_icon") : nullptr;
-    return icon ? icon->Decode() : Bitmap{};
+/// Read while the window opens, which takes longer.
+std::future<Bitmap> LoadIcon(const FileStore& files) {
+    return std::async(std::launch::async, [path = files.PackagedPath("AndroidBundle/ui")] {
+        const auto art = ZipBundleReader().OpenPackaged("ui", path);
+        const Sprite icon = art ? art->FindSprite("window_icon") : nullptr;
+        return icon ? icon->Decode() : Bitmap{};
+    });
 }
 
 }  // namespace
@@ -72,6 +77,7 @@ void RunDesktopProgram(const Options& options) {
     if (!settings) throw std::runtime_error(settings.Error());
     const DataFolderLock lock(files.DataFolder());
     RemoveAbandonedDrafts(files.DataFolder());
+    auto iconLoad = LoadIcon(files);
     Window window({kGameTitle, options.width, options.height, options.fullscreen});
 
     StandInServer standIn(files.DataPath("standin"), ProgramFolder() + "/served");
@@ -79,7 +85,7 @@ void RunDesktopProgram(const Options& options) {
     settings->SetStandInAddress(listener.Address());
 
     Platform platform = MakePlatform(files, *settings, window);
-    const Bitmap icon = LoadIcon(platform);
+    const Bitmap icon = iconLoad.get();
     if (!icon.Empty()) window.SetIcon(icon);
     platform.notifications = std::make_shared<TimedNotifications>(
         *platform.clock, [icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });

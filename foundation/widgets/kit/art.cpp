@@ -17,7 +17,7 @@ constexpr float kKeptArea = 450 * 450;
 /// Opened on first use and closed with the stage.
 struct PackagedArt : Component {
     std::shared_ptr<IBundle> bundle =
-        platform::BundleReader().Open("ui", platform::Files().PackagedPath("AndroidBundle/ui"));
+        platform::BundleReader().OpenPackaged("ui", platform::Files().PackagedPath("AndroidBundle/ui"));
     std::map<std::string, Sprite, std::less<>> kept;
 
     static PackagedArt& Get() {
