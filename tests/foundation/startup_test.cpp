@@ -48,17 +48,25 @@ TEST(StartUp, ALoggedInPlayerGoesHomeWithOrWithoutTheRoomsOfTheirTasks) {
     }
 }
 
-TEST(StartUp, ASlowFetchIsGivenSevenSecondsAndThenIgnored) {
-    HeadlessGame game;
-    game.SetRemoteValue("Level_Data", "[]");
-    game.network.Delay(":fetch", 9);
-    game.Start();
-    game.Run(6.8);
-    EXPECT_FALSE(game.Exists("LoginScreen"));
-    game.Run(4);
-    EXPECT_TRUE(game.log.Has("PrepareBundle after 7 second"));
-    EXPECT_EQ(game.log.Count("Start Prepare Bundle"), 1);
-    EXPECT_EQ(platform::RemoteConfig().GetString("Level_Data"), "");
+TEST(StartUp, TheFetchOrSevenSecondsWhicheverEndsFirstStartsTheGameOnce) {
+    for (const float fetchSeconds : {2.0F, 9.0F}) {
+        SCOPED_TRACE(fetchSeconds);
+        const bool inTime = fetchSeconds < 7;
+        HeadlessGame game;
+        game.SetRemoteValue("Level_Data", "[]");
+        game.network.Delay(":fetch", fetchSeconds);
+        game.Start();
+        game.Run(std::min(fetchSeconds, 7.0F) - 0.2);
+        EXPECT_FALSE(game.Exists("LoginScreen"));
+        game.Run(0.4);
+        EXPECT_TRUE(game.Exists("LoginScreen"));
+        game.Run(6);
+        EXPECT_EQ(game.log.Has("PrepareBundle after 7 second"), !inTime);
+        EXPECT_EQ(game.log.Count("Start Prepare Bundle"), 1);
+        // A fetch in time is activated, but only once the tables have been read.
+        EXPECT_EQ(platform::RemoteConfig().GetString("Level_Data"), inTime ? "[]" : "");
+        EXPECT_NE(DataController::Instance().GetPlayerLevelData(1), nullptr);
+    }
 }
 
 TEST(StartUp, RemoteTablesCountOnceActiveUnlessUnfitOrSwitchedOff) {
