@@ -38,13 +38,18 @@ TEST(StartUp, PlayLeadsThroughLoadingToTheHomeScene) {
 }
 
 TEST(StartUp, ALoggedInPlayerGoesHomeWithOrWithoutTheRoomsOfTheirTasks) {
-    for (const bool online : {true, false}) {
+    enum class Network { Online, Offline, Stalling };
+    for (const Network network : {Network::Online, Network::Offline, Network::Stalling}) {
+        SCOPED_TRACE(int(network));
         HeadlessGame game;
-        game.network.online = online;
+        game.network.online = network != Network::Offline;
+        if (network == Network::Stalling) game.network.Delay("room_0_1", 100'000);
         platform::Prefs().SetInt(kLoginTypeKey, int(LoginType::Apple));
-        StartAtHome(game, PreparedSave("0_4_1"));
+        WriteSave(PreparedSave("0_4_1"));
+        game.Start();
+        game.WaitForScene(SceneName::GamePlay, 600);
         EXPECT_EQ(game.log.Count("add bundleName: room_0_1"), 1);
-        EXPECT_EQ(Haulcraft::HasPredownload("room_0_1"), online);
+        EXPECT_EQ(Haulcraft::HasPredownload("room_0_1"), network == Network::Online);
     }
 }
 
