@@ -8,6 +8,8 @@
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/version.h"
+#include "foundation/startup/login_layout.h"
+#include "foundation/widgets/kit/art.h"
 #include "platform/desktop/curl_courier.h"
 #include "platform/desktop/curl_http_client.h"
 #include "platform/desktop/data_folder_lock.h"
@@ -59,12 +61,23 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     return platform;
 }
 
-/// Read while the window opens, which takes longer.
-std::future<Bitmap> LoadIcon(const FileStore& files) {
+/// The art that the first frame and the window need, which is read while the window opens, as that takes longer.
+struct EarlyArt {
+    std::shared_ptr<IBundle> bundle;
+    Bitmap icon;
+    kit::DecodedArt firstScreen;
+};
+
+std::future<EarlyArt> ReadEarlyArt(const FileStore& files) {
     return std::async(std::launch::async, [path = files.PackagedPath("AndroidBundle/ui")] {
-        const auto art = ZipBundleReader().OpenPackaged("ui", path);
-        const Sprite icon = art ? art->FindSprite("window_icon") : nullptr;
-        return icon ? icon->Decode() : Bitmap{};
+        EarlyArt art{ZipBundleReader().OpenPackaged("ui", path)};
+        if (!art.bundle) return art;
+        if (const Sprite icon = art.bundle->FindSprite("window_icon")) art.icon = icon->Decode();
+        if (Sprite backdrop = art.bundle->FindSprite(kTitleBackdrop)) {
+            Bitmap pixels = backdrop->Decode();
+            art.firstScreen.emplace_back(std::move(backdrop), std::move(pixels));
+        }
+        return art;
     });
 }
 
@@ -77,7 +90,7 @@ void RunDesktopProgram(const Options& options) {
     if (!settings) throw std::runtime_error(settings.Error());
     const DataFolderLock lock(files.DataFolder());
     RemoveAbandonedDrafts(files.DataFolder());
-    auto iconLoad = LoadIcon(files);
+    auto earlyArt = ReadEarlyArt(files);
     Window window({kGameTitle, options.width, options.height, options.fullscreen});
 
     StandInServer standIn(files.DataPath("standin"), ProgramFolder() + "/served");
@@ -85,11 +98,12 @@ void RunDesktopProgram(const Options& options) {
     settings->SetStandInAddress(listener.Address());
 
     Platform platform = MakePlatform(files, *settings, window);
-    const Bitmap icon = iconLoad.get();
-    if (!icon.Empty()) window.SetIcon(icon);
+    EarlyArt art = earlyArt.get();
+    if (!art.icon.Empty()) window.SetIcon(art.icon);
     platform.notifications = std::make_shared<TimedNotifications>(
-        *platform.clock, [icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
+        *platform.clock, [icon = art.icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
     Game game(platform);
+    kit::AdoptArt(std::move(art.bundle), std::move(art.firstScreen));
     game.Launch();
     RunMainLoop(game, window);
     game.Close();
