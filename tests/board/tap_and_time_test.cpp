@@ -101,6 +101,19 @@ TEST_F(Timers, OneChestUnlocksAtATimeAndATimeSkipOpensIt) {
     EXPECT_EQ(Data().Energy, 100);
 }
 
+TEST_F(Timers, AClockSetBackLeavesAnUnlockingChestItsClockFull) {
+    Put("23_6_2", {0, 0});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnOpenChest");
+    Wait(2);
+    GoAway(-600);
+    Wait(1);
+    EXPECT_EQ(RecordAt({0, 0})->UnlockStart, UnlockState::Unlocking);
+    EXPECT_TRUE(IsShown(ItemAt({0, 0}).effects->Clock));
+    EXPECT_FLOAT_EQ(ItemAt({0, 0}).effects->ClockMask->fill, 1);
+}
+
 TEST_F(Timers, ABubbleBurstsAfterAMinuteEvenInTheHand) {
     Put("3_1_3", {0, 0}, DOUBLE_BUBBLE);
     Open();
