@@ -50,7 +50,8 @@ void ItemController::OnTick() {
     if (isOnBoard_ && IsUnlocking(*itemData, *itemDataBase)) {
         const double waited = GameClock() - itemData->DropItemTimeStamp;
         if (waited >= itemDataBase->StackRecharge) return OnUnlocked();
-        effects->ShowClock(float(waited / itemDataBase->StackRecharge), false);
+        // Short of its start only when the clock was set back, so a period of 0 shows as not begun.
+        effects->ShowClock(itemDataBase->StackRecharge > 0 ? float(waited / itemDataBase->StackRecharge) : 0, false);
     }
 }
 

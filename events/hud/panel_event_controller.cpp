@@ -58,6 +58,7 @@ void PanelEventController::ShowReward() {
     BtnClaim->SetActive(RewardData != nullptr);
     BtnOk->SetActive(!RewardData);
     goNoReward->SetActive(!RewardData);
+    goPrizeSparkle->SetActive(RewardData != nullptr);
     ShowRewardCells(*RewardContain, pfReward, RewardData ? RewardData->Rewards : KeyValues{}, "x");
 }
 

@@ -29,6 +29,8 @@ public:
     Ref<Text> txtEventCoolDown;
     Ref<Text> txtGemSkipCost;
     Ref<SceneObject> goNoReward;
+    /// Celebrates the prizes, so it is left out when there are none.
+    Ref<SceneObject> goPrizeSparkle;
     Template pfReward;
     Ref<SceneObject> RewardContain;
     Ref<SceneObject> BtnClaim;

@@ -46,7 +46,8 @@ void AddRewardView(SceneObject& view, PanelEventController& panel) {
         kit::Plate(view, "Prizes", "card_gold", {.at = {kRightHalf, 10}, .size = {604, 340}}).Object();
     panel.pfReward = RewardCellTemplate({132, 168});
     panel.RewardContain = kit::Row(prizes, "Rewards", {}, 12);
-    kit::Twinkle(prizes, {.size = {540, 270}});
+    panel.goPrizeSparkle = prizes.AddChild("Sparkle", Placement::Fill());
+    kit::Twinkle(*panel.goPrizeSparkle, {.size = {540, 270}});
     panel.goNoReward =
         kit::Label(prizes, "NoReward", kit::Note(34), Placement::Fill(Insets::All(44)), "txt_event_no_reward").Object();
 

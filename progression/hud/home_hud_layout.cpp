@@ -101,11 +101,13 @@ void AddRightColumn(SceneObject& group, UIController& hud) {
 
 void AddOffers(SceneObject& group, UIController& hud) {
     hud.offersSlot = kit::Column(group, "Offers", {{kColumnInset, kColumnTop}, {}, anchor::TopLeft}, kColumnSpacing, 1);
-    const auto sale = kit::TileButton(*hud.offersSlot, "SeasonSale", Material::Coral, "icon_sale", "txt_sale",
-                                      {.size = kOfferTileSize});
+    // The sale's time tag is always shown, and the tile beneath keeps clear of it and of its own badge.
+    SceneObject& slot = hud.offersSlot->AddChild("SeasonSaleSlot", {.size = kOfferTileSize + Vec2{0, kTimeTagDrop}});
+    const auto sale = kit::TileButton(slot, "SeasonSale", Material::Coral, "icon_sale", "txt_sale",
+                                      {.size = kOfferTileSize, .anchor = anchor::Top, .pivot = {0.5F, 1}});
     sale.button.OnClick(hud, [] { HomeShop().OnShowSeasonSale(); });
     hud.txtCountDownSaleEvent = AddTimeTag(sale.root);
-    hud.goSSESaleBtn = Hidden(sale.root);
+    hud.goSSESaleBtn = Hidden(slot);
 }
 
 void AddPlay(SceneObject& group, UIController& hud) {

@@ -90,7 +90,10 @@ HudBaseParts BuildHudBase(UIMainController& hud) {
 }
 
 Text& AddTimeTag(SceneObject& tile) {
-    return kit::Pill(tile, "Time", kit::Material::Walnut, {{0, -8}, {tile.Size().x - 8, 38}, anchor::Bottom}).label;
+    constexpr float kHeight = 38;
+    return kit::Pill(tile, "Time", kit::Material::Walnut,
+                     {{0, kHeight / 2 - kTimeTagDrop}, {tile.Size().x - 8, kHeight}, anchor::Bottom})
+        .label;
 }
 
 }  // namespace dwellmix

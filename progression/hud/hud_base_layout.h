@@ -22,6 +22,8 @@ struct HudBaseParts {
 /// Builds below the object of `hud`, which is as large as the screen and on `layer::kHud`.
 HudBaseParts BuildHudBase(UIMainController& hud);
 
+/// How far the tag of `AddTimeTag` hangs below its tile.
+inline constexpr float kTimeTagDrop = 27;
 /// A time left beneath a tile button, on a tag that is the text's parent.
 Text& AddTimeTag(SceneObject& tile);
 

@@ -37,6 +37,14 @@ TEST_F(Dragging, AMergeFollowsThePointerPopsAndOpensCartonsAtItsSides) {
     EXPECT_EQ(TextOf("InfoBar/Name"), "Screwdriver");
 }
 
+TEST_F(Dragging, AChainsHighestLevelOnlyRises) {
+    save.CurrentUnlockItemLevel = {{"20", "5"}, {"3", "1"}};
+    Open();
+    for (const char* id : {"20_4_2", "3_1_2", "36_4_2"}) Board().SetCurrentUnlockItemLevel(id);
+    EXPECT_THAT(Data().CurrentUnlockItemLevel,
+                ElementsAre(KeyValue{"20", "5"}, KeyValue{"3", "2"}, KeyValue{"36", "2"}));
+}
+
 TEST_F(Dragging, WhatCannotMergeIsPushedAsideOrStandsFirm) {
     Put("3_1_1", {0, 0}, DOUBLE_BUBBLE);
     Put("3_1_1", {3, 3});

@@ -27,6 +27,15 @@ TEST_F(Tapping, AProducerDropsItsScriptFirstForEnergyAsFastAsItIsTapped) {
     EXPECT_THAT(above->asked, ElementsAre("buy energy"));
 }
 
+TEST_F(Tapping, OnlyTheFirstScriptOfAProducerCounts) {
+    save.ListInitItemIDs = {{"1_2", {}}, {"1_2", {"9_1_1"}}};
+    Put("1_2_4", {3, 3});
+    Open();
+    TapCell({3, 3}, 2);
+    EXPECT_THAT(IdAt({4, 3}), testing::MatchesRegex("[34]_1_[12]"));
+    EXPECT_THAT(Data().ListInitItemIDs[1].DropIDs, ElementsAre("9_1_1"));
+}
+
 TEST_F(Tapping, AFullBoardCostsNothingAndSuggestsTheInventory) {
     Put("1_2_4", {3, 3});
     FillBoard();
@@ -90,6 +99,19 @@ TEST_F(Timers, OneChestUnlocksAtATimeAndATimeSkipOpensIt) {
     TapCell({0, 0}, 8);
     EXPECT_EQ(Data().IIDOnBoard.size(), 8);
     EXPECT_EQ(Data().Energy, 100);
+}
+
+TEST_F(Timers, AClockSetBackLeavesAnUnlockingChestItsClockFull) {
+    Put("23_6_2", {0, 0});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnOpenChest");
+    Wait(2);
+    GoAway(-600);
+    Wait(1);
+    EXPECT_EQ(RecordAt({0, 0})->UnlockStart, UnlockState::Unlocking);
+    EXPECT_TRUE(IsShown(ItemAt({0, 0}).effects->Clock));
+    EXPECT_FLOAT_EQ(ItemAt({0, 0}).effects->ClockMask->fill, 1);
 }
 
 TEST_F(Timers, ABubbleBurstsAfterAMinuteEvenInTheHand) {

@@ -83,7 +83,7 @@ TEST(Texts, EveryLanguageFileHasTheEnglishKeysAndPlaceholders) {
     }
 }
 
-TEST(Texts, DISABLED_EveryLanguageHasAFile) {
+TEST(Texts, EveryLanguageHasAFile) {
     for (const auto& language : AllLanguages()) {
         EXPECT_TRUE(HasFile("data/texts", fmt::format("{}.json", language.name))) << language.name;
     }

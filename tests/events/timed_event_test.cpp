@@ -141,6 +141,7 @@ TEST_F(TimedEventTest, AnEventThatEndsAtLevelOneIsClosedWithNoPrizeAndNoCooldown
     Tap("Right/Event");
     Look("event_no_reward");
     EXPECT_FALSE(IsShown("EventPanel/Claim"));
+    EXPECT_FALSE(IsShown("Prizes/Sparkle")) << "nothing to celebrate";
     Tap("EventPanel/OK");
     EXPECT_EQ(ReadSave().CurrentGameEvent->EventID, 0);
     EXPECT_EQ(analytics.Count("game_event_1_complete"), 0);

@@ -57,6 +57,10 @@ TEST_F(ShopRules, TheResetComesOnceADayAndSparesTheBoxPrices) {
     EXPECT_EQ(shop.BuyEnergyByGem, 0);
     EXPECT_THAT(shop.BuyedDailyOfferPack, testing::Each(false));
     EXPECT_EQ(shop.ShopBoxBuyTime[0], 1);
+
+    shop.BuyEnergyByGem = 2;
+    shop.SetUpIAPData(Supply(), DateTime(2027, 3, 2, 9).Stamp());
+    EXPECT_EQ(shop.BuyEnergyByGem, 2) << "only the day of the year is compared";
 }
 
 TEST_F(ShopRules, StarterPacksCycleUntilOneIsBought) {

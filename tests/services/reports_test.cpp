@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "foundation/store/data_controller.h"
+#include "platform/purchasing.h"
 #include "progression/hud/ui_controller.h"
 #include "progression/ports.h"
 #include "services/reports/api_controller.h"
 #include "services/reports/gift_code.h"
+#include "services/reports/report_records.h"
 #include "tests/services/account/account_game.h"
+#include "tests/services/shop/shop_game.h"
 
 namespace dwellmix {
 namespace {
@@ -51,6 +54,23 @@ TEST(Reports, ReachTheLogServerWithTheirKeysInOrder) {
     EXPECT_THAT(game.network.Requests()[0].body,
                 HasSubstr(fmt::format(R"("facebookId":"{0}","firebaseId":"{0}")", user)));
     EXPECT_TRUE(game.log.Has("Error : "));
+}
+
+TEST(Reports, APurchaseIsReportedAsItStartsAndAsItEnds) {
+    ShopGame game;
+    game.Browse("Coins");
+    game.network.ClearRequests();
+    game.Purchase("coin1");
+    game.Run(8);
+    game.Purchase("coin1", "Fail");
+    using Step = std::pair<std::string, int>;
+    std::vector<Step> reported;
+    for (const HttpRequest& request : game.network.Requests(URL::LevelURL)) {
+        const auto record = FromJson<APIInAppTracking>(request.body);
+        if (record && record->name == "vantoro.dwellmix.coin1") reported.emplace_back(record->value, record->num);
+    }
+    EXPECT_THAT(reported, testing::ElementsAre(Step("iapstart", 0), Step("iapsuccess", 0), Step("iapstart", 0),
+                                               Step("iapfailed", int(PurchaseFailure::Declined))));
 }
 
 TEST(GiftCode, OnlyASoundReplyGrantsAndOnlyItsSoundEntries) {

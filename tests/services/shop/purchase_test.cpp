@@ -4,6 +4,7 @@
 
 #include "platform/purchasing.h"
 #include "platform/scene/widgets/button.h"
+#include "services/shop/purchase/iap_transaction_status.h"
 #include "services/shop/purchase/store_listener.h"
 #include "tests/services/shop/shop_game.h"
 
@@ -70,6 +71,8 @@ TEST(Purchase, AFailureGrantsNothingAndSaysWhy) {
     game.Purchase("coin1", "Cancel");
     EXPECT_TRUE(game.ShowsText("vantoro.dwellmix.coin1\nCancelled"));
     game.Screenshot("shop_purchase_failed");
+    IAPTransactionStatus::Instance().ShowStatus(false, "vantoro.dwellmix.coin2", PurchaseFailure::Declined);
+    EXPECT_TRUE(game.ShowsText("vantoro.dwellmix.coin1\nCancelled")) << "the first failure keeps its message";
     game.Run(6.5);
     EXPECT_TRUE(game.IsShown("PurchaseStatus"));
     game.Run(1);

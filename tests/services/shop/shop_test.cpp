@@ -172,6 +172,24 @@ TEST(Shop, ASlotThatTheTableCannotFillIsHidden) {
     EXPECT_FALSE(game.IsShown("Slot2"));
 }
 
+/// The tiles down the left edge keep clear of one another and of the time tag that hangs below the sale's.
+void ExpectOffersApart(ShopGame& game) {
+    const Rect tag = game.Find("SeasonSale/Time").WorldBox();
+    std::vector<Rect> above;
+    for (const SceneObject* tile : game.Find("Offers").Children()) {
+        if (!tile->IsActive()) continue;
+        const Rect box = tile->WorldBox();
+        if (tile->name != "SeasonSaleSlot") {
+            EXPECT_FALSE(tag.Overlaps(box)) << tile->name;
+        }
+        for (const Rect& other : above) {
+            EXPECT_FALSE(other.Overlaps(box)) << tile->name;
+        }
+        above.push_back(box);
+    }
+    EXPECT_GE(above.size(), 3U);
+}
+
 TEST(Shop, EveryPageIsWithinReachOnEveryScreenShape) {
     for (const auto& [width, height] : {std::pair{1920, 1080}, {1920, 1440}, {2520, 1080}}) {
         ShopGame game;
@@ -187,6 +205,7 @@ TEST(Shop, EveryPageIsWithinReachOnEveryScreenShape) {
         look("Starter", "Starter/starter1/Buy", "Starter/spoffer2/Buy");
         game.Leave();
         look("Hud", "StarterPack", "ShopButton");
+        ExpectOffersApart(game);
         game.Tap("SeasonSale");
         look("Season", "season1/Buy", "season2/Buy");
         game.Leave();
