@@ -65,9 +65,11 @@ void ItemController::OnAddTime(int seconds) {
 }
 
 void ItemController::CheckSubTypeDrop() {
-    if (!itemData->IsFree() || !DropsByItself(*itemDataBase) || itemData->CurrentSubTypeItemCandrop <= 0) return;
+    if (!itemData->IsFree() || !DropsByItself(*itemDataBase)) return;
+    // With nothing pending it is done at once, and so leaves any wobble of a hint that it was part of.
+    const bool hadPending = itemData->CurrentSubTypeItemCandrop > 0;
     if (!SubType().DropItem(Board(), Object().Position())) return;
-    Board().OnReShowInfo(itemData);
+    if (hadPending) Board().OnReShowInfo(itemData);
     KillCanMergeAnimation();
 }
 

@@ -184,6 +184,22 @@ TEST_F(Timers, TheHintWobblesOnePairOnly) {
     EXPECT_FALSE(wobbles({0, 0}) || wobbles({0, 2}));
 }
 
+TEST_F(Timers, ADragEndsTheHintOfWhatHasNothingToDropByItself) {
+    for (const Point cell : {Point{0, 0}, Point{0, 2}}) {
+        const auto producer = Put("2_2_5", cell);
+        producer->DropItemTimeStamp = producer->SubTypeDropTimeStamp = clock.Now().Stamp();
+    }
+    Put("3_1_1", {5, 5});
+    Open();
+    const auto clip = [](Point cell) { return ItemAt(cell).effects->animator->CurrentState(); };
+    Wait(6);
+    ASSERT_EQ(clip({0, 0}), "ItemMergeOn");
+    DragCell({5, 5}, {6, 6});
+    Run(0.1F);
+    EXPECT_NE(clip({0, 0}), "ItemMergeOn");
+    EXPECT_NE(clip({0, 2}), "ItemMergeOn");
+}
+
 TEST_F(Timers, TheBoardKeepsSavingAndPushesOnlyOnceHidden) {
     Put("3_1_1", {0, 0});
     Open();
