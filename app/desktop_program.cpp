@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/version.h"
+#include "foundation/widgets/kit/art.h"
 #include "platform/desktop/curl_courier.h"
 #include "platform/desktop/curl_http_client.h"
 #include "platform/desktop/data_folder_lock.h"
@@ -57,9 +58,10 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     return platform;
 }
 
-Bitmap LoadIcon(const Platform& platform) {
-    const auto art = platform.bundleReader->Open("ui", platform.files->PackagedPath("AndroidBundle/ui"));
-    const Sprite icon = art ? art->FindSprite("window_icon") : nullptr;
+/// From the game's own interface art: opening that bundle reads and checks all of it, which is worth doing once only
+/// before the first frame.
+Bitmap LoadIcon() {
+    const Sprite icon = kit::Art("window_icon");
     return icon ? icon->Decode() : Bitmap{};
 }
 
@@ -79,11 +81,11 @@ void RunDesktopProgram(const Options& options) {
     settings->SetStandInAddress(listener.Address());
 
     Platform platform = MakePlatform(files, *settings, window);
-    const Bitmap icon = LoadIcon(platform);
+    Game game(platform);
+    const Bitmap icon = LoadIcon();
     if (!icon.Empty()) window.SetIcon(icon);
     platform.notifications = std::make_shared<TimedNotifications>(
         *platform.clock, [icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
-    Game game(platform);
     game.Launch();
     RunMainLoop(game, window);
     game.Close();
