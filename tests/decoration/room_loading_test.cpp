@@ -112,6 +112,14 @@ TEST_F(Rooms, ASavedRoomThatNoCatalogueHoldsShowsTheFirstRoom) {
     EXPECT_THAT(Save().ListUnlockRoom, ElementsAre("CH0_ROOM0"));
 }
 
+TEST_F(Rooms, AHouseThatTheDamagedPackagedCatalogueCannotSupplyTakesNoOtherHouseAway) {
+    Start(SaveWithRooms());
+    game.SetPackaged("tables/DecorateConfig.json", "[{");
+    EXPECT_EQ(DecoController::GetHouseDataDefault(7), nullptr);
+    EXPECT_NE(DecoController::GetHouseDataDefault(0), nullptr);
+    EXPECT_EQ(Open(kBedroom), "CH0_ROOM1");
+}
+
 TEST_F(Rooms, TheCdnServesWhenTheStorageDoesNotAnswer) {
     Start(SaveWithRooms());
     game.network.Fail("/v0/b/");
