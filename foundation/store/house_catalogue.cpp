@@ -18,6 +18,8 @@ const HouseData* HouseCatalogue::GetHouseDataDefault(int id) {
     if (!FindBy(Houses(), &HouseData::ID, id) && !packaged_) {
         const auto name = FirebaseServiceController::GetDecorateConfig().packagedName;
         packaged_ = TableSource::Packaged(name).ReadRows<HouseData>();
+        // A packaged copy that is missing or cannot be read replaces nothing.
+        if (packaged_->empty()) packaged_ = configured_;
     }
     return FindBy(Houses(), &HouseData::ID, id);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "decoration/room/moving_mask_transaction_effect.h"
 #include "decoration/screenshot/capture_screen_shot.h"
 #include "platform/image_codec.h"
 #include "tests/decoration/decorated_home.h"
@@ -178,6 +179,29 @@ TEST_F(Furniture, AScreenshotThatCannotBeWrittenIsLoggedAndOwnedUpTo) {
     EXPECT_TRUE(game.log.Has("The screenshot cannot be saved"));
     EXPECT_EQ(game.TextOf("Photo/Outcome"), Translate("txt_photo_not_saved"));
     game.Tap("Photo/Close");
+}
+
+TEST(Wipe, CrossesItsWidthAtSixtyUnitsAFrameAndIgnoresASecondRequest) {
+    HeadlessGame game;
+    game.StartEmpty();
+    SceneObject& object = game.Scene().AddChild("Wipe", {.size = {600, 400}});
+    auto& wipe = object.Add<MovingMaskTransactionEffect>();
+    wipe.EndPos = 600;
+    wipe.NewImage = object.AddChild("New").Add<Image>();
+    wipe.OldImage = object.AddChild("Old").Add<Image>();
+    wipe.RectTransformMask = object.AddChild("Mask");
+
+    int ended = 0, dropped = 0;
+    wipe.StartAnimation(nullptr, [&] { ++ended; });
+    wipe.StartAnimation(nullptr, [&] { ++dropped; });
+    int frames = 0;
+    while (ended == 0 && frames < 100) {
+        game.Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_FALSE(object.IsActive());
 }
 
 }  // namespace

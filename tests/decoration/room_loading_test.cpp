@@ -2,6 +2,7 @@
 
 #include "decoration/gift/welcome_layout.h"
 #include "foundation/assets/haulcraft.h"
+#include "foundation/store/table_source.h"
 #include "platform/scene/widgets/slider.h"
 #include "tests/decoration/decorated_home.h"
 
@@ -110,6 +111,31 @@ TEST_F(Rooms, ASavedRoomThatNoCatalogueHoldsShowsTheFirstRoom) {
     Start(save);
     EXPECT_EQ(Deco().dcr->RoomID, "CH0_ROOM0");
     EXPECT_THAT(Save().ListUnlockRoom, ElementsAre("CH0_ROOM0"));
+}
+
+TEST_F(Rooms, AHouseMissingFromTheRemoteCatalogueMakesThePackagedOneTheWholeCatalogue) {
+    auto houses = TableSource::Packaged("DecorateConfig").ReadRows<HouseData>();
+    ASSERT_GE(houses.size(), 2U);
+    houses.resize(1);
+    houses[0].Rooms.resize(1);
+    game.SetRemoteValue("DecorateConfig", ToJson(houses));
+    const auto houseCount = [] { return DataController::Instance().Catalogue.Houses().size(); };
+    Start(SaveWithRooms());
+    ASSERT_EQ(houseCount(), 1U);
+
+    EXPECT_EQ(DecoController::GetHouseDataDefault(7), nullptr);
+    EXPECT_GE(houseCount(), 2U);
+    EXPECT_NE(DecoController::GetDecoRoomData(kBedroom), nullptr);
+    Restart();
+    EXPECT_EQ(houseCount(), 1U);
+}
+
+TEST_F(Rooms, AHouseThatTheDamagedPackagedCatalogueCannotSupplyTakesNoOtherHouseAway) {
+    Start(SaveWithRooms());
+    game.SetPackaged("tables/DecorateConfig.json", "[{");
+    EXPECT_EQ(DecoController::GetHouseDataDefault(7), nullptr);
+    EXPECT_NE(DecoController::GetHouseDataDefault(0), nullptr);
+    EXPECT_EQ(Open(kBedroom), "CH0_ROOM1");
 }
 
 TEST_F(Rooms, TheCdnServesWhenTheStorageDoesNotAnswer) {
