@@ -75,6 +75,17 @@ TEST_F(HomeHud, TheSeasonCountsDownAndItsButtonsThenStayAway) {
     EXPECT_FALSE(game.IsShown("SeasonSale"));
 }
 
+TEST_F(HomeHud, AnEndedSeasonKeepsItsLockForWhoHasNotReachedIt) {
+    listeners.seasonEnd = game.clock.Now().AddSeconds(kSecondsPerHour);
+    Start(PreparedSave("0_1_2"));
+    ASSERT_TRUE(game.IsShown("SeasonLocked"));
+    game.GoAway(kSecondsPerHour);
+    game.Run(31, 0.1F);
+    EXPECT_FALSE(game.IsShown("SeasonSale"));
+    EXPECT_TRUE(game.IsShown("SeasonLocked"));
+    EXPECT_FALSE(game.IsShown("Right/Season"));
+}
+
 TEST_F(HomeHud, ACurrencyIsPaidAtOnceAndFliesAsAHandful) {
     Start(PreparedSave("0_1_2"));
     const struct { int value, fewest, most; } cases[] = {{0, 0, 0}, {1, 1, 1}, {7, 7, 7}, {50, 5, 8}};
