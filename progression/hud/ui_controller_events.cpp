@@ -15,8 +15,9 @@ void UIController::SetUpBtnEvent() {
     goBtnEvent->SetActive(events);
     goBtnEventDisable->SetActive(!events);
     const bool season = DataController::Instance().IsDoneTask(Milestone::SeasonEvent);
+    // An ended season closes only its way in; the lock still tells a player who has not reached it.
     goBtnEventSS->SetActive(season && !isSeasonOver_);
-    goBtnEventSSDisable->SetActive(!season && !isSeasonOver_);
+    goBtnEventSSDisable->SetActive(!season);
     goSSESaleBtn->SetActive(!isSeasonOver_ && HomeShop().CanShowShop());
 }
 

@@ -267,6 +267,19 @@ TEST_F(CoreLoop, RowsSortByProgressAndTheDesignButtonPrefersAReadyTask) {
     EXPECT_FALSE(game.CanTap("DesignPanel/Finish")) << "the item's chain opens on top";
 }
 
+TEST_F(CoreLoop, ReadyTasksComeFirstInTheOrderOfTheList) {
+    GameData save = PreparedSave("0_1_12");
+    PutItemsFor(save, "0_1_15");
+    PutItemsFor(save, "0_1_14");
+    Start(save);
+    game.Tap("Tasks");
+    std::vector<std::string> rows;
+    for (const auto* row : game.Find("TaskPanel").GetAllInChildren<TaskItemController>())
+        rows.push_back(row->gameTask->TaskID);
+    EXPECT_THAT(rows, testing::ElementsAre("0_1_14", "0_1_15", "0_1_13"));
+    EXPECT_EQ(game.TextOf("Tasks/Badge"), "2");
+}
+
 TEST_F(CoreLoop, WithNoTaskLeftThePanelSaysSoOnce) {
     Start(PreparedSave("1_1_36"));
     game.Tap("Tasks");

@@ -1,5 +1,7 @@
 // The home HUD: switching, its offers and buttons, rewards in flight, and the toast.
 #include "board/game_play_controller.h"
+#include "board/item_in_queue_controller.h"
+#include "foundation/assets/resource_helper.h"
 #include "foundation/store/stored_progress.h"
 #include "tests/progression/home_fixture.h"
 
@@ -89,6 +91,17 @@ TEST_F(HomeHud, TheSeasonCountsDownAndItsButtonsThenStayAway) {
     EXPECT_FALSE(game.IsShown("SeasonSale"));
 }
 
+TEST_F(HomeHud, AnEndedSeasonKeepsItsLockForWhoHasNotReachedIt) {
+    listeners.seasonEnd = game.clock.Now().AddSeconds(kSecondsPerHour);
+    Start(PreparedSave("0_1_2"));
+    ASSERT_TRUE(game.IsShown("SeasonLocked"));
+    game.GoAway(kSecondsPerHour);
+    game.Run(31, 0.1F);
+    EXPECT_FALSE(game.IsShown("SeasonSale"));
+    EXPECT_TRUE(game.IsShown("SeasonLocked"));
+    EXPECT_FALSE(game.IsShown("Right/Season"));
+}
+
 TEST_F(HomeHud, ACurrencyIsPaidAtOnceAndFliesAsAHandful) {
     Start(PreparedSave("0_1_2"));
     const struct { int value, fewest, most; } cases[] = {{0, 0, 0}, {1, 1, 1}, {7, 7, 7}, {50, 5, 8}};
@@ -103,6 +116,42 @@ TEST_F(HomeHud, ACurrencyIsPaidAtOnceAndFliesAsAHandful) {
         EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(gold + value));
         EXPECT_THAT(game.audio.Count("sfx_gem_get"), testing::AllOf(testing::Ge(fewest), testing::Le(most)));
         EXPECT_FALSE(game.IsShown("FlyItem"));
+    }
+}
+
+TEST_F(HomeHud, ARewardItemPaysItsLevelsAmountAtOnceAndIsShownWhenItLands) {
+    Start(PreparedSave("0_1_2"));
+    GoToBoard(game);
+    const int gold = Data().Gold();
+    Home().SpawnReward("20_4_2", {}, true);
+    EXPECT_EQ(Data().Gold(), gold + ResourceHelper::GoldItem[1]);
+    EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(gold));
+
+    const auto queued = Save().ListItemInQueue.size();
+    Home().SpawnReward("1_2_4", {}, true);
+    EXPECT_EQ(Save().ListItemInQueue.size(), queued + 1);
+    EXPECT_EQ(Save().ListItemInQueue.back()->ID, "1_2_4");
+    EXPECT_FALSE(GamePlayController::Instance().goInQueue);
+    game.Run(3);
+    EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(gold + ResourceHelper::GoldItem[1]));
+    ASSERT_TRUE(GamePlayController::Instance().goInQueue);
+    EXPECT_EQ(GamePlayController::Instance().goInQueue->iid->ID, "1_2_4");
+}
+
+TEST_F(HomeHud, TheExperienceBarChimesWhenAskedAndWheneverALevelUpIsReady) {
+    Start(PreparedSave("0_1_2"));
+    ASSERT_FALSE(Data().CanLevelUp());
+    const struct {
+        bool ready, playSound;
+        int chimes;
+    } cases[] = {{false, false, 0}, {false, true, 1}, {true, false, 1}, {true, true, 1}};
+    for (const auto& [ready, playSound, chimes] : cases) {
+        SCOPED_TRACE(testing::Message() << ready << playSound);
+        Save().EXP = ready ? Data().GetLevelToPass()->Exp : 0;
+        const int before = game.audio.Count("sfx_lv_up_available");
+        Home().UpdateEXP(playSound);
+        EXPECT_EQ(game.audio.Count("sfx_lv_up_available"), before + chimes);
+        EXPECT_EQ(game.IsShown("TopBar/Level/Ready"), ready);
     }
 }
 
