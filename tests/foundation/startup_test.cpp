@@ -81,6 +81,7 @@ TEST(StartUp, TheBarCreepsOnlyWhileARoomArrivesAndTheScreenLeavesInMidFade) {
         const auto full = std::ranges::find(shown, 1.0F);
         const std::vector<float> creep(shown.begin() + 1, full);
         if (roomToFetch) {
+            ASSERT_LT(full, shown.end() - 4) << "the bar is full when the room has come";
             // A frame's time at every step of 0.06 s, all through the three seconds, and never the whole bar.
             EXPECT_THAT(creep.size(), testing::AllOf(testing::Ge(40U), testing::Le(50U)));
             for (std::size_t i = 0; i < creep.size(); ++i) {
