@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/scene/instantiate.h"
+#include "platform/settings.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/prepared_save.h"
 
@@ -133,6 +134,14 @@ TEST_F(Bundles, OnlyAddressesThatAreNotStoredAreResolved) {
     EXPECT_FALSE(platform::Prefs().HasKey("URL_absent"));
     EXPECT_EQ(platform::Prefs().GetString("URL_known"), "kept");
     EXPECT_THAT(platform::Prefs().GetString("URL_new"), testing::HasSubstr(kRoom));
+}
+
+TEST(BundleAddresses, NameTheBaseOnce) {
+    HeadlessGame game;
+    const std::string base = platform::Settings().String("bundlesBaseUrl");
+    for (const std::string& link : {std::string("room_0_1"), base + "room_0_1"}) {
+        EXPECT_EQ(Haulcraft::GetURLDownLoad(link), base + "/Android/room_0_1") << link;
+    }
 }
 
 TEST(FileProgress, EndsWithItsRequest) {
