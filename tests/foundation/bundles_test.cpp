@@ -54,6 +54,25 @@ TEST_F(Bundles, ACurrentCopyIsDownloadedOnce) {
     EXPECT_EQ(Downloads(), 1);
 }
 
+TEST_F(Bundles, AStoredCopyOfTheListedVersionButAnotherChecksumIsFetchedAgainWhenOnline) {
+    ASSERT_EQ(Load(), "loaded");
+    const auto listed = Haulcraft::Instance().Versions().at(kRoom);
+    platform::Prefs().SetString(
+        "CurrentDownLoadedBundleInfo",
+        fmt::format(R"({{"CRCs":{{"Android/room_0_1":10}},"Versions":{{"room_0_1":{}}}}})", listed));
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online);
+        game.Restart();
+        game.WaitForScene("Login");
+        game.Run(0.2);
+        game.network.ClearRequests();
+        Haulcraft::Instance().hasInternet = online;
+        EXPECT_EQ(Load(), "loaded");
+        EXPECT_EQ(Downloads(), int(online));
+        EXPECT_EQ(Haulcraft::Instance().IsSameVersion(kRoom), online);
+    }
+}
+
 TEST_F(Bundles, ABadDownloadLeavesTheOldCopyWhole) {
     ASSERT_EQ(Load(), "loaded");
     const auto good = *ReadFile(StoredPath());
