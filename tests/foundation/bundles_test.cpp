@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/scene/instantiate.h"
+#include "platform/settings.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/prepared_save.h"
 
@@ -51,6 +52,25 @@ TEST_F(Bundles, ACurrentCopyIsDownloadedOnce) {
     Unload();
     EXPECT_EQ(Load(), "loaded");
     EXPECT_EQ(Downloads(), 1);
+}
+
+TEST_F(Bundles, AStoredCopyOfTheListedVersionButAnotherChecksumIsFetchedAgainWhenOnline) {
+    ASSERT_EQ(Load(), "loaded");
+    const auto listed = Haulcraft::Instance().Versions().at(kRoom);
+    platform::Prefs().SetString(
+        "CurrentDownLoadedBundleInfo",
+        fmt::format(R"({{"CRCs":{{"Android/room_0_1":10}},"Versions":{{"room_0_1":{}}}}})", listed));
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online);
+        game.Restart();
+        game.WaitForScene("Login");
+        game.Run(0.2);
+        game.network.ClearRequests();
+        Haulcraft::Instance().hasInternet = online;
+        EXPECT_EQ(Load(), "loaded");
+        EXPECT_EQ(Downloads(), int(online));
+        EXPECT_EQ(Haulcraft::Instance().IsSameVersion(kRoom), online);
+    }
 }
 
 TEST_F(Bundles, ABadDownloadLeavesTheOldCopyWhole) {
@@ -133,6 +153,14 @@ TEST_F(Bundles, OnlyAddressesThatAreNotStoredAreResolved) {
     EXPECT_FALSE(platform::Prefs().HasKey("URL_absent"));
     EXPECT_EQ(platform::Prefs().GetString("URL_known"), "kept");
     EXPECT_THAT(platform::Prefs().GetString("URL_new"), testing::HasSubstr(kRoom));
+}
+
+TEST(BundleAddresses, NameTheBaseOnce) {
+    HeadlessGame game;
+    const std::string base = platform::Settings().String("bundlesBaseUrl");
+    for (const std::string& link : {std::string("room_0_1"), base + "room_0_1"}) {
+        EXPECT_EQ(Haulcraft::GetURLDownLoad(link), base + "/Android/room_0_1") << link;
+    }
 }
 
 TEST(FileProgress, EndsWithItsRequest) {

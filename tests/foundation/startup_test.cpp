@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "foundation/assets/audio_controller.h"
 #include "foundation/assets/haulcraft.h"
 #include "foundation/assets/resource_helper.h"
@@ -50,6 +52,47 @@ TEST(StartUp, ALoggedInPlayerGoesHomeWithOrWithoutTheRoomsOfTheirTasks) {
         game.WaitForScene(SceneName::GamePlay, 600);
         EXPECT_EQ(game.log.Count("add bundleName: room_0_1"), 1);
         EXPECT_EQ(Haulcraft::HasPredownload("room_0_1"), network == Network::Online);
+    }
+}
+
+TEST(StartUp, TheBarCreepsOnlyWhileARoomArrivesAndTheScreenLeavesInMidFade) {
+    constexpr float kRoomSeconds = 3;
+    for (const bool roomToFetch : {false, true}) {
+        SCOPED_TRACE(roomToFetch);
+        HeadlessGame game;
+        game.network.Delay("room_0_1", kRoomSeconds);
+        platform::Prefs().SetInt(kLoginTypeKey, int(LoginType::Apple));
+        WriteSave(PreparedSave(roomToFetch ? "0_4_1" : ""));
+        game.Start();
+
+        const Ref<LoadingSceneController> loading = game.WaitFor("LoadingScreen", 10).Get<LoadingSceneController>();
+        std::vector<float> shown{loading->loadingForground->fill};
+        float lastAlpha = 1;
+        ASSERT_TRUE(game.RunUntil([&] {
+            if (!loading) return true;
+            if (const float fill = loading->loadingForground->fill; fill != shown.back()) shown.push_back(fill);
+            lastAlpha = loading->canvasGroup->alpha;
+            return false;
+        }));
+
+        ASSERT_GE(shown.size(), 5U);
+        EXPECT_THAT(std::vector(shown.end() - 4, shown.end()),
+                    testing::ElementsAre(testing::FloatEq(0.82F), testing::FloatEq(0.88F), testing::FloatEq(0.94F), 1));
+        const auto full = std::ranges::find(shown, 1.0F);
+        const std::vector<float> creep(shown.begin() + 1, full);
+        if (roomToFetch) {
+            ASSERT_LT(full, shown.end() - 4) << "the bar is full when the room has come";
+            // A frame's time at every step of 0.06 s, all through the three seconds, and never the whole bar.
+            EXPECT_THAT(creep.size(), testing::AllOf(testing::Ge(40U), testing::Le(50U)));
+            for (std::size_t i = 0; i < creep.size(); ++i) {
+                EXPECT_NEAR(creep[i] - (i ? creep[i - 1] : 0), HeadlessGame::kFrameSeconds, 1e-4) << i;
+            }
+            EXPECT_TRUE(std::all_of(full + 1, shown.end() - 3, [](float fill) { return fill >= 0.5F; }));
+        } else {
+            EXPECT_TRUE(std::ranges::all_of(creep, [](float fill) { return fill >= 0.5F; }));
+        }
+        EXPECT_GT(lastAlpha, 0);
+        EXPECT_LT(lastAlpha, 0.2F);
     }
 }
 
