@@ -174,6 +174,19 @@ TEST_F(InfoBar, AVideoShortensARechargeAndGemsFinishIt) {
     EXPECT_FALSE(IsShown(ItemAt({0, 0}).effects->Clock) || IsShown("BtnSpeedUp"));
 }
 
+TEST_F(InfoBar, AClockSetBackNeverStretchesTheWaitBetweenRechargeVideos) {
+    PutEmptyProducer("1_2_5", {0, 0});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnSpeedUpAds");
+    above->reward();
+    GoAway(-3600);
+    Wait(1);
+    EXPECT_EQ(TextOf("BtnSpeedUpAds/Caption"), "00:30");
+    Wait(30);
+    EXPECT_TRUE(Find<Button>("BtnSpeedUpAds").IsInteractable());
+}
+
 TEST_F(InfoBar, AMergeDuringTheClocksLeapLeavesNoViewStuck) {
     PutEmptyProducer("1_2_4", {0, 0});
     PutEmptyProducer("1_2_4", {0, 1});
