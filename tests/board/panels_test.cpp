@@ -243,7 +243,10 @@ TEST_F(Stores, TheInventoryTakesOnlyFreeItemsAndSellsRoom) {
     Open();
     Drag("3_1_2", "BtnInventory");
     Tap("BtnInventory");
+    EXPECT_EQ(TextOf("BuySlot/Price/Cost"), "Free");
+    EXPECT_FALSE(IsShown("BuySlot/Price/Coin"));
     for (int i = 0; i < 3; ++i) Tap("BuySlot");
+    EXPECT_TRUE(IsShown("BuySlot/Price/Coin"));
     EXPECT_EQ(Data().InventorySlot, 6);
     EXPECT_EQ(Data().Gold, 10);
     Tap("InventoryPanel/Close");
