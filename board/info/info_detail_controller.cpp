@@ -171,7 +171,10 @@ void InfoDetailController::ShowCountdowns() {
 }
 
 void InfoDetailController::DoCheckSpeedUpAds() const {
-    const double left = SecondsLeft(DataController::Instance().GetGameData().AdsSpeedUpTimeStamp, policy.videoCooldown);
+    double& watched = DataController::Instance().GetGameData().AdsSpeedUpTimeStamp;
+    // A clock that was set back would stretch the wait by as much; the wait then starts again from now.
+    watched = std::min(watched, GameClock());
+    const double left = SecondsLeft(watched, policy.videoCooldown);
     ButtonSpeedUpAds->SetInteractable(left <= 0);
     if (left > 0) {
         gaiBtnSpeedUpAds->DoGray();

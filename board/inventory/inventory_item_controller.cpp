@@ -32,6 +32,7 @@ void InventoryItemController::OnBtnInfoClick() {
 }
 
 void InventoryItemBuySlotController::SetUpData(const std::string& cost) {
+    if (coin) coin->SetActive(cost != "0");
     if (cost == "0") {
         txtCost->SetSource([] { return TranslateOr("txt_free", "Free"); });
     } else {

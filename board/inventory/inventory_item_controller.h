@@ -27,6 +27,8 @@ private:
 class InventoryItemBuySlotController : public InventoryItemController {
 public:
     Ref<Text> txtCost;
+    /// Beside the cost; a free slot goes without it. May be null.
+    Ref<SceneObject> coin;
 
     void SetUpData(const std::string& cost) override;
     void OnItemClick() override;

@@ -34,8 +34,9 @@ SceneObject& BuildBuySlot(SceneObject& parent) {
     kit::Label(root, "Caption", kit::Ink(23), {{0, 60}, {150, 32}}, "txt_inventory_add_slot");
     kit::Icon(root, "Plus", "button_plus", {.at = {0, 6}});
     SceneObject& price = kit::Row(root, "Price", {.at = {0, -56}}, 6);
-    kit::Icon(price, "Coin", "icon_coin", {.size = {42, 42}});
+    SceneObject& coin = kit::Icon(price, "Coin", "icon_coin", {.size = {42, 42}}).Object();
     auto& cell = root.Add<InventoryItemBuySlotController>();
+    cell.coin = coin;
     cell.txtCost = kit::RowLabel(price, "Cost", kit::Ink(28), 104);
     kit::Clickable(root).OnClick(cell, &InventoryItemController::OnItemClick);
     return root;

@@ -174,6 +174,19 @@ TEST_F(InfoBar, AVideoShortensARechargeAndGemsFinishIt) {
     EXPECT_FALSE(IsShown(ItemAt({0, 0}).effects->Clock) || IsShown("BtnSpeedUp"));
 }
 
+TEST_F(InfoBar, AClockSetBackNeverStretchesTheWaitBetweenRechargeVideos) {
+    PutEmptyProducer("1_2_5", {0, 0});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnSpeedUpAds");
+    above->reward();
+    GoAway(-3600);
+    Wait(1);
+    EXPECT_EQ(TextOf("BtnSpeedUpAds/Caption"), "00:30");
+    Wait(30);
+    EXPECT_TRUE(Find<Button>("BtnSpeedUpAds").IsInteractable());
+}
+
 TEST_F(InfoBar, AMergeDuringTheClocksLeapLeavesNoViewStuck) {
     PutEmptyProducer("1_2_4", {0, 0});
     PutEmptyProducer("1_2_4", {0, 1});
@@ -230,7 +243,10 @@ TEST_F(Stores, TheInventoryTakesOnlyFreeItemsAndSellsRoom) {
     Open();
     Drag("3_1_2", "BtnInventory");
     Tap("BtnInventory");
+    EXPECT_EQ(TextOf("BuySlot/Price/Cost"), "Free");
+    EXPECT_FALSE(IsShown("BuySlot/Price/Coin"));
     for (int i = 0; i < 3; ++i) Tap("BuySlot");
+    EXPECT_TRUE(IsShown("BuySlot/Price/Coin"));
     EXPECT_EQ(Data().InventorySlot, 6);
     EXPECT_EQ(Data().Gold, 10);
     Tap("InventoryPanel/Close");
