@@ -125,6 +125,7 @@ TEST(GiftCode, TheSampleCodeIsPaidOnceEvenWhenThePanelIsClosedFirst) {
     game.Tap("GiftCodePanel/Send");
     game.Tap("GiftCodePanel/Close");
     game.WaitFor("RewardPanel");
+    EXPECT_EQ(ReadSave().Gold, 600) << "the server has spent the code, so the gifts are kept at once";
     game.Run(0.5);
     EXPECT_FALSE(game.IsShown("SettingPanel"));
     game.Screenshot("gift_code_paid");
