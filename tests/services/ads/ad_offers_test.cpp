@@ -139,6 +139,13 @@ TEST_F(FreeVideos, AFruitlessVisitToTheShopOpensTheLadderOnceInHalfAnHour) {
     EXPECT_TRUE(visit(false));
 }
 
+TEST_F(FreeVideos, ADamagedRecordIsLoggedAndTheDayStartsAgain) {
+    platform::Prefs().SetString("FreeVideosAds", "{\"Count\": \"many\"");
+    Start();
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(game.log.Has("free videos start again"));
+}
+
 TEST_F(FreeVideos, ANewPlayerHasNoLadder) {
     Start(PreparedSave("0_1_8"));
     game.Run(10);
