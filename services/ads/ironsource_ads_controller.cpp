@@ -8,6 +8,7 @@
 namespace dwellmix {
 namespace {
 
+// Both in real time: a campaign's own view holds the game's time still.
 constexpr float kRewardDelay = 0.05F;
 constexpr float kAttributionDelay = 1;
 
@@ -62,7 +63,9 @@ void IronsourceAdsController::OnShowOfferwallAds() {
 
 void IronsourceAdsController::OnRewardedVideoEvent(RewardedVideoEvent event, const std::string& error) {
     switch (event) {
-        case RewardedVideoEvent::Rewarded: tween::Delay(Object(), kRewardDelay, [this] { Reward(); }); break;
+        case RewardedVideoEvent::Rewarded:
+            tween::Delay(Object(), kRewardDelay, [this] { Reward(); }).SetRealTime();
+            break;
         case RewardedVideoEvent::Closed:
             // A copy, since the callback may ask for the next video.
             if (const auto onAdClosed = video_.onAdClosed) onAdClosed();
@@ -102,7 +105,7 @@ void IronsourceAdsController::TrackLater(std::string eventName) {
     tween::Delay(Object(), kAttributionDelay, [eventName = std::move(eventName)] {
         platform::Attribution().LogEvent(
             eventName, {{"af_adv_id", platform::AdNetwork().AdvertiserId()}, {"af_quantity", std::string("1")}});
-    });
+    }).SetRealTime();
 }
 
 }  // namespace dwellmix

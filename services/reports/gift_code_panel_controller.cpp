@@ -1,5 +1,6 @@
 #include "services/reports/gift_code_panel_controller.h"
 
+#include "foundation/store/data_controller.h"
 #include "platform/scene/instantiate.h"
 #include "progression/hud/ui_controller.h"
 #include "progression/ports.h"
@@ -26,6 +27,7 @@ Routine GiftCodePanelController::GetGiftPack(Ref<GiftCodePanelController> panel,
     HomeSettings().OnClickClose();
     while (!UIController::instance) co_await WaitFrames();
     UIController::instance->ShowReward(giftPack, true);
+    DataController::Instance().SaveData(false);
 }
 
 void GiftCodePanelController::GetGiftMessage(const std::string& message) {

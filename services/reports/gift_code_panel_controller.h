@@ -22,7 +22,8 @@ public:
     void OnClickClose() { view->Discard(); }
 
 private:
-    /// The server has spent the code, so the gifts are granted even when the panel has gone, once the player is home.
+    /// The server has spent the code, so the gifts are granted even when the panel has gone, once the player is home,
+    /// and saved at once.
     static Routine GetGiftPack(Ref<GiftCodePanelController> panel, KeyValues giftPack);
     void GetGiftMessage(const std::string& message);
     void ShowFailure(bool failed);

@@ -2,8 +2,6 @@
 
 #include "foundation/store/data_controller.h"
 #include "platform/purchasing.h"
-#include "progression/hud/ui_controller.h"
-#include "progression/ports.h"
 #include "services/reports/api_controller.h"
 #include "services/reports/gift_code.h"
 #include "services/reports/report_records.h"
@@ -98,7 +96,9 @@ TEST(GiftCode, TheSampleCodeIsPaidOnceEvenWhenThePanelIsClosedFirst) {
     StartAtHome(game, AccountGame::SaveAfter("0_1_3", 100));
     game.Settle();
     const auto enter = [&](const char* code) {
-        HomeAccount().ShowGiftCode(UIController::instance->Object());
+        game.Tap("Hud/Settings");
+        game.Run(0.4);
+        game.Tap("SettingPanel/GiftCode");
         game.Tap("GiftCodePanel/Code");
         game.Type(code);
     };
@@ -110,6 +110,7 @@ TEST(GiftCode, TheSampleCodeIsPaidOnceEvenWhenThePanelIsClosedFirst) {
     game.WaitFor("GiftCodePanel/Failure");
     EXPECT_TRUE(game.ShowsText("We don't know this code."));
     game.Screenshot("gift_code_refused");
+    EXPECT_TRUE(game.IsShown("SettingPanel")) << "a refused code";
     game.Tap("GiftCodePanel/Retry");
     game.Tap("GiftCodePanel/Code");
     game.Type("HOME");
@@ -124,7 +125,9 @@ TEST(GiftCode, TheSampleCodeIsPaidOnceEvenWhenThePanelIsClosedFirst) {
     game.Tap("GiftCodePanel/Send");
     game.Tap("GiftCodePanel/Close");
     game.WaitFor("RewardPanel");
+    EXPECT_EQ(ReadSave().Gold, 600) << "the server has spent the code, so the gifts are kept at once";
     game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("SettingPanel"));
     game.Screenshot("gift_code_paid");
     game.Tap("RewardPanel/Claim");
     game.Settle();

@@ -5,6 +5,7 @@
 #include "foundation/startup/firebase_service_controller.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/toolkit/tool_helper.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/scene/instantiate.h"
 #include "platform/scene/tween.h"
@@ -41,7 +42,11 @@ double FreeRubyVideoRewards::LastWatch() {
 void FreeRubyVideoRewards::OnCreate() {
     Object().SetActive(false);
     const auto fresh = FreeVideosAdsData::StartedAt(platform::Clock().Now());
-    freeVideosAdsData = FromJson<FreeVideosAdsData>(platform::Prefs().GetString(kRecordKey)).ValueOr(fresh);
+    auto stored = FromJson<FreeVideosAdsData>(platform::Prefs().GetString(kRecordKey));
+    if (!stored && platform::Prefs().HasKey(kRecordKey)) {
+        LogWarning("The day's free videos start again, as their record cannot be read: {}", stored.Error());
+    }
+    freeVideosAdsData = std::move(stored).ValueOr(fresh);
     if (ToolHelper::IsPassNextDay(DateTime::FromStamp(freeVideosAdsData.lastResetTimeDouble))) {
         freeVideosAdsData = fresh;
         Store();

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "platform/preferences.h"
 #include "platform/scene/widgets/button.h"
 #include "progression/ports.h"
@@ -71,6 +73,37 @@ TEST_F(FreeVideos, TheLadderScrollsToItsLastStepAndThenWaitsForTomorrow) {
     EXPECT_FALSE(game.IsShown("VideoAdsPanel/Watch"));
 }
 
+TEST_F(FreeVideos, ThePanelOpensAtTheNextStepWithTheBarUpToTheLastOneWatched) {
+    /// How far into the list's window that step stands. Steps 4 and 13 standing alike show that the list moved.
+    const auto placeOf = [&](int step) {
+        return game.Find("Box" + std::to_string(step)).Position().x - game.Find("VideoAdsPanel/Steps").WorldBox().min.x;
+    };
+    enum Scroll { None, ToStep, ToTheEnd };
+    const struct {
+        int count;
+        Scroll scroll;
+        int step;
+        float bar;
+    } cases[] = {{0, None, 1, 0},           {2, None, 1, 2 / 19.0F},
+                 {3, ToStep, 4, 3 / 19.0F}, {12, ToStep, 13, 12 / 19.0F},
+                 {19, ToTheEnd, 20, 1},     {20, ToTheEnd, 20, 1}};
+    std::map<Scroll, float> seen;
+    for (const auto& [count, scroll, step, bar] : cases) {
+        SCOPED_TRACE(count);
+        StoreSteps(count);
+        Start();
+        Open();
+        game.Run(2);
+        if (scroll == ToTheEnd) {
+            EXPECT_TRUE(game.Find("VideoAdsPanel/Steps").WorldBox().Contains(game.Find("Box20/Prize").Position()));
+        } else {
+            EXPECT_NEAR(placeOf(step), seen.try_emplace(scroll, placeOf(step)).first->second, 3);
+        }
+        EXPECT_NEAR(game.Find("Box1/Progress").place.size.x, bar * 4086.5F, 0.01F);
+        game.Kill();
+    }
+}
+
 TEST_F(FreeVideos, OfflineTheLadderSaysSoAndStaysOpen) {
     StoreSteps(6);
     Start();
@@ -104,6 +137,13 @@ TEST_F(FreeVideos, AFruitlessVisitToTheShopOpensTheLadderOnceInHalfAnHour) {
     EXPECT_FALSE(visit(false));
     game.GoAway(kSecondsPerMinute);
     EXPECT_TRUE(visit(false));
+}
+
+TEST_F(FreeVideos, ADamagedRecordIsLoggedAndTheDayStartsAgain) {
+    platform::Prefs().SetString("FreeVideosAds", "{\"Count\": \"many\"");
+    Start();
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(game.log.Has("free videos start again"));
 }
 
 TEST_F(FreeVideos, ANewPlayerHasNoLadder) {

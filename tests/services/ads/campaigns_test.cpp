@@ -71,6 +71,7 @@ TEST_F(CrossPromotion, TheVideoPlaysWithSoundWhileTheGameStandsStillAndPaysAfter
     EXPECT_EQ(game.TextOf("CampaignVideo/Seconds"), "4");
     EXPECT_FALSE(game.IsShown("CampaignVideo/Close"));
     EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(game.attribution.Count("af_rewarded_ad_eligible"), 1) << "a second after the call, in the world's time";
 
     game.Run(4);
     game.Screenshot("ads_campaign_video_end");
