@@ -1,13 +1,13 @@
 #include "progression/popups/rate_us_layout.h"
 
 #include "foundation/widgets/kit.h"
+#include "progression/popups/setting_panel_layout.h"
 
 namespace dwellmix {
 namespace {
 
 using kit::Material;
 
-constexpr Vec2 kWindowSize{1280, 700};
 constexpr Placement kButtonPlace{{0, 84}, {460, 116}, anchor::Bottom};
 
 struct Conversation {
@@ -18,7 +18,7 @@ struct Conversation {
 
 Conversation GuideAsks(SceneObject& parent, const char* name, const char* titleKey, const char* guide,
                        const char* questionKey) {
-    const auto popup = kit::Popup(parent, name, titleKey, kWindowSize);
+    const auto popup = kit::Popup(parent, name, titleKey, kSettingsWindowSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     SceneObject& card = kit::Plate(popup.body, "Card", "card", Placement::Fill({0, 10, 0, 0})).Object();
     kit::Icon(card, "Guide", guide, {{214, 10}, {400, 492}, anchor::BottomLeft, {0.5F, 0}});

@@ -13,9 +13,6 @@ namespace {
 using kit::Material;
 using Panel = SettingPanelController;
 
-/// Shared by the language chooser, so that it covers the settings exactly.
-constexpr Vec2 kWindowSize{1400, 820};
-
 /// In the order of `ELanguage`.
 constexpr void (LanguagesPanel::*kLanguageHandlers[])(bool) = {
     &LanguagesPanel::OnClickEnglishToggle,  &LanguagesPanel::OnClickFrenchToggle,
@@ -37,7 +34,7 @@ Toggle& AddLanguage(SceneObject& list, const LanguageInfo& language) {
 }
 
 SceneObject& BuildLanguages(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "LanguagesPanel", "txt_language", kWindowSize);
+    const auto popup = kit::Popup(parent, "LanguagesPanel", "txt_language", kSettingsWindowSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     auto& panel = popup.root.Add<LanguagesPanel>();
     panel.view = popup.view;
@@ -105,7 +102,7 @@ void AddVersion(const kit::PopupParts& popup, Panel& panel) {
 }  // namespace
 
 SettingPanelController& BuildSettingPanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "SettingPanel", "txt_settings", kWindowSize);
+    const auto popup = kit::Popup(parent, "SettingPanel", "txt_settings", kSettingsWindowSize);
     auto& panel = popup.root.Add<Panel>();
     panel.settingPanel = popup.view;
     panel.pfLanguages = {"LanguagesPanel", BuildLanguages};

@@ -3,6 +3,7 @@
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/text_animation.h"
 #include "progression/popups/messages_layout.h"
+#include "progression/popups/setting_panel_layout.h"
 #include "progression/ports.h"
 #include "services/account/apple_sign_in_controller.h"
 
@@ -82,7 +83,7 @@ void BuildTitleLoginButton(SceneObject& screen) {
 }
 
 LoginPanelController& BuildLoginPanel(SceneObject& parent) {
-    const auto popup = SecondPopup(parent, "LoginPanel", "txt_log_in", {1240, 700});
+    const auto popup = SecondPopup(parent, "LoginPanel", "txt_log_in", kSettingsWindowSize);
     auto& panel = popup.root.Add<LoginPanelController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &LoginPanelController::OnClickClose);

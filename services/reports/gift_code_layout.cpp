@@ -1,6 +1,7 @@
 #include "services/reports/gift_code_layout.h"
 
 #include "foundation/widgets/kit.h"
+#include "progression/popups/setting_panel_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -41,7 +42,7 @@ void AddFailure(SceneObject& body, GiftCodePanelController& panel) {
 }  // namespace
 
 GiftCodePanelController& BuildGiftCodePanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "GiftCodePanel", "txt_gift_code", {1140, 620});
+    const auto popup = kit::Popup(parent, "GiftCodePanel", "txt_gift_code", kSettingsWindowSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     auto& panel = popup.root.Add<GiftCodePanelController>();
     panel.view = popup.view;
