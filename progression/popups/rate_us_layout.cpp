@@ -1,7 +1,6 @@
 #include "progression/popups/rate_us_layout.h"
 
 #include "foundation/widgets/kit.h"
-#include "progression/popups/setting_panel_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -18,7 +17,7 @@ struct Conversation {
 
 Conversation GuideAsks(SceneObject& parent, const char* name, const char* titleKey, const char* guide,
                        const char* questionKey) {
-    const auto popup = kit::Popup(parent, name, titleKey, kSettingsWindowSize);
+    const auto popup = kit::Popup(parent, name, titleKey, kit::kOverPopupSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     SceneObject& card = kit::Plate(popup.body, "Card", "card", Placement::Fill({0, 10, 0, 0})).Object();
     kit::Icon(card, "Guide", guide, {{214, 10}, {400, 492}, anchor::BottomLeft, {0.5F, 0}});

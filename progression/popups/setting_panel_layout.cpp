@@ -13,6 +13,9 @@ namespace {
 using kit::Material;
 using Panel = SettingPanelController;
 
+/// Shared by the language chooser, so that it covers the settings exactly.
+constexpr Vec2 kWindowSize{1400, 820};
+
 /// In the order of `ELanguage`.
 constexpr void (LanguagesPanel::*kLanguageHandlers[])(bool) = {
     &LanguagesPanel::OnClickEnglishToggle,  &LanguagesPanel::OnClickFrenchToggle,
@@ -34,7 +37,7 @@ Toggle& AddLanguage(SceneObject& list, const LanguageInfo& language) {
 }
 
 SceneObject& BuildLanguages(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "LanguagesPanel", "txt_language", kSettingsWindowSize);
+    const auto popup = kit::Popup(parent, "LanguagesPanel", "txt_language", kWindowSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     auto& panel = popup.root.Add<LanguagesPanel>();
     panel.view = popup.view;
@@ -102,7 +105,7 @@ void AddVersion(const kit::PopupParts& popup, Panel& panel) {
 }  // namespace
 
 SettingPanelController& BuildSettingPanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "SettingPanel", "txt_settings", kSettingsWindowSize);
+    const auto popup = kit::Popup(parent, "SettingPanel", "txt_settings", kWindowSize);
     auto& panel = popup.root.Add<Panel>();
     panel.settingPanel = popup.view;
     panel.pfLanguages = {"LanguagesPanel", BuildLanguages};

@@ -3,7 +3,6 @@
 #include "foundation/widgets/kit.h"
 #include "foundation/widgets/text_animation.h"
 #include "progression/popups/messages_layout.h"
-#include "progression/popups/setting_panel_layout.h"
 #include "progression/ports.h"
 #include "services/account/apple_sign_in_controller.h"
 
@@ -83,7 +82,7 @@ void BuildTitleLoginButton(SceneObject& screen) {
 }
 
 LoginPanelController& BuildLoginPanel(SceneObject& parent) {
-    const auto popup = SecondPopup(parent, "LoginPanel", "txt_log_in", kSettingsWindowSize);
+    const auto popup = SecondPopup(parent, "LoginPanel", "txt_log_in", kit::kOverPopupSize);
     auto& panel = popup.root.Add<LoginPanelController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
@@ -122,7 +121,7 @@ LoginPanelController& BuildLoginReward(SceneObject& parent) {
 }
 
 LogOutController& BuildLogOutPanel(SceneObject& parent) {
-    const auto popup = SecondPopup(parent, "LogOutPanel", "txt_log_out", {1000, 600});
+    const auto popup = SecondPopup(parent, "LogOutPanel", "txt_log_out", kit::kOverPopupSize);
     auto& panel = popup.root.Add<LogOutController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &LogOutController::OnClickClose);

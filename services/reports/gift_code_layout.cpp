@@ -1,7 +1,6 @@
 #include "services/reports/gift_code_layout.h"
 
 #include "foundation/widgets/kit.h"
-#include "progression/popups/setting_panel_layout.h"
 
 namespace dwellmix {
 namespace {
@@ -42,7 +41,7 @@ void AddFailure(SceneObject& body, GiftCodePanelController& panel) {
 }  // namespace
 
 GiftCodePanelController& BuildGiftCodePanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "GiftCodePanel", "txt_gift_code", kSettingsWindowSize);
+    const auto popup = kit::Popup(parent, "GiftCodePanel", "txt_gift_code", kit::kOverPopupSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     auto& panel = popup.root.Add<GiftCodePanelController>();
     panel.view = popup.view;
