@@ -7,7 +7,6 @@ namespace {
 
 using kit::Material;
 
-constexpr Vec2 kWindowSize{1280, 700};
 constexpr Placement kButtonPlace{{0, 84}, {460, 116}, anchor::Bottom};
 
 struct Conversation {
@@ -18,7 +17,7 @@ struct Conversation {
 
 Conversation GuideAsks(SceneObject& parent, const char* name, const char* titleKey, const char* guide,
                        const char* questionKey) {
-    const auto popup = kit::Popup(parent, name, titleKey, kWindowSize);
+    const auto popup = kit::Popup(parent, name, titleKey, kit::kOverPopupSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     SceneObject& card = kit::Plate(popup.body, "Card", "card", Placement::Fill({0, 10, 0, 0})).Object();
     kit::Icon(card, "Guide", guide, {{214, 10}, {400, 492}, anchor::BottomLeft, {0.5F, 0}});

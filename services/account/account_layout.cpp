@@ -82,7 +82,7 @@ void BuildTitleLoginButton(SceneObject& screen) {
 }
 
 LoginPanelController& BuildLoginPanel(SceneObject& parent) {
-    const auto popup = SecondPopup(parent, "LoginPanel", "txt_log_in", {1240, 700});
+    const auto popup = SecondPopup(parent, "LoginPanel", "txt_log_in", kit::kOverPopupSize);
     auto& panel = popup.root.Add<LoginPanelController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &LoginPanelController::OnClickClose);
@@ -121,7 +121,7 @@ LoginPanelController& BuildLoginReward(SceneObject& parent) {
 }
 
 LogOutController& BuildLogOutPanel(SceneObject& parent) {
-    const auto popup = SecondPopup(parent, "LogOutPanel", "txt_log_out", {1000, 600});
+    const auto popup = SecondPopup(parent, "LogOutPanel", "txt_log_out", kit::kOverPopupSize);
     auto& panel = popup.root.Add<LogOutController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &LogOutController::OnClickClose);

@@ -41,7 +41,7 @@ void AddFailure(SceneObject& body, GiftCodePanelController& panel) {
 }  // namespace
 
 GiftCodePanelController& BuildGiftCodePanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "GiftCodePanel", "txt_gift_code", {1140, 620});
+    const auto popup = kit::Popup(parent, "GiftCodePanel", "txt_gift_code", kit::kOverPopupSize);
     popup.root.sortingOrder = layer::kSecondPopup;
     auto& panel = popup.root.Add<GiftCodePanelController>();
     panel.view = popup.view;

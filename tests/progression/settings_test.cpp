@@ -253,6 +253,27 @@ TEST_F(SettingsTest, TheGiftCodePanelOpensOverIt) {
     EXPECT_FALSE(game.Exists("GiftCodePanel") || game.IsShown("SettingPanel"));
 }
 
+TEST_F(SettingsTest, EveryPopupThatItOpensHidesItWhole) {
+    Open();
+    const Rect settings = game.Find("SettingPanel/Window").WorldBox();
+    const auto expectCovered = [&](const std::string& popup) {
+        game.Run(1);
+        const Rect over = game.Find(popup + "/Window").WorldBox();
+        EXPECT_EQ(over.Intersection(settings), settings) << popup;
+        game.Screenshot("settings_under_" + popup);
+    };
+    for (const auto& [button, popup] :
+         {std::pair("SettingPanel/Language", "LanguagesPanel"), std::pair("SettingPanel/GiftCode", "GiftCodePanel"),
+          std::pair("SettingPanel/LogIn", "LoginPanel"), std::pair("SettingPanel/Rate", "RateUs")}) {
+        Visit(button);
+        expectCovered(popup);
+        if (std::string_view(popup) != "RateUs") Visit(fmt::format("{}/Close", popup).c_str());
+    }
+    game.Tap("RateUs/Star3");
+    Visit("RateUs/ContinueFeedback");
+    expectCovered("Feedback");
+}
+
 TEST_F(SettingsTest, EveryPopupOpensAndClosesOnTheNarrowestAndTheWidestScreen) {
     Open();
     const std::pair<const char*, std::string> popups[] = {{"SettingPanel/Language", "LanguagesPanel"},

@@ -24,6 +24,10 @@ struct PopupParts {
 /// Hides `root`, and has it appear with `window` popping in; for overlays that have no frame.
 AnimatedPopup& Animate(SceneObject& root, SceneObject& window);
 
+/// The window of a popup that opens over the settings or the level panel: as large as either, so that no ribbon or
+/// close button of theirs shows behind it.
+inline constexpr Vec2 kOverPopupSize{1400, 880};
+
 /// `size` is the window's, at most 1760 by 900. `titleKey` may be empty, for a controller to fill.
 PopupParts Popup(SceneObject& parent, std::string name, std::string titleKey, Vec2 size);
 

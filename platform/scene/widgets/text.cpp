@@ -49,6 +49,7 @@ void Text::Draw(DrawCommand command, std::vector<DrawCommand>& commands) {
     if (alignTop) centre.y = box.max.y - size.y / 2;
     command.box = Rect::Around(centre, size);
     command.characterTints = characterTints;
+    command.grey = grey;
     commands.push_back(command);
 }
 

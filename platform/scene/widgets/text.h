@@ -16,6 +16,8 @@ public:
     TextStyle style;
     /// Otherwise the lines sit in the middle of the box's height.
     bool alignTop = false;
+    /// In shades of grey, outline and all, as on a button that cannot be pressed.
+    bool grey = false;
     /// One colour a character of `Characters()`, multiplied into it; empty for none.
     std::vector<Colour> characterTints;
 

@@ -202,6 +202,25 @@ TEST_F(Login, TheAccountAlertGoesOnWithTheChosenSave) {
     EXPECT_EQ(Save().Gold, 2220);
 }
 
+TEST_F(Login, ThePopupsThatTheProfileOpensHideItWhole) {
+    StartAtHome(game, save);
+    game.Settle();
+    const auto expectCovered = [this](const std::string& popup) {
+        game.Run(1);
+        const Rect panel = game.Find("LevelPanel/Window").WorldBox();
+        EXPECT_EQ(game.Find(popup + "/Window").WorldBox().Intersection(panel), panel) << popup;
+        game.Screenshot("profile_under_" + popup);
+        game.Tap(popup + "/Close");
+    };
+    game.OpenProfile();
+    game.Tap("LogIn");
+    expectCovered("LoginPanel");
+    game.LogIn(Apple);
+    game.OpenProfile();
+    game.Tap("LogOutApple");
+    expectCovered("LogOutPanel");
+}
+
 TEST_F(Login, TheAnswerAboutTrackingIsReportedAndAskedOnce) {
     game.StartEmpty();
     platform::TrackingPermission().Request(ATTPanelController::OnAuthorizationRequestDone);

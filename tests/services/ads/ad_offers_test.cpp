@@ -2,6 +2,7 @@
 
 #include "platform/preferences.h"
 #include "platform/scene/widgets/button.h"
+#include "platform/scene/widgets/text.h"
 #include "progression/ports.h"
 #include "services/ads/ladder/ladder_layout.h"
 #include "tests/services/ads/ads_game.h"
@@ -213,10 +214,14 @@ TEST_F(Subscribing, TheSignUpPageOpensOnlyWithConsent) {
     Start();
     game.Tap("Subscribe");
     game.Tap("SubscribePanel/SignUp");
+    game.Run(0.5);
+    game.Screenshot("ads_subscribe_unready");
+    EXPECT_TRUE(game.Find<Text>("SubscribePanel/SignUp").grey);
     game.Tap("SubscribePanel/Privacy");
     game.Tap("SubscribePanel/Consent");
     game.Run(0.5);
     game.Screenshot("ads_subscribe");
+    EXPECT_FALSE(game.Find<Text>("SubscribePanel/SignUp").grey);
     game.Tap("SubscribePanel/SignUp");
     EXPECT_THAT(game.urls.opened, ElementsAre("http://standin.test/pages/privacy", "https://maker.test/news/"));
     game.Tap("SubscribePanel/Close");
