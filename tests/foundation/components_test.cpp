@@ -4,6 +4,7 @@
 #include "foundation/toolkit/kv_event_manager.h"
 #include "foundation/toolkit/kv_swipe_zone.h"
 #include "foundation/toolkit/smart_pool.h"
+#include "foundation/toolkit/tool_helper.h"
 #include "foundation/widgets/base_panel.h"
 #include "foundation/widgets/button_click_audio.h"
 #include "foundation/widgets/drop_item_fly.h"
@@ -161,6 +162,18 @@ TEST_F(Components, AButtonThatDoesNotScaleOnlySounds) {
     EXPECT_NEAR(button.Object().scale.x, 0.9F, 1e-6);
     game.Release();
     EXPECT_EQ(button.Object().scale, Vec2{1});
+}
+
+TEST_F(Components, APageIsReadOnlyFromAPlainSuccess) {
+    const std::string page(100, 'p');
+    std::vector<std::string> answers;
+    for (const int status : {200, 298, 299, 404}) {
+        game.network.Reply("page", page, status);
+        ToolHelper::GetHtmlFromUri(game.Scene(), "http://example.test/page",
+                                   [&](std::string text) { answers.push_back(std::move(text)); });
+        game.Run(0.1);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(page.substr(0, 80), page.substr(0, 80), "", ""));
 }
 
 TEST_F(Components, ATutorialOnTopFreezesThePanelStack) {
