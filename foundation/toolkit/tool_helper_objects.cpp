@@ -16,8 +16,11 @@ public:
     void OnUpdate(float) override {
         if (!request_.IsDone()) return;
         constexpr std::size_t kLength = 80;
+        // A page is taken from a status of 200 to 298 only.
+        constexpr int kLastPageStatus = 298;
+        const HttpResponse& response = request_.Response();
         Object().Destroy();
-        done_(request_.Response().Ok() ? request_.Response().body.substr(0, kLength) : "");
+        done_(response.Ok() && response.status <= kLastPageStatus ? response.body.substr(0, kLength) : "");
     }
 
 private:

@@ -4,12 +4,17 @@
 #include "foundation/toolkit/kv_event_manager.h"
 #include "foundation/toolkit/kv_swipe_zone.h"
 #include "foundation/toolkit/smart_pool.h"
+#include "foundation/toolkit/tool_helper.h"
 #include "foundation/widgets/base_panel.h"
+#include "foundation/widgets/button_click_audio.h"
 #include "foundation/widgets/drop_item_fly.h"
+#include "foundation/widgets/image_effects.h"
 #include "foundation/widgets/language.h"
 #include "foundation/widgets/text_animation.h"
 #include "foundation/widgets/vertex_reveal_animation.h"
+#include "platform/scene/animator.h"
 #include "platform/scene/particle_emitter.h"
+#include "platform/scene/widgets/image.h"
 #include "platform/scene/widgets/text.h"
 #include "tests/support/prepared_save.h"
 
@@ -96,6 +101,79 @@ TEST_F(Components, SparksGoBackOnceTheLastHasDiedAndAStreamOnlyOnceStopped) {
     stream.Stop();
     game.Run(0.6);
     EXPECT_FALSE(stream.Object().IsActive());
+}
+
+TEST_F(Components, CopiesAreNumberedWithTwoDigitsAtLeast) {
+    const Template thing = Holding<Component>();
+    std::vector<std::string> names;
+    for (int i = 0; i < 11; ++i) names.push_back(SmartPool::Instance().Spawn(thing, game.Scene()).name);
+    EXPECT_EQ(names.front(), "Thing_00");
+    EXPECT_EQ(names[9], "Thing_09");
+    EXPECT_EQ(names.back(), "Thing_10");
+}
+
+TEST_F(Components, AHiddenIconDoesNotFly) {
+    SceneObject& icon = SmartPool::Instance().Spawn(Holding<DropItemFly>(), {0, 0}, 0);
+    icon.SetActive(false);
+    bool landed = false;
+    icon.Get<DropItemFly>()->DOMove({700, 450}, 1, [&] { landed = true; });
+    icon.SetActive(true);
+    game.Run(3);
+    EXPECT_FALSE(landed);
+    EXPECT_EQ(icon.Position(), Vec2(0, 0));
+}
+
+TEST_F(Components, AnAnimationOfNoSetLengthLastsAsLongAsItsState) {
+    const Template pop{"Pop", [](SceneObject& parent) -> SceneObject& {
+                           SceneObject& made = parent.AddChild("");
+                           made.Add<Animator>().AddState("Pop", {0.5F, {}});
+                           made.Add<AutoDespawnAfterFinishAnimation>().animationName = "Pop";
+                           return made;
+                       }};
+    for (int turn = 0; turn < 2; ++turn) {
+        SceneObject& copy = SmartPool::Instance().Spawn(pop, game.Scene());
+        game.Run(0.4);
+        EXPECT_TRUE(copy.IsActive());
+        game.Run(0.2);
+        EXPECT_FALSE(copy.IsActive());
+        EXPECT_FLOAT_EQ(copy.Get<AutoDespawnAfterFinishAnimation>()->delay, 0.5F);
+    }
+}
+
+TEST_F(Components, GreyingTwiceIsUndoneOnce) {
+    auto& image = Make<Image>();
+    auto& grey = image.Object().Add<GrayAllImage>();
+    grey.DoGray();
+    grey.DoGray();
+    EXPECT_TRUE(image.grey);
+    grey.UndoGray();
+    EXPECT_FALSE(image.grey);
+}
+
+TEST_F(Components, AButtonThatDoesNotScaleOnlySounds) {
+    auto& button = Make<Image>().Object().Add<ButtonClickAudio>();
+    button.isNotScale = true;
+    game.Step();
+    game.PressAt(button.Object().Position());
+    EXPECT_EQ(button.Object().scale, Vec2{1});
+    button.isNotScale = false;
+    game.Release();
+    game.PressAt(button.Object().Position());
+    EXPECT_NEAR(button.Object().scale.x, 0.9F, 1e-6);
+    game.Release();
+    EXPECT_EQ(button.Object().scale, Vec2{1});
+}
+
+TEST_F(Components, APageIsReadOnlyFromAPlainSuccess) {
+    const std::string page(100, 'p');
+    std::vector<std::string> answers;
+    for (const int status : {200, 298, 299, 404}) {
+        game.network.Reply("page", page, status);
+        ToolHelper::GetHtmlFromUri(game.Scene(), "http://example.test/page",
+                                   [&](std::string text) { answers.push_back(std::move(text)); });
+        game.Run(0.1);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(page.substr(0, 80), page.substr(0, 80), "", ""));
 }
 
 TEST_F(Components, ATutorialOnTopFreezesThePanelStack) {
