@@ -112,6 +112,18 @@ TEST_F(SideSteps, TheSecondRoomIsOpenedThroughTheTaskPanel) {
     EXPECT_TRUE(IsTaskDone("0_4_1"));
 }
 
+TEST_F(SideSteps, TheQueueStepComesBackUntilTheQueueIsEmpty) {
+    save = PreparedSave("0_1_8");
+    Forget({"0010"});
+    save.ListItemInQueue = {NewItem("1_1_1"), NewItem("1_1_1")};
+    StartOnBoard();
+    ASSERT_TRUE(player.Follow());
+    EXPECT_FALSE(IsDone("0010"));
+    FollowUntilDone("0010");
+    EXPECT_THAT(seen, ElementsAre("MergeTutorial11", "MergeTutorial11"));
+    EXPECT_TRUE(Data().ListItemInQueue.empty());
+}
+
 TEST_F(SideSteps, AnIdlePlayerIsPointedAtPlayUntilTheNextPress) {
     save = PreparedSave("0_1_8");
     StartInRoom(*this, save);
