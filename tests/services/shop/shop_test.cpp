@@ -86,6 +86,45 @@ TEST(Shop, TheLastVideoSlotWaitsBetweenVideosAndThenSellsForCoins) {
     EXPECT_EQ(Slot(5).Current, 5);
 }
 
+TEST(Shop, TheFirstVideoSlotGreysOutOnceItsVideosAreSpent) {
+    ShopGame game;
+    game.Browse("Items");
+    ShopGame::Save().IAPData.ShopItemDatas[0].Current = 2;
+    game.Leave();
+    game.Open("Items");
+    const int cooldown = Ads().GetAdsSettingByName(AdPlacement::ShopItem).adsCooldown;
+    for (int video = 0; video < 2; ++video) {
+        ASSERT_TRUE(game.CanTap("Slot0/Video")) << video;
+        Watch(game, "Slot0");
+        game.Run(cooldown + 2, 0.25F);
+    }
+    EXPECT_EQ(Slot(0).Current, 0);
+    EXPECT_TRUE(game.IsShown("Slot0/Video"));
+    EXPECT_FALSE(game.IsShown("Slot0/Cooldown"));
+    EXPECT_FALSE(game.Find<Button>("Slot0/Video").IsInteractable());
+}
+
+TEST(Shop, APayerWithTheStarterPackIsNeitherOfferedItNorTheEndOfAds) {
+    ShopGame game;
+    GameData save = PreparedSave("0_1_15");
+    save.IAPData.BuyedStarterPack = true;
+    save.user_iap_value = 1.99F;
+    StartAtHome(game, save);
+    game.Run(3);
+    EXPECT_FALSE(game.IsShown("StarterPack"));
+    EXPECT_FALSE(game.IsShown("ShopPanel"));
+    ShopController::Instance()->ShowStarterPack();
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsShown("ShopPanel"));
+
+    game.Open("Coins");
+    game.Run(0.6);
+    EXPECT_TRUE(game.IsShown("coin1"));
+    const auto badges = Target("RemovesAds").Matches();
+    ASSERT_FALSE(badges.empty());
+    for (SceneObject* badge : badges) EXPECT_FALSE(game.IsShown(badge));
+}
+
 TEST(Shop, SlotsAreDrawnAgainForGemsForAVideoAndOnceAtNoon) {
     ShopGame game;
     game.clock.Set({2026, 3, 10, 11, 58, 0});
