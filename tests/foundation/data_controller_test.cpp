@@ -115,6 +115,15 @@ TEST_F(Data, FinishingTakesFreeItemsStartsWhatFollowsAndSaves) {
     EXPECT_EQ(data().CountTaskByApartment(), (std::map<std::string, int>{{"0", 2}, {"1", 1}}));
 }
 
+TEST_F(Data, ATutorialStepIsSavedOnlyWhenItIsNew) {
+    int writes = 0;
+    data().SaveWritten.Connect(*upstairs, [&] { ++writes; });
+    data().AddDoneTutorial("Event_Gameplay_0001");
+    data().AddDoneTutorial("Event_Gameplay_0001");
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(std::ranges::count(ReadSave().Tutorials, "Event_Gameplay_0001"), 1);
+}
+
 TEST_F(Data, AChangeOfTierSetsTheAdsUpOnce) {
     auto& tiers = PlayerClassifyController::Instance();
     data().OnFinishTask(*data().GetGameTaskData("0_1_7"));

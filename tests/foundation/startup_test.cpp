@@ -55,6 +55,15 @@ TEST(StartUp, ALoggedInPlayerGoesHomeWithOrWithoutTheRoomsOfTheirTasks) {
     }
 }
 
+TEST(StartUp, ALoggedInPlayerInTheBuiltInRoomWaitsForNoBundle) {
+    HeadlessGame game;
+    platform::Prefs().SetInt(kLoginTypeKey, int(LoginType::Apple));
+    WriteSave(PreparedSave());
+    game.Start();
+    game.WaitForScene(SceneName::GamePlay, 600);
+    EXPECT_FALSE(game.log.Has("add bundleName"));
+}
+
 TEST(StartUp, TheBarCreepsOnlyWhileARoomArrivesAndTheScreenLeavesInMidFade) {
     constexpr float kRoomSeconds = 3;
     for (const bool roomToFetch : {false, true}) {
