@@ -1,12 +1,15 @@
 #include "app/desktop_program.h"
 
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 #include "app/common_facilities.h"
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/version.h"
+#include "foundation/startup/login_layout.h"
+#include "foundation/widgets/kit/art.h"
 #include "platform/desktop/curl_courier.h"
 #include "platform/desktop/curl_http_client.h"
 #include "platform/desktop/data_folder_lock.h"
@@ -18,6 +21,7 @@
 #include "platform/desktop/timed_notifications.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/xdg_url_opener.h"
+#include "platform/desktop/zip_bundle_reader.h"
 #include "platform/json_lines_analytics.h"
 #include "platform/standin/loopback_listener.h"
 #include "platform/standin/stand_in_ad_network.h"
@@ -57,10 +61,24 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     return platform;
 }
 
-Bitmap LoadIcon(const Platform& platform) {
-    const auto art = platform.bundleReader->Open("ui", platform.files->PackagedPath("AndroidBundle/ui"));
-    const Sprite icon = art ? art->FindSprite("window_icon") : nullptr;
-    return icon ? icon->Decode() : Bitmap{};
+/// The art that the first frame and the window need, which is read while the window opens, as that takes longer.
+struct EarlyArt {
+    std::shared_ptr<IBundle> bundle;
+    Bitmap icon;
+    kit::DecodedArt firstScreen;
+};
+
+std::future<EarlyArt> ReadEarlyArt(const FileStore& files) {
+    return std::async(std::launch::async, [path = files.PackagedPath("AndroidBundle/ui")] {
+        EarlyArt art{ZipBundleReader().OpenPackaged("ui", path)};
+        if (!art.bundle) return art;
+        if (const Sprite icon = art.bundle->FindSprite("window_icon")) art.icon = icon->Decode();
+        if (Sprite backdrop = art.bundle->FindSprite(kTitleBackdrop)) {
+            Bitmap pixels = backdrop->Decode();
+            art.firstScreen.emplace_back(std::move(backdrop), std::move(pixels));
+        }
+        return art;
+    });
 }
 
 }  // namespace
@@ -72,6 +90,7 @@ void RunDesktopProgram(const Options& options) {
     if (!settings) throw std::runtime_error(settings.Error());
     const DataFolderLock lock(files.DataFolder());
     RemoveAbandonedDrafts(files.DataFolder());
+    auto earlyArt = ReadEarlyArt(files);
     Window window({kGameTitle, options.width, options.height, options.fullscreen});
 
     StandInServer standIn(files.DataPath("standin"), ProgramFolder() + "/served");
@@ -79,11 +98,12 @@ void RunDesktopProgram(const Options& options) {
     settings->SetStandInAddress(listener.Address());
 
     Platform platform = MakePlatform(files, *settings, window);
-    const Bitmap icon = LoadIcon(platform);
-    if (!icon.Empty()) window.SetIcon(icon);
+    EarlyArt art = earlyArt.get();
+    if (!art.icon.Empty()) window.SetIcon(art.icon);
     platform.notifications = std::make_shared<TimedNotifications>(
-        *platform.clock, [icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
+        *platform.clock, [icon = art.icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
     Game game(platform);
+    kit::AdoptArt(std::move(art.bundle), std::move(art.firstScreen));
     game.Launch();
     RunMainLoop(game, window);
     game.Close();

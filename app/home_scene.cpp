@@ -55,7 +55,9 @@ void BuildHomeScene(SceneObject& root) {
     AddSettings(root, hud, board);
     AddTutorial(root);
     AddEvents(hud);
-    BuildHomeAds(root, hud);
+    const HomeAds ads = BuildHomeAds(root, hud);
+    Port<IFreeVideos>::Bind(ads.freeVideos);
+    Port<INoAdsOffer>::Bind(ads.noAds);
     ShopController& shop = BuildShop(root, hud);
     Port<IHomeShop>::Bind(shop);
     Port<IShopBadge>::Bind(shop);

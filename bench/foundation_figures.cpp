@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "bench/figure.h"
 #include "bench/measure.h"
@@ -63,6 +66,8 @@ public:
         close(output_);
     }
 
+    pid_t Id() const { return id_; }
+
     std::string ReadLine() const {
         std::string line;
         for (char c = 0; c != '\n'; line += c) {
@@ -90,15 +95,51 @@ double SecondsToFirstFrame(const std::vector<std::string>& command) {
     return runs[runs.size() / 2];
 }
 
-const Figure kStart("foundation: to the first frame, against a bare window", 3, Unit::Times, [] {
-    const Child display({"Xvfb", "-displayfd", "2", "-screen", "0", "1920x1080x24", "-noreset"});
-    std::string number;
-    while (number.empty() || !std::ranges::all_of(number, isdigit)) number = display.ReadLine();
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+/// A virtual display of 1920 x 1080 for as long as it lives, which the programs started meanwhile show on.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        std::string number;
+        while (number.empty() || !std::ranges::all_of(number, isdigit)) number = server_.ReadLine();
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
 
+private:
+    Child server_{{"Xvfb", "-displayfd", "2", "-screen", "0", "1920x1080x24", "-noreset"}};
+};
+
+/// The processor time that a process has had, user and system, in seconds.
+double ProcessorSeconds(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string field;
+    // After the name in parentheses, user and system time are the 12th and 13th fields.
+    std::getline(stat, field, ')');
+    long user = 0, system = 0;
+    for (int index = 1; index <= 13 && stat >> field; ++index) {
+        if (index == 12) user = std::stol(field);
+        if (index == 13) system = std::stol(field);
+    }
+    return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
+const Figure kStart("foundation: to the first frame, against a bare window", 3, Unit::Times, [] {
+    const VirtualDisplay display;
     const TempFolder data;
     return SecondsToFirstFrame({ProgramFolder() + "/dwellmix", "--data-dir", data.Path(), "--size", "1920x1080"}) /
            SecondsToFirstFrame({ProgramFolder() + "/dwellmix-bare-window"});
+});
+
+// A loop that spins takes a whole core; one that sleeps between its 60 frames, much less.
+const Figure kAtRest("foundation: a core's share on the title screen, in a real window", 0.5, Unit::Times, [] {
+    constexpr double kSeconds = 5;
+    const VirtualDisplay display;
+    const TempFolder data;
+    const Child program({ProgramFolder() + "/dwellmix", "--data-dir", data.Path(), "--size", "1920x1080"});
+    while (!program.ReadLine().ends_with("The first frame is shown")) continue;
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double before = ProcessorSeconds(program.Id());
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
+    return (ProcessorSeconds(program.Id()) - before) / kSeconds;
 });
 
 }  // namespace

@@ -77,6 +77,9 @@ GamePlayController& BuildMainBoard(SceneObject& parent) {
     board.BgMusic = "music_home";
     BuildBoard(board, {.backdrop = kit::Art("board_backdrop")});
     PreloadItems(board);
+    // It is shown behind curtains that part a moment later: its largest pictures are made in frames of their own.
+    kit::RevealInTurnWhenShown(*board.goGamePlay,
+                               {board.goGamePlay->Find("Tray"), board.InfoDetailController->Object()});
 
     board.InventoryPanelController = BuildInventoryPanel(board.Object());
     board.BtnInventory = BuildInventoryButton(*board.goGamePlay, *board.InventoryPanelController,

@@ -31,8 +31,12 @@ class IBundleReader {
 public:
     virtual ~IBundleReader() = default;
 
-    /// Null, with the reason in the log, when the file is missing, damaged or no bundle.
+    /// Null, with the reason in the log, when the file is missing, damaged or no bundle. Every picture is checked now,
+    /// while a downloaded file can still be fetched again.
     virtual std::shared_ptr<IBundle> Open(std::string name, const std::string& path) = 0;
+    /// For a bundle that ships with the game, and so opens at every start: only its index is read now, and a damaged
+    /// picture shows as it is decoded.
+    virtual std::shared_ptr<IBundle> OpenPackaged(std::string name, const std::string& path) = 0;
     /// The checksum by which the version list knows a file; nothing when it cannot be read.
     virtual std::optional<std::uint32_t> Crc32(const std::string& path) = 0;
 };

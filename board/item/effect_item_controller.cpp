@@ -61,7 +61,8 @@ void EffectItemController::ShowClock(float percent, bool showEffect) {
     if (ignoreChangeClock_) return;
     Clock->SetActive(true);
     if (showEffect) return AnimateClock(percent);
-    ClockMask->fill = 1 - std::min(percent, 1.0F);
+    // A clock that was set back can put the start in the future.
+    ClockMask->fill = 1 - std::clamp(percent, 0.0F, 1.0F);
 }
 
 void EffectItemController::HideClock() const {

@@ -50,7 +50,8 @@ void ItemController::OnTick() {
     if (isOnBoard_ && IsUnlocking(*itemData, *itemDataBase)) {
         const double waited = GameClock() - itemData->DropItemTimeStamp;
         if (waited >= itemDataBase->StackRecharge) return OnUnlocked();
-        effects->ShowClock(float(waited / itemDataBase->StackRecharge), false);
+        // Short of its start only when the clock was set back, so a period of 0 shows as not begun.
+        effects->ShowClock(itemDataBase->StackRecharge > 0 ? float(waited / itemDataBase->StackRecharge) : 0, false);
     }
 }
 
@@ -64,9 +65,11 @@ void ItemController::OnAddTime(int seconds) {
 }
 
 void ItemController::CheckSubTypeDrop() {
-    if (!itemData->IsFree() || !DropsByItself(*itemDataBase) || itemData->CurrentSubTypeItemCandrop <= 0) return;
+    if (!itemData->IsFree() || !DropsByItself(*itemDataBase)) return;
+    // With nothing pending it is done at once, and so leaves any wobble of a hint that it was part of.
+    const bool hadPending = itemData->CurrentSubTypeItemCandrop > 0;
     if (!SubType().DropItem(Board(), Object().Position())) return;
-    Board().OnReShowInfo(itemData);
+    if (hadPending) Board().OnReShowInfo(itemData);
     KillCanMergeAnimation();
 }
 

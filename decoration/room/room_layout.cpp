@@ -88,15 +88,6 @@ void AddButtons(ItemDecoController& slot, const SlotPlan& plan) {
     slot.btnChange = add("Change", Material::Gold, "glyph_swap");
 }
 
-/// Rooms are built behind a transition. Showing their pictures one by one spreads the decoding over several frames.
-void RevealInTurn(SceneObject& scenery) {
-    constexpr float kTurnSeconds = 0.035F;
-    for (float turn = 1; SceneObject * part : scenery.Children()) {
-        part->alpha = 0;
-        tween::Delay(*part, kTurnSeconds * turn++, [part] { part->alpha = 1; });
-    }
-}
-
 }  // namespace
 
 DecoRoomController& BuildRoom(SceneObject& parent, const RoomPlan& plan, const IBundle& bundle) {
@@ -119,7 +110,8 @@ DecoRoomController& BuildRoom(SceneObject& parent, const RoomPlan& plan, const I
         AddStylePicker(root, slot);
         AddUnlockPanel(root, slot, bundle);
     }
-    RevealInTurn(*room.Scenery);
+    // Rooms are built behind a transition.
+    kit::RevealInTurn(room.Scenery->Children());
     return room;
 }
 

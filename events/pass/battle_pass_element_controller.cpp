@@ -2,7 +2,6 @@
 
 #include "events/data/event_data_manager.h"
 #include "events/pass/battle_pass_data_controller.h"
-#include "foundation/assets/audio_controller.h"
 #include "foundation/assets/resource_helper.h"
 #include "foundation/startup/firebase_service_controller.h"
 #include "foundation/widgets/display_item.h"
@@ -50,7 +49,6 @@ void BattlePassElementController::OnClickClaim(BPType bPType) {
     if (Pass().IsClaimedBPE(bped.BPLevel, bPType)) return view.tip->InitWithMessage(Translate("txt_item_received"));
 
     Pass().AddClaimBPE(bped, bPType, view.button->Object().Position());
-    AudioController::Instance().PlaySoundGamePlay("sfx_reward");
     if (bPType == BPType::Free && bped.BPLevel == 1) FirebaseServiceController::TrackingSSEvent("join");
     if (bPType == BPType::Free && bped.BPLevel == kTopLevel) FirebaseServiceController::TrackingSSEvent("complete");
     SetUpData(bped);

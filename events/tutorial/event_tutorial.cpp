@@ -3,6 +3,7 @@
 #include "events/data/event_data_manager.h"
 #include "events/data/game_event_data_controller.h"
 #include "events/tutorial/event_steps.h"
+#include "foundation/store/data_controller.h"
 #include "progression/tutorial/tutorial_templates.h"
 
 namespace dwellmix {
@@ -17,7 +18,10 @@ std::span<const TutorialStep> Event1TutorialController::Chain() const {
 }
 
 std::span<const TutorialStep> EventSeasonHalloweenTutorialController::Chain() const {
-    return SeasonChain();
+    // Its queue step is passed over while the queue is empty, and must not come back once the tutorial is over.
+    const auto& chain = SeasonChain();
+    if (DataController::Instance().IsDoneTutorial(chain.back().id)) return {};
+    return chain;
 }
 
 void EventSeasonHalloweenTutorialController::CheckBPTutorial() {

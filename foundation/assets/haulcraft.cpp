@@ -105,7 +105,8 @@ std::shared_ptr<IBundle> Haulcraft::GetBundle(std::string_view name) const {
 
 std::shared_ptr<IBundle> Haulcraft::LoadDefaultBundle(const std::string& name) {
     if (!bundles_.contains(name)) {
-        bundles_[name] = platform::BundleReader().Open(name, platform::Files().PackagedPath("AndroidBundle/" + name));
+        bundles_[name] =
+            platform::BundleReader().OpenPackaged(name, platform::Files().PackagedPath("AndroidBundle/" + name));
     }
     return GetBundle(name);
 }

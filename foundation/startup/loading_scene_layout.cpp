@@ -1,6 +1,7 @@
 #include "foundation/startup/loading_scene_layout.h"
 
 #include "foundation/widgets/kit.h"
+#include "foundation/widgets/text_animation.h"
 #include "platform/scene/tween.h"
 
 namespace dwellmix {
@@ -20,7 +21,7 @@ void AddBar(SceneObject& screen, LoadingSceneController& loading) {
     loading.loadingMask = bar.AddChild("Mask", fromLeft);
     loading.loadingMask->clipsChildren = true;
     kit::Plate(*loading.loadingMask, "Sprigs", "loading_sprigs", fromLeft);
-    kit::Label(bar, "Caption", kit::Face(40), {.size = {700, 0}}, "txt_loading");
+    kit::Label(bar, "Caption", kit::Face(40), {.size = {700, 0}}).Object().Add<TextAnimation>().Label = "txt_loading";
 }
 
 /// Three things for the home, hopping in turn.

@@ -6,7 +6,7 @@
 namespace dwellmix {
 
 void AddTitleBackdrop(SceneObject& parent) {
-    kit::Backdrop(parent, kit::Art("title_backdrop"));
+    kit::Backdrop(parent, kit::Art(kTitleBackdrop));
 }
 
 LoginController& BuildLoginScene(SceneObject& parent) {

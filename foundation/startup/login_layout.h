@@ -5,6 +5,9 @@
 
 namespace dwellmix {
 
+/// The art of the title's backdrop.
+inline constexpr char kTitleBackdrop[] = "title_backdrop";
+
 /// Also what the start-up scene shows while it waits for the remote configuration.
 void AddTitleBackdrop(SceneObject& parent);
 

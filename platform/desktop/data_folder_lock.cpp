@@ -11,7 +11,7 @@
 
 namespace dwellmix {
 
-DataFolderLock::DataFolderLock(const std::string& folder) {
+DataFolderLock::DataFolderLock(const std::string& folder, std::string_view holder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK) == 0) {
@@ -24,7 +24,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     // Any other failure means a file system without locks, which is no reason not to play.
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
-        throw std::runtime_error(fmt::format("another game is already running on the data folder {}", folder));
+        throw std::runtime_error(fmt::format("another {} is already running on the data folder {}", holder, folder));
     }
 }
 

@@ -55,19 +55,22 @@ Surface::Surface(int width, int height) : pixels_(BlankBitmap(width, height)) {}
 Surface::Surface(Bitmap bitmap) : pixels_(std::move(bitmap)) {
     // Alpha is the last byte before as after, and the largest pictures have nothing to multiply.
     static_assert(std::endian::native == std::endian::little);
-    if (IsOpaque()) {
-        for (auto *p = Bytes(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
-            const Word word = Load(p);
-            Store(p, kFull, Channel(word, 0), Channel(word, 8), Channel(word, 16));
-        }
-        return;
-    }
+    bool opaque = true;
     for (auto *p = Bytes(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
-        Store(p, p[3], Multiply(p[0], p[3]), Multiply(p[1], p[3]), Multiply(p[2], p[3]));
+        const Word word = Load(p), alpha = Channel(word, 24);
+        if (alpha == kFull) {
+            Store(p, kFull, Channel(word, 0), Channel(word, 8), Channel(word, 16));
+        } else {
+            opaque = false;
+            Store(p, alpha, Multiply(Channel(word, 0), alpha), Multiply(Channel(word, 8), alpha),
+                  Multiply(Channel(word, 16), alpha));
+        }
     }
+    knownOpaque_ = opaque;
 }
 
 bool Surface::IsOpaque() const {
+    if (knownOpaque_) return true;
     for (auto *p = pixels_.rgba.data(), *end = p + pixels_.rgba.size(); p != end; p += sizeof(Word)) {
         if (Channel(Load(p), 24) != kFull) return false;
     }

@@ -33,7 +33,11 @@ public:
     int Height() const { return pixels_.height; }
     int Pitch() const { return Width() * 4; }
     Vec2 Size() const { return Vec2(Width(), Height()); }
-    std::uint8_t* Bytes() { return pixels_.rgba.data(); }
+    /// Whoever writes through this may change the opacity.
+    std::uint8_t* Bytes() {
+        knownOpaque_ = false;
+        return pixels_.rgba.data();
+    }
 
     bool IsOpaque() const;
     void MakeGrey();
@@ -46,6 +50,8 @@ public:
 
 private:
     Bitmap pixels_;
+    /// Found while converting a bitmap, so that the largest pictures are read once rather than thrice.
+    bool knownOpaque_ = false;
 };
 
 /// Transparent.

@@ -20,8 +20,8 @@ constexpr zip_uint64_t kLargestEntry = 32 << 20;
 /// Stays open, and so stays the file that it was, until the bundle and its last sprite are gone.
 using Archive = std::shared_ptr<zip_t>;
 
-Archive OpenArchive(const std::string& path) {
-    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
+Archive OpenArchive(const std::string& path, bool checkConsistency) {
+    zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY | (checkConsistency ? ZIP_CHECKCONS : 0), nullptr);
     if (!zip) throw std::runtime_error("it is missing or no zip file");
     return {zip, zip_discard};
 }
@@ -50,15 +50,17 @@ std::vector<std::string> Keys(const Map& map) {
 
 class ZipBundle final : public IBundle {
 public:
-    /// Reads every entry once, so that damage shows now, while the file can still be fetched again.
-    ZipBundle(std::string name, const std::string& path) : name_(std::move(name)), zip_(OpenArchive(path)) {
+    /// With `checkPictures`, reads every entry once, so that damage shows now, while the file can still be fetched
+    /// again. Without, a damaged picture shows only as it is decoded.
+    ZipBundle(std::string name, const std::string& path, bool checkPictures)
+        : name_(std::move(name)), zip_(OpenArchive(path, checkPictures)) {
         const auto index = nlohmann::json::parse(Require(ZipBundleReader::kSpriteIndex));
         for (const auto& [sprite, row] : index.items()) {
             const std::array<float, 2> size = row.at("size");
             const std::array<float, 4> slice = row.at("slice");
             if (!(size[0] > 0 && size[1] > 0)) throw std::runtime_error(sprite + " has no size");
             sprites_[sprite] = {row.at("file"), {size[0], size[1]}, {slice[0], slice[1], slice[2], slice[3]}};
-            Require(sprites_[sprite].file);
+            if (checkPictures) Require(sprites_[sprite].file);
         }
         for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i) {
             const char* file = zip_get_name(zip_.get(), i, 0);
@@ -115,8 +117,16 @@ private:
 }  // namespace
 
 std::shared_ptr<IBundle> ZipBundleReader::Open(std::string name, const std::string& path) {
+    return OpenZip(std::move(name), path, true);
+}
+
+std::shared_ptr<IBundle> ZipBundleReader::OpenPackaged(std::string name, const std::string& path) {
+    return OpenZip(std::move(name), path, false);
+}
+
+std::shared_ptr<IBundle> ZipBundleReader::OpenZip(std::string name, const std::string& path, bool checkPictures) {
     try {
-        return std::make_shared<ZipBundle>(std::move(name), path);
+        return std::make_shared<ZipBundle>(std::move(name), path, checkPictures);
     } catch (const std::exception& failure) {
         LogWarning("Cannot open the bundle {}: {}", path, failure.what());
         return nullptr;

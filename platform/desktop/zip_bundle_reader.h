@@ -11,7 +11,11 @@ public:
     static constexpr const char* kSpriteIndex = "sprites.index";
 
     std::shared_ptr<IBundle> Open(std::string name, const std::string& path) override;
+    std::shared_ptr<IBundle> OpenPackaged(std::string name, const std::string& path) override;
     std::optional<std::uint32_t> Crc32(const std::string& path) override;
+
+private:
+    static std::shared_ptr<IBundle> OpenZip(std::string name, const std::string& path, bool checkPictures);
 };
 
 }  // namespace dwellmix

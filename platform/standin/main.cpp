@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/system_info.h"
 #include "platform/log.h"
 #include "platform/standin/loopback_listener.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) try {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    const DataFolderLock lock(argv[1], "stand-in server");
     StandInServer server(argv[1], ProgramFolder() + "/served");
     const LoopbackListener listener(server, port);
     LogInfo("Listening on {}", listener.Address());

@@ -31,7 +31,7 @@ constexpr char kCancel[] = "Cancel";
 constexpr char kFail[] = "Fail";
 
 Sprite LoadPlate() {
-    const auto art = platform::BundleReader().Open("ui", platform::Files().PackagedPath("AndroidBundle/ui"));
+    const auto art = platform::BundleReader().OpenPackaged("ui", platform::Files().PackagedPath("AndroidBundle/ui"));
     return art ? art->FindSprite("test_sheet_plate") : nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "progression/tutorial/main_steps.h"
 
-#include <algorithm>
-
 #include "board/board_milestones.h"
 #include "board/game_play_controller.h"
 #include "board/holder.h"
@@ -12,8 +10,6 @@
 #include "foundation/assets/resource_helper.h"
 #include "foundation/records/task_milestones.h"
 #include "foundation/store/data_controller.h"
-#include "foundation/widgets/animated_popup.h"
-#include "platform/scene/stage.h"
 #include "platform/scene/widgets/text.h"
 #include "progression/hud/ui_controller.h"
 #include "progression/level/panel_level_controller.h"
@@ -55,12 +51,6 @@ TaskPanelController& Tasks() {
 
 bool IsAtHome() {
     return !Board().IsInGamePlay();
-}
-
-/// It searches the scene, so conditions ask it last.
-bool IsScreenClear() {
-    return std::ranges::none_of(Stage::Current().Root().GetAllInChildren<AnimatedPopup>(),
-                                [](const auto* popup) { return popup->Object().IsActiveInScene() && popup->IsOpen(); });
 }
 
 /// A spotlight is of no use on something that a popup hides.

@@ -63,6 +63,8 @@ SceneObject* TutorialRunner::WayOn() const {
 }
 
 void TutorialRunner::OnUpdate(float /*deltaTime*/) {
+    // A drop that the board refused, for want of room or energy, is asked for again once it can happen.
+    if (!current_ && awaited_ && awaited_->kind == StepKind::Drop && CanDropNow(awaited_->cell)) Offer(*awaited_);
     // A merge step takes no tap, so it must not outlive its move.
     if (!current_ || current_->kind != StepKind::Merge || BoardController::InPlay().CurrentMoveItem) return;
     if (IsDue(*current_)) return;

@@ -1,8 +1,13 @@
 #include "progression/tutorial/tutorial_step.h"
 
+#include <algorithm>
+
 #include "board/board_controller.h"
 #include "board/holder.h"
 #include "board/item.h"
+#include "foundation/store/data_controller.h"
+#include "foundation/widgets/animated_popup.h"
+#include "platform/scene/stage.h"
 
 namespace dwellmix {
 namespace {
@@ -40,6 +45,16 @@ IItem* ItemIn(Point cell) {
 bool IsUnlockingIn(Point cell) {
     const IItem* item = ItemIn(cell);
     return item && item->GetIngameItemData()->UnlockStart == UnlockState::Unlocking;
+}
+
+bool CanDropNow(Point cell) {
+    return HasStock(cell) && DataController::Instance().Energy() > 0 && Board().GetEmptyItemHolderNearest(cell) &&
+           IsScreenClear();
+}
+
+bool IsScreenClear() {
+    return std::ranges::none_of(Stage::Current().Root().GetAllInChildren<AnimatedPopup>(),
+                                [](const auto* popup) { return popup->Object().IsActiveInScene() && popup->IsOpen(); });
 }
 
 Spot CellSpot(Point cell) {

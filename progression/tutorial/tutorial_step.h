@@ -75,5 +75,9 @@ Spot CellSpot(Point cell);
 IItem* ItemIn(Point cell);
 /// Whether the item in the cell is a chest or an oven whose wait is still running.
 bool IsUnlockingIn(Point cell);
+/// Whether a tap on the item in the cell would drop an item now, with no popup in the way.
+bool CanDropNow(Point cell);
+/// No popup is open. It searches the scene, so conditions ask it last.
+bool IsScreenClear();
 
 }  // namespace dwellmix

@@ -8,13 +8,13 @@
 
 namespace dwellmix {
 
-void BuildHomeAds(SceneObject& root, UIController& hud) {
+HomeAds BuildHomeAds(SceneObject& root, UIController& hud) {
     SceneObject& canvas = root.AddChild("Ads", Placement::Fill());
     canvas.Add<VTRAdsController>();
-    Port<IFreeVideos>::Bind(BuildFreeVideosButton(*hud.offersSlot, canvas));
-    Port<INoAdsOffer>::Bind(BuildNoAdsButton(*hud.offersSlot, canvas));
+    const HomeAds ads{BuildFreeVideosButton(*hud.offersSlot, canvas), BuildNoAdsButton(*hud.offersSlot, canvas)};
     BuildSubscribeButton(*hud.noticesSlot, canvas);
     BuildCampaignIcon(*hud.noticesSlot);
+    return ads;
 }
 
 }  // namespace dwellmix

@@ -101,6 +101,19 @@ TEST_F(Timers, OneChestUnlocksAtATimeAndATimeSkipOpensIt) {
     EXPECT_EQ(Data().Energy, 100);
 }
 
+TEST_F(Timers, AClockSetBackLeavesAnUnlockingChestItsClockFull) {
+    Put("23_6_2", {0, 0});
+    Open();
+    TapCell({0, 0});
+    Tap("BtnOpenChest");
+    Wait(2);
+    GoAway(-600);
+    Wait(1);
+    EXPECT_EQ(RecordAt({0, 0})->UnlockStart, UnlockState::Unlocking);
+    EXPECT_TRUE(IsShown(ItemAt({0, 0}).effects->Clock));
+    EXPECT_FLOAT_EQ(ItemAt({0, 0}).effects->ClockMask->fill, 1);
+}
+
 TEST_F(Timers, ABubbleBurstsAfterAMinuteEvenInTheHand) {
     Put("3_1_3", {0, 0}, DOUBLE_BUBBLE);
     Open();
@@ -169,6 +182,22 @@ TEST_F(Timers, TheHintWobblesOnePairOnly) {
     Wait(6);
     EXPECT_TRUE(wobbles({6, 6}) && wobbles({4, 4}));
     EXPECT_FALSE(wobbles({0, 0}) || wobbles({0, 2}));
+}
+
+TEST_F(Timers, ADragEndsTheHintOfWhatHasNothingToDropByItself) {
+    for (const Point cell : {Point{0, 0}, Point{0, 2}}) {
+        const auto producer = Put("2_2_5", cell);
+        producer->DropItemTimeStamp = producer->SubTypeDropTimeStamp = clock.Now().Stamp();
+    }
+    Put("3_1_1", {5, 5});
+    Open();
+    const auto clip = [](Point cell) { return ItemAt(cell).effects->animator->CurrentState(); };
+    Wait(6);
+    ASSERT_EQ(clip({0, 0}), "ItemMergeOn");
+    DragCell({5, 5}, {6, 6});
+    Run(0.1F);
+    EXPECT_NE(clip({0, 0}), "ItemMergeOn");
+    EXPECT_NE(clip({0, 2}), "ItemMergeOn");
 }
 
 TEST_F(Timers, TheBoardKeepsSavingAndPushesOnlyOnceHidden) {

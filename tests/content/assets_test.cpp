@@ -92,6 +92,17 @@ TEST(Art, EveryInterfacePictureInTheCodeExists) {
     }
 }
 
+// A picture looked up by name is the interface's, or one that every event draws for itself, such as its backdrop.
+TEST(Art, EveryPictureLookedUpInABundleExists) {
+    for (const auto& [place, text, isPrefix, argument] : ReadCodeLiterals()) {
+        if (isPrefix || argument != Argument{"FindSprite", 0} || HasInterfaceArt(text + ".svg")) continue;
+        for (const auto& board : Boards()) {
+            if (board.IsHome()) continue;
+            EXPECT_TRUE(HasArt(board.bundle, text + ".svg")) << place;
+        }
+    }
+}
+
 TEST(Sound, EveryClipInTheCodeExists) {
     constexpr std::string_view kEffectsPreference = "sfx_audio";
     constexpr int kMergeSounds = 9;

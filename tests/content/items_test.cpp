@@ -1,7 +1,9 @@
 // The item tables, their chains and recipes, and the boards that a new game starts with.
+#include <regex>
 #include <set>
 
 #include "foundation/assets/resource_helper.h"
+#include "tests/content/code_literals.h"
 #include "tests/content/shipped_content.h"
 
 namespace dwellmix::content {
@@ -92,6 +94,56 @@ TEST(Items, ChainsAreUnbrokenAndListed) {
     }
 }
 
+// Events share some chains, such as their experience, so only the home board's producers are all listed.
+TEST(Items, TheChainPanelShowsEveryHomeSourceOfAChain) {
+    constexpr std::size_t kSourcesShown = 3;
+    const ChainTable chains = ReadRows<KeyValueMaxLevel>("Info_Max_Level");
+    for (const auto& chain : chains) {
+        TRACE_ROW("Info_Max_Level", chain.Key);
+        EXPECT_LE(CommaList(chain.Source).size(), kSourcesShown) << "the chain panel has room for three";
+    }
+    for (const auto& item : Home().items) {
+        TRACE_ROW("Item_Data", item.ID);
+        for (const auto* drops : {&item.DropItem, &item.SubTypeDrop}) {
+            for (const auto& drop : *drops) {
+                const auto* chain = chains.Find(ItemId::Parse(drop.Key).chain);
+                ASSERT_TRUE(chain) << "Info_Max_Level lacks the chain of " << drop.Key;
+                EXPECT_TRUE(std::ranges::any_of(
+                    CommaList(chain->Source),
+                    [&](const std::string& source) { return ItemId::Parse(source).chain == item.ItemTypeID; }))
+                    << "Info_Max_Level names it nowhere among the sources of " << drop.Key;
+            }
+        }
+    }
+}
+
+TEST(Items, EveryIdInTheCodeNamesAnItemOrATask) {
+    // What the last finished task reads before the player has finished any.
+    constexpr std::string_view kNoTaskYet = "0_0_0";
+    static const std::regex idForm(R"(\d+_\d+_\d+)");
+    const auto isKnown = [&](const std::string& id) {
+        return id == kVanishItemID || id == kNoTaskYet || std::ranges::any_of(Boards(), [&](const BoardContent& board) {
+                   return board.items.Find(id) || FindBy(board.tasks, &GameTask::TaskID, id);
+               });
+    };
+    for (const auto& [place, text, isPrefix, argument] : ReadCodeLiterals()) {
+        if (isPrefix || !std::regex_match(text, idForm)) continue;
+        EXPECT_TRUE(isKnown(text)) << place << ": no table has an item or a task " << text;
+    }
+}
+
+TEST(Items, BubblesSpareKnownItemsAndHaveAChanceForEveryKind) {
+    const auto config = ReadTable<DoubleBubbleConfig>("Double_Bubble_Config");
+    TRACE_ROW("Double_Bubble_Config", "NoneDropBubble");
+    for (const auto& id : config.NoneDropBubble) {
+        EXPECT_TRUE(std::ranges::any_of(Boards(), [&](const BoardContent& board) { return board.items.Find(id); }))
+            << "no board has the item " << id;
+    }
+    EXPECT_GE(config.BasePercent.size(), 4U) << "BasePercent needs plain items, producers, refilled ones and boosters";
+    EXPECT_GE(config.PerLevel.size(), 2U) << "PerLevel needs plain items and producers";
+    EXPECT_GE(config.Max.size(), 2U) << "Max needs plain items and producers";
+}
+
 TEST(Items, EveryBoardHoldsWhatItsRulesSpawn) {
     for (const auto& board : Boards()) {
         for (const auto* id : {"20_4_2", "27_4_1", "35_4_1", "36_4_1"}) EXPECT_TRUE(board.HasItem(id));
@@ -121,6 +173,10 @@ TEST(Items, EveryFillingOfARecipeItemCooksSomething) {
             TRACE_ROW(board.prefix + "Item_Type_8_Data", row.ID);
             const auto* item = FindBy(board.recipeItems, &RecipeItem::ItemID, row.ID);
             ASSERT_TRUE(item) << "the row is missing";
+            for (std::size_t slot = 0; slot < item->slots.size(); ++slot) {
+                EXPECT_TRUE(Contains(item->slots[slot], item->slotIcons[slot]))
+                    << "slot " << slot + 1 << " shows " << item->slotIcons[slot] << ", which it does not take";
+            }
             std::set<std::vector<std::string>> cooked;
             for (const auto& recipe : item->Receipts) {
                 ExpectRecipeCooks(board, *item, recipe);

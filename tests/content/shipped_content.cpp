@@ -93,10 +93,15 @@ void Placement::Fields(JsonFields& field) {
 
 void RecipeItem::Fields(JsonFields& field) {
     field("ItemID", ItemID);
-    for (const auto* key : {"Slot1", "Slot2", "Slot3"}) {
+    for (const std::string key : {"Slot1", "Slot2", "Slot3"}) {
         std::vector<std::string> accepted;
+        std::string icon;
         field(key, accepted);
-        if (!accepted.empty()) slots.push_back(accepted);
+        field(key + "Icon", icon);
+        if (!accepted.empty()) {
+            slots.push_back(accepted);
+            slotIcons.push_back(icon);
+        }
     }
     field("Receipts", Receipts);
 }

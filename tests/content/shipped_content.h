@@ -67,6 +67,8 @@ struct RecipeItem {
     std::string ItemID;
     /// What each slot accepts, without the slots that the item lacks.
     std::vector<std::vector<std::string>> slots;
+    /// The item that each of those slots shows while it is empty.
+    std::vector<std::string> slotIcons;
     std::vector<ItemType8Receipt> Receipts;
 
     void Fields(JsonFields& field);

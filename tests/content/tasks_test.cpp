@@ -1,4 +1,5 @@
 // The campaign and the events can be played to their ends.
+#include "events/data/game_season_event_data_controller.h"
 #include "foundation/records/task_milestones.h"
 #include "tests/content/supply.h"
 
@@ -106,6 +107,18 @@ TEST(Tasks, ThoseThatOtherTablesAndTheGameWaitForExist) {
     }
 }
 
+// Finishing the final task reports the end of the content, so no other task may still be open then.
+TEST(Tasks, NoneIsLeftWhenTheFinalTaskIsDone) {
+    const std::string final = ReadTable<VersionApp>("version_data").FinalTask;
+    TRACE_ROW("version_data", final);
+    const auto doneBefore = TasksDoneBefore(Home());
+    ASSERT_TRUE(doneBefore.contains(final)) << "it never becomes current";
+    for (const auto& task : Home().tasks) {
+        if (task.TaskID == final) continue;
+        EXPECT_TRUE(doneBefore.at(final).contains(task.TaskID)) << task.TaskID << " may still be open";
+    }
+}
+
 // Until the login task is done, it is the arrival of a currency that gives the player the screen back.
 TEST(Tasks, EachThatCanComeBeforeTheLoginTaskPaysACurrency) {
     const auto isCurrency = [](const KeyValue& reward) {
@@ -136,6 +149,21 @@ TEST(Levels, OutrunTheCampaign) {
     Ids all;
     for (const auto& task : Home().tasks) all.insert(task.TaskID);
     EXPECT_LT(LevelAfter(all), std::ssize(Home().levels));
+}
+
+TEST(Seasons, AreAnnouncedThenRunThenPayFromTheirOwnBundles) {
+    for (const auto& season : ReadRows<SeasonEventConfig>("EventSeasonConfig")) {
+        TRACE_ROW("EventSeasonConfig", season.EventID);
+        EXPECT_LT(season.TimeStampUTCShowIcon, season.TimeStampUTCStart);
+        EXPECT_LT(season.TimeStampUTCStart, season.TimeStampUTCEnd);
+        EXPECT_LT(season.TimeStampUTCEnd, season.TimeStampUTCGetRewardEnd);
+        const auto board =
+            std::ranges::find(Boards(), "ss_event" + std::to_string(season.EventID), &BoardContent::bundle);
+        EXPECT_NE(board, Boards().end()) << "no season has this number";
+        for (const auto& bundle : {season.ItemIconBundle, season.SceneBundle}) {
+            EXPECT_TRUE(std::filesystem::is_directory(ProjectPath("data/art/" + bundle))) << "no art for " << bundle;
+        }
+    }
 }
 
 }  // namespace

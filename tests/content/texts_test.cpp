@@ -10,6 +10,8 @@
 namespace dwellmix::content {
 namespace {
 
+constexpr int kStylesPerPiece = 3;
+
 std::set<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{\d+\})");
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
@@ -58,7 +60,13 @@ TEST(Texts, EveryKeyThatATableImpliesExists) {
         EXPECT_TRUE(HasText("NAME_CH" + room.HouseID()));
         EXPECT_TRUE(HasText("NAME_" + room.RoomID));
         EXPECT_TRUE(HasText("DES_" + room.RoomID));
-        for (const auto& piece : room.Furniture) EXPECT_TRUE(HasText("NAME_" + piece.ID));
+        for (const auto& piece : room.Furniture) {
+            EXPECT_TRUE(HasText("NAME_" + piece.ID));
+            // The style picker names each style under its icon.
+            for (int style = 1; style <= kStylesPerPiece; ++style) {
+                EXPECT_TRUE(HasText(fmt::format("NAME_{}_{}", piece.ID, style)));
+            }
+        }
     }
     for (const auto& pack : ReadTable<Packs>("IAP_Config").packs) {
         TRACE_ROW("IAP_Config", pack.PackID);

@@ -77,6 +77,7 @@ TEST_F(SeasonPassTest, TheSeasonIsEnteredThroughItsIntroAndBothTracksAreClaimed)
     Tap("Ladder/1/Free");
     EXPECT_TRUE(ShowsText("Item received"));
     EXPECT_EQ(analytics.Named("ssevent_noel"), (std::vector<RecordedAnalytics::Parameters>{{{"action", "join"}}}));
+    EXPECT_EQ(audio.Count("sfx_reward"), 0) << "a claim is heard only as its rewards land";
     EXPECT_FALSE(IsShown("Pass/Dot"));
     EXPECT_EQ(ReadSave().Gold, save.Gold + 20);
     EXPECT_EQ(ReadSave().Energy, save.Energy + 40);

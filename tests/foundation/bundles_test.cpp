@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/scene/instantiate.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/prepared_save.h"
 
 namespace dwellmix {
@@ -57,16 +58,19 @@ TEST_F(Bundles, ABadDownloadLeavesTheOldCopyWhole) {
     const auto good = *ReadFile(StoredPath());
     Unload();
     ListAnotherVersion();
+    std::optional<FullDisk> full;
     const std::function<void()> mishaps[] = {
         [&] { game.network.Reply(kRoomAddress, "<h1>Not found</h1>", 404); },
         [&] { game.network.Reply(kRoomAddress, good.substr(0, good.size() / 2)); },
         [&] { game.network.Fail(kRoomAddress); },
         [&] { game.network.Delay(kRoomAddress, 1000); },
+        [&] { full.emplace(); },
     };
     for (const auto& mishap : mishaps) {
         game.network.ClearScripts();
         mishap();
         EXPECT_THAT(Load(), testing::Not(testing::AnyOf("loaded", "")));
+        full.reset();
         EXPECT_TRUE(*ReadFile(StoredPath()) == good);
     }
     Haulcraft::Instance().hasInternet = false;

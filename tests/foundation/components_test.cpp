@@ -9,6 +9,7 @@
 #include "foundation/widgets/language.h"
 #include "foundation/widgets/text_animation.h"
 #include "foundation/widgets/vertex_reveal_animation.h"
+#include "platform/scene/particle_emitter.h"
 #include "platform/scene/widgets/text.h"
 #include "tests/support/prepared_save.h"
 
@@ -69,6 +70,32 @@ TEST_F(Components, ADelayedDespawnRunsEachTimeTheCopyIsShown) {
         EXPECT_EQ(copy.name, "Thing_00");
         EXPECT_FALSE(copy.IsActive());
     }
+}
+
+TEST_F(Components, SparksGoBackOnceTheLastHasDiedAndAStreamOnlyOnceStopped) {
+    const Template burst{"Sparks", [](SceneObject& parent) -> SceneObject& {
+                             SceneObject& made = parent.AddChild("", {.size = {100, 100}});
+                             made.Add<ParticleEmitter>(ParticleOptions{.burst = 6, .lifetime = {0.5F, 0.8F}});
+                             made.Add<AutoDespawnParticle>();
+                             return made;
+                         }};
+    for (int turn = 0; turn < 2; ++turn) {
+        SceneObject& copy = SmartPool::Instance().Spawn(burst, game.Scene());
+        game.Run(0.7);
+        EXPECT_TRUE(copy.IsActive());
+        game.Run(0.2);
+        EXPECT_FALSE(copy.IsActive());
+        EXPECT_EQ(copy.name, "Sparks_00");
+    }
+
+    auto& stream =
+        game.Scene().AddChild("Stream").Add<ParticleEmitter>(ParticleOptions{.rate = 20, .lifetime = {0.5F, 0.5F}});
+    stream.Object().Add<AutoDeactiveParticle>();
+    game.Run(3);
+    EXPECT_TRUE(stream.Object().IsActive());
+    stream.Stop();
+    game.Run(0.6);
+    EXPECT_FALSE(stream.Object().IsActive());
 }
 
 TEST_F(Components, ATutorialOnTopFreezesThePanelStack) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/bundle.h"
+#include "platform/files.h"
 #include "tests/support/prepared_save.h"
 
 namespace dwellmix {
@@ -28,6 +30,21 @@ void AddRow(SceneObject& list, const SampleRow& sample) {
     kit::RewardChip(row, "Coins", {.at = {310, -4}}).SetUpData(kit::Art("icon_coin"), "+120");
     kit::TextButton(row, "Action", sample.done ? Material::Leaf : Material::Sky, {}, {.at = {540, 0}})
         .label.SetText(sample.action);
+}
+
+TEST(Kit, ArtDecodedBeforeTheStageIsDrawnFromItsPixelsOnce) {
+    HeadlessGame game;
+    game.StartEmpty();
+    auto bundle = platform::BundleReader().OpenPackaged("ui", platform::Files().PackagedPath("AndroidBundle/ui"));
+    const Sprite coin = bundle->FindSprite("icon_coin");
+    const Bitmap early{1, 1, {1, 2, 3, 4}};
+    kit::AdoptArt(std::move(bundle), {{coin, early}});
+
+    const Sprite adopted = kit::Art("icon_coin");
+    EXPECT_EQ(kit::Art("icon_coin"), adopted);
+    EXPECT_EQ(adopted->Size(), coin->Size());
+    EXPECT_EQ(adopted->Decode().rgba, early.rgba);
+    EXPECT_EQ(adopted->Decode().rgba, coin->Decode().rgba);
 }
 
 TEST(Kit, APopupShowsEveryScriptAndCannotBeTappedOnItsWayOut) {

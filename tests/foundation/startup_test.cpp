@@ -38,27 +38,40 @@ TEST(StartUp, PlayLeadsThroughLoadingToTheHomeScene) {
 }
 
 TEST(StartUp, ALoggedInPlayerGoesHomeWithOrWithoutTheRoomsOfTheirTasks) {
-    for (const bool online : {true, false}) {
+    enum class Network { Online, Offline, Stalling };
+    for (const Network network : {Network::Online, Network::Offline, Network::Stalling}) {
+        SCOPED_TRACE(int(network));
         HeadlessGame game;
-        game.network.online = online;
+        game.network.online = network != Network::Offline;
+        if (network == Network::Stalling) game.network.Delay("room_0_1", 100'000);
         platform::Prefs().SetInt(kLoginTypeKey, int(LoginType::Apple));
-        StartAtHome(game, PreparedSave("0_4_1"));
+        WriteSave(PreparedSave("0_4_1"));
+        game.Start();
+        game.WaitForScene(SceneName::GamePlay, 600);
         EXPECT_EQ(game.log.Count("add bundleName: room_0_1"), 1);
-        EXPECT_EQ(Haulcraft::HasPredownload("room_0_1"), online);
+        EXPECT_EQ(Haulcraft::HasPredownload("room_0_1"), network == Network::Online);
     }
 }
 
-TEST(StartUp, ASlowFetchIsGivenSevenSecondsAndThenIgnored) {
-    HeadlessGame game;
-    game.SetRemoteValue("Level_Data", "[]");
-    game.network.Delay(":fetch", 9);
-    game.Start();
-    game.Run(6.8);
-    EXPECT_FALSE(game.Exists("LoginScreen"));
-    game.Run(4);
-    EXPECT_TRUE(game.log.Has("PrepareBundle after 7 second"));
-    EXPECT_EQ(game.log.Count("Start Prepare Bundle"), 1);
-    EXPECT_EQ(platform::RemoteConfig().GetString("Level_Data"), "");
+TEST(StartUp, TheFetchOrSevenSecondsWhicheverEndsFirstStartsTheGameOnce) {
+    for (const float fetchSeconds : {2.0F, 9.0F}) {
+        SCOPED_TRACE(fetchSeconds);
+        const bool inTime = fetchSeconds < 7;
+        HeadlessGame game;
+        game.SetRemoteValue("Level_Data", "[]");
+        game.network.Delay(":fetch", fetchSeconds);
+        game.Start();
+        game.Run(std::min(fetchSeconds, 7.0F) - 0.2);
+        EXPECT_FALSE(game.Exists("LoginScreen"));
+        game.Run(0.4);
+        EXPECT_TRUE(game.Exists("LoginScreen"));
+        game.Run(6);
+        EXPECT_EQ(game.log.Has("PrepareBundle after 7 second"), !inTime);
+        EXPECT_EQ(game.log.Count("Start Prepare Bundle"), 1);
+        // A fetch in time is activated, but only once the tables have been read.
+        EXPECT_EQ(platform::RemoteConfig().GetString("Level_Data"), inTime ? "[]" : "");
+        EXPECT_NE(DataController::Instance().GetPlayerLevelData(1), nullptr);
+    }
 }
 
 TEST(StartUp, RemoteTablesCountOnceActiveUnlessUnfitOrSwitchedOff) {

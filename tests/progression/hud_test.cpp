@@ -22,6 +22,20 @@ TEST_F(HomeHud, PlayTwiceSwitchesOnceBehindShutCurtains) {
     EXPECT_FALSE(game.IsShown("Hud/Play"));
 }
 
+TEST_F(HomeHud, TheBoardComesTogetherBehindTheShutCurtains) {
+    Start(PreparedSave("0_1_2"));
+    Home().OnBtnPlayClick();
+    ASSERT_TRUE(game.RunUntil([] { return GamePlayController::Instance().IsInGamePlay(); }));
+    // Its largest pictures are made in frames of their own, and nobody sees the board without them all.
+    EXPECT_TRUE(game.IsShown("GameBoard/Backdrop"));
+    EXPECT_FALSE(game.IsShown("GameBoard/Tray"));
+    for (int frame = 0; !game.IsShown("GameBoard/Tray") || !game.IsShown("GameBoard/InfoBar"); ++frame) {
+        ASSERT_LT(frame, 10);
+        ASSERT_EQ(game.Find("Curtains/Left").WorldBox().max.x, game.Find("Curtains/Right").WorldBox().min.x);
+        game.Step();
+    }
+}
+
 TEST_F(HomeHud, OffersFollowEachSwitchUnlessATutorialTakesOver) {
     listeners.tutorialTakesOver = true;
     Start(PreparedSave("0_1_9"));

@@ -1,4 +1,5 @@
 // The first visit to the bakery and to the season.
+#include "events/ports.h"
 #include "tests/tutorial/tutorial_test.h"
 
 namespace dwellmix {
@@ -62,6 +63,19 @@ TEST_F(EventTutorials, AnEmptyBoardTrapsNobodyAndFinishesNoTask) {
     FollowUntilDone("Event_Gameplay_0015");
     FollowToTheEnd();
     EXPECT_FALSE(Contains(Event().DoneTasks, "1_6_1"));
+}
+
+TEST_F(EventTutorials, TheSeasonIsOverAtThePassEvenWhenItsQueueStepWasPassedOver) {
+    Prepare(kSeason);
+    Open(kSeason);
+    FollowUntilDone("SSEvent2_Gameplay_0017");
+    FollowToTheEnd();
+    ASSERT_FALSE(IsDone("SSEvent2_Gameplay_0010"));
+
+    Board().AddItemInQueue(NewItem("1111_1_1"));
+    EventCoach().CheckTutorial();
+    Run(2);
+    EXPECT_EQ(OverlayName(), "");
 }
 
 TEST_F(EventTutorials, APlayerWhoIsAlreadyInAnEventIsNotLedThereAgain) {

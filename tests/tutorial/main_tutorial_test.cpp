@@ -84,6 +84,21 @@ TEST_F(MainTutorial, AMergeStepTakesOnlyItsOwnMove) {
     ExpectBoardIsWhole();
 }
 
+TEST_F(MainTutorial, ADropRefusedForWantOfEnergyIsAskedForAgainOnceThereIsSome) {
+    StartNewGame();
+    FollowTo("MergeTutorial4");
+    Data().Energy = 0;
+    ASSERT_TRUE(player.Follow());
+    Tap("BuyEnergy/Close");
+    Run(2);
+    EXPECT_EQ(OverlayName(), "");
+
+    Data().Energy = 5;
+    Run(1);
+    EXPECT_EQ(OverlayName(), "MergeTutorial4");
+    FollowUntilDone("0006_1");
+}
+
 TEST_F(MainTutorial, StepsWhoseItemsAreMissingCountAsDone) {
     save = PreparedSave();
     Forget({"0003", "0004", "0005", "0006", "0006_1", "0006_2", "0006_3"});

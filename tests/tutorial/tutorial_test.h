@@ -74,7 +74,13 @@ private:
         seen.push_back(shown->name);
         EXPECT_EQ(shown->Parent()->Children().size(), 1U) << shown->name;
         const auto* overlay = shown->Get<SimpleTutorial>();
-        if (!overlay || !overlay->speech->IsActive()) return;
+        if (!overlay) return;
+        const SceneObject& hand = overlay->ui_hand->Object();
+        if (hand.IsActive() && hand.alpha > 0 && overlay->mask2->IsActive()) {
+            EXPECT_TRUE(overlay->mask2->WorldBox().Contains(hand.Position()))
+                << shown->name << " points outside its light";
+        }
+        if (!overlay->speech->IsActive()) return;
         for (SceneObject* lit : {overlay->mask2, overlay->sourcePad, overlay->targetPad}) {
             EXPECT_FALSE(lit->IsActive() && lit->WorldBox().Overlaps(overlay->speech->WorldBox())) << shown->name;
         }

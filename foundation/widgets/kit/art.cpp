@@ -1,6 +1,7 @@
 #include "foundation/widgets/kit/art.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/bundle.h"
 #include "platform/files.h"
@@ -16,18 +17,39 @@ constexpr float kKeptArea = 450 * 450;
 
 /// Opened on first use and closed with the stage.
 struct PackagedArt : Component {
-    std::shared_ptr<IBundle> bundle =
-        platform::BundleReader().Open("ui", platform::Files().PackagedPath("AndroidBundle/ui"));
+    std::shared_ptr<IBundle> bundle;
     std::map<std::string, Sprite, std::less<>> kept;
 
-    static PackagedArt& Get() {
+    static PackagedArt& Get(std::shared_ptr<IBundle> opened = nullptr) {
         static Ref<PackagedArt> art;
-        if (!art) art = Stage::Current().Scenes().Lasting().AddChild("PackagedArt").Add<PackagedArt>();
+        if (!art) {
+            art = Stage::Current().Scenes().Lasting().AddChild("PackagedArt").Add<PackagedArt>();
+            art->bundle = opened ? std::move(opened)
+                                 : platform::BundleReader().OpenPackaged(
+                                       "ui", platform::Files().PackagedPath("AndroidBundle/ui"));
+        }
         return *art;
     }
 };
 
+/// The picture again, with the pixels at hand for its first decoding.
+Sprite WithPixels(Sprite picture, Bitmap pixels) {
+    auto early = std::make_shared<Bitmap>(std::move(pixels));
+    const Picture& shape = *picture;
+    return std::make_shared<Picture>(shape.Name(), shape.Size(), shape.Slice(), [picture, early]() mutable {
+        return early ? std::move(*std::exchange(early, nullptr)) : picture->Decode();
+    });
+}
+
 }  // namespace
+
+void AdoptArt(std::shared_ptr<IBundle> bundle, DecodedArt decoded) {
+    PackagedArt& art = PackagedArt::Get(std::move(bundle));
+    for (auto& [picture, pixels] : decoded) {
+        if (!picture || pixels.Empty()) continue;
+        art.kept.insert_or_assign(picture->Name(), WithPixels(picture, std::move(pixels)));
+    }
+}
 
 Sprite Art(std::string_view name) {
     PackagedArt& art = PackagedArt::Get();

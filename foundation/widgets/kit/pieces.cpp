@@ -6,6 +6,33 @@
 #include "platform/scene/tween.h"
 
 namespace dwellmix::kit {
+namespace {
+
+/// Two frames or so, for what is built behind a transition.
+constexpr float kTurnSeconds = 0.035F;
+/// A frame, for what is shown behind curtains that are about to part.
+constexpr float kShortTurnSeconds = 1.0F / 60;
+
+void RevealEvery(float turnSeconds, std::span<SceneObject* const> parts) {
+    for (float turn = 1; SceneObject * part : parts) {
+        part->alpha = 0;
+        tween::Delay(*part, turnSeconds * turn++, [part] { part->alpha = 1; });
+    }
+}
+
+struct InTurnWhenShown : Component {
+    std::vector<Ref<SceneObject>> parts;
+
+    void OnEnable() override {
+        std::vector<SceneObject*> present;
+        for (SceneObject* part : parts) {
+            if (part) present.push_back(part);
+        }
+        RevealEvery(kShortTurnSeconds, present);
+    }
+};
+
+}  // namespace
 
 Image& Icon(SceneObject& parent, std::string name, std::string_view art, const Placement& place) {
     auto& image =
@@ -91,6 +118,14 @@ ParticleEmitter& Confetti(SceneObject& parent, Vec2 at) {
 
 void Pulse(SceneObject& object) {
     tween::Scale(object, object.scale * 1.07F, 0.6F).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
+void RevealInTurn(std::span<SceneObject* const> parts) {
+    RevealEvery(kTurnSeconds, parts);
+}
+
+void RevealInTurnWhenShown(SceneObject& object, std::vector<Ref<SceneObject>> parts) {
+    object.Add<InTurnWhenShown>().parts = std::move(parts);
 }
 
 }  // namespace dwellmix::kit

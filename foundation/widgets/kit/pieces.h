@@ -1,8 +1,10 @@
 // Pictures and labels: the smallest pieces of a layout. Each function adds one child to `parent`.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/widgets/kit/theme.h"
 #include "platform/scene/particle_emitter.h"
@@ -38,5 +40,10 @@ ParticleEmitter& Twinkle(SceneObject& parent, const Placement& place);
 ParticleEmitter& Confetti(SceneObject& parent, Vec2 at);
 /// Makes an object swell and shrink gently, to draw the eye.
 void Pulse(SceneObject& object);
+/// Shows each part a turn after the one before, so that the pictures of what is built behind a transition are made
+/// over several frames rather than all in one.
+void RevealInTurn(std::span<SceneObject* const> parts);
+/// The same each time `object` is shown, but a frame a turn: for what is shown behind curtains about to part.
+void RevealInTurnWhenShown(SceneObject& object, std::vector<Ref<SceneObject>> parts);
 
 }  // namespace dwellmix::kit

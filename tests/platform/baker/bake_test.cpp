@@ -130,7 +130,12 @@ TEST_F(Baking, ADamagedBundleIsRefusedButSpritesAlreadyOutLiveOn) {
         WriteFile(UiFile(), bytes);
         EXPECT_FALSE(OpenUi()) << bytes.size();
     }
+    // A bundle that ships with the game is trusted until a picture is drawn.
+    const auto shipped = reader.OpenPackaged("ui", UiFile());
+    ASSERT_TRUE(shipped);
+    EXPECT_TRUE(shipped->FindSprite("tile")->Decode().Empty());
     std::filesystem::remove(UiFile());
+    EXPECT_FALSE(reader.OpenPackaged("ui", UiFile()));
     EXPECT_FALSE(OpenUi());
     EXPECT_FALSE(reader.Crc32(UiFile()));
     EXPECT_THAT(FirstPixel(tile), ElementsAre(0, 0, 255, 255));
