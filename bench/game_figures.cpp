@@ -36,7 +36,7 @@ void StartFurnished(HeadlessGame& game) {
 /// Switches, drawn: to the board and back, then into the next room, over and over.
 class Touring {
 public:
-    explicit Touring(HeadlessGame& game) : game_(game), drawn_(game) {}
+    explicit Touring(HeadlessGame& game) : drawn_(game) {}
 
     void Switch() {
         UIController& hud = *UIController::instance;
@@ -55,7 +55,6 @@ public:
     }
 
 private:
-    HeadlessGame& game_;
     DrawnGame drawn_;
     int switches_ = 0;
     std::size_t rooms_ = 0;

@@ -30,7 +30,7 @@ void BuildFiveHundredObjects(HeadlessGame& game) {
         auto& item = cell.AddChild("Item", Placement::Fill());
         tween::Scale(item, 1.1F, 0.5F).SetLoops(Tween::kForever, LoopType::Yoyo);
         item.AddChild("Icon", Placement::Fill()).Add<Image>(sprite);
-        auto& badge = item.AddChild("Badge", {.size = Vec2(kSide / 3), .anchor = anchor::BottomRight});
+        auto& badge = item.AddChild("Badge", {.size = Vec2(kSide / 3.0F), .anchor = anchor::BottomRight});
         badge.Add<Image>(sprite);
         badge.Add<Swaying>();
         badge.AddChild("Count", Placement::Fill()).Add<Text>().SetText(std::to_string(i));

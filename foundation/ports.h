@@ -118,6 +118,7 @@ public:
 
     /// Tests no quota. A callback may be empty, and is dropped once `owner` has gone.
     virtual void ShowVideoReward(const std::string& /*adsName*/, const Tracked& /*owner*/,
+                                 // NOLINTNEXTLINE(performance-unnecessary-value-param): the implementer keeps them.
                                  std::function<void()> /*onUserEarnedReward*/, std::function<void()> /*onAdClosed*/,
                                  int /*valueReward*/) {}
     virtual void ShowInterstitial(InterstitialKind /*kind*/) {}

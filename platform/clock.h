@@ -42,7 +42,8 @@ public:
 
     /// The seconds between two readings.
     double operator-(DateTime earlier) const { return stamp_ - earlier.stamp_; }
-    auto operator<=>(const DateTime&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted comparison compares with for a pointer.
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     double stamp_ = 0;

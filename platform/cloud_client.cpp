@@ -157,7 +157,7 @@ const CloudUser* CloudClient::CurrentUser() const {
 void CloudClient::SignIn(const CloudCredential& credential, std::function<void(const Result<CloudUser>&)> done) {
     const auto request = HttpRequest::PostJson(AuthAddress("authUrl", "/v1/accounts:signInWithIdp"),
                                                ToJson(SignInRequest{credential.postBody}));
-    courier_.Carry(Timed(request), [this, &queue = mainThread_, done](const HttpResponse& response) {
+    courier_.Carry(Timed(request), [this, &queue = mainThread_, done = std::move(done)](const HttpResponse& response) {
         queue.Post([this, done, grant = ReadGrant(response)] {
             if (!grant) return done(Failure{grant.Error()});
             session_ = std::make_shared<Session>(courier_, *grant, platform::Clock().UtcNow());
@@ -167,9 +167,9 @@ void CloudClient::SignIn(const CloudCredential& credential, std::function<void(c
 }
 
 void CloudClient::Read(const std::string& child, std::function<void(const Result<Snapshot>&)> done) {
-    if (!session_) return mainThread_.Post([done] { done(Failure{kNobody}); });
+    if (!session_) return mainThread_.Post([done = std::move(done)] { done(Failure{kNobody}); });
     session_->Send(HttpRequest::Get(ChildAddress(child)), platform::Clock().UtcNow(),
-                   [&queue = mainThread_, done](const HttpResponse& response) {
+                   [&queue = mainThread_, done = std::move(done)](const HttpResponse& response) {
                        queue.Post([done, snapshot = ReadSnapshot(response)] { done(snapshot); });
                    });
 }

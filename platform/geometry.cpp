@@ -35,7 +35,7 @@ std::optional<Colour> Colour::Parse(std::string_view html) {
         const char* first = html.data() + i * digits;
         unsigned value = 0;
         if (std::from_chars(first, first + digits, value, 16).ptr != first + digits) return std::nullopt;
-        channels[i] = float(value) / (digits == 1 ? 15 : 255);
+        channels[i] = float(value) / (digits == 1 ? 15.0F : 255.0F);
     }
     return Colour{channels[0], channels[1], channels[2], channels[3]};
 }

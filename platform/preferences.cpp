@@ -44,10 +44,6 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
     return Get(key, fallback);
 }
 
-double Preferences::GetDouble(std::string_view key, double fallback) const {
-    return Get(key, fallback);
-}
-
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return Get(key, std::string(fallback));
 }
@@ -60,21 +56,12 @@ void Preferences::SetFloat(std::string_view key, float value) {
     Set(key, ToJson(value));
 }
 
-void Preferences::SetDouble(std::string_view key, double value) {
-    Set(key, ToJson(value));
-}
-
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, ToJson(value));
 }
 
 void Preferences::DeleteKey(std::string_view key) {
     if (values_.erase(std::string(key)) > 0) changed_ = true;
-}
-
-void Preferences::DeleteAll() {
-    values_.clear();
-    changed_ = true;
 }
 
 void Preferences::Save() {

@@ -18,15 +18,12 @@ public:
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
-    double GetDouble(std::string_view key, double fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
-    void SetDouble(std::string_view key, double value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Writes what has changed, and logs a failure. The game also does this at the end of every frame.
     void Save();

@@ -21,7 +21,7 @@ void NewRoomPanel::SetUpData(const std::string& RoomID) {
 
 void NewRoomPanel::OnHide() {
     if (!anim->IsOpen()) return;
-    anim->Hide(kCloseSeconds, [this] { Object().Destroy(); });
+    anim->Discard(kCloseSeconds);
     Instantiate(BuildRoomGift, *Object().Parent()).OnShow();
 }
 

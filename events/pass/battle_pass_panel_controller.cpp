@@ -68,7 +68,7 @@ void BattlePassPanelController::OnBtnInfoClick() {
 }
 
 void BattlePassPanelController::OnHide() {
-    view->Hide(kHideSeconds, [this] { Object().Destroy(); });
+    view->Discard(kHideSeconds);
 }
 
 void BattlePassPanelController::FreeBPTutorial() {

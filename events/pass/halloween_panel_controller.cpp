@@ -20,7 +20,7 @@ void HalloweenPanelController::OnClickPlayBtn() {
 }
 
 void HalloweenPanelController::OnHide() {
-    view->Hide(kHideSeconds, [this] { Object().Destroy(); });
+    view->Discard(kHideSeconds);
 }
 
 Routine HalloweenPanelController::CountDownBP() const {

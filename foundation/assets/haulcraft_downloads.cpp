@@ -64,7 +64,7 @@ Routine Haulcraft::ResolveAddresses(std::map<std::string, std::string> links) {
 DownloadProgress Haulcraft::LoadBundle(std::string url, std::string name, LoadBundleFinisehdDelegate finished,
                                        LoadBundleErrorDelegate error, bool loadAfterDownLoad) {
     Request request{std::move(url), std::move(name), std::move(finished), std::move(error)};
-    const DownloadProgress progress = request.progress;
+    DownloadProgress progress = request.progress;
     if (AnswerAtOnce(request)) return progress;
 
     if (IgnoreRedownLoad || IsStoredCopyCurrent(request.name)) {
@@ -191,10 +191,11 @@ Outcome Haulcraft::AcceptDownload(const std::string& name, const std::string& pa
 }
 
 void Haulcraft::CheckInternetConnection(std::function<void(bool)> action) {
-    StartRoutine(Probe(platform::Settings().Server("probeUrl"), kProbeSeconds, [this, action](bool online) {
-        if (!online) return CheckInternetConnectionGoogle(action);
-        if (action) action(true);
-    }));
+    StartRoutine(
+        Probe(platform::Settings().Server("probeUrl"), kProbeSeconds, [this, action = std::move(action)](bool online) {
+            if (!online) return CheckInternetConnectionGoogle(action);
+            if (action) action(true);
+        }));
 }
 
 void Haulcraft::CheckInternetConnectionGoogle(std::function<void(bool)> action) {

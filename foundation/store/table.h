@@ -21,8 +21,8 @@ public:
         index_.reserve(rows_.size());
         for (const Row& row : rows_) index_.try_emplace(std::invoke(KeyOf, row), &row);
     }
-    Table(Table&&) = default;
-    Table& operator=(Table&&) = default;
+    Table(Table&&) noexcept = default;
+    Table& operator=(Table&&) noexcept = default;
 
     /// The first row with the key, or null.
     const Row* Find(Key key) const {

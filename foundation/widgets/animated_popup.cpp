@@ -24,12 +24,16 @@ void AnimatedPopup::Hide(float waitSeconds, std::function<void()> then) {
               }).SetRealTime();
 }
 
-void AnimatedPopup::Discard(std::function<void()> then) {
-    constexpr float kWaitSeconds = 0.2F;
-    Hide(kWaitSeconds, [this, then = std::move(then)] {
+void AnimatedPopup::Discard(float waitSeconds, std::function<void()> then) {
+    Hide(waitSeconds, [this, then = std::move(then)] {
         Object().Destroy();
         if (then) then();
     });
+}
+
+void AnimatedPopup::Discard(std::function<void()> then) {
+    constexpr float kWaitSeconds = 0.2F;
+    Discard(kWaitSeconds, std::move(then));
 }
 
 void AnimatedPopup::OnEnable() {

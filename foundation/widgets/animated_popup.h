@@ -20,6 +20,8 @@ public:
     /// no button fires twice. Does nothing unless it is open.
     void Hide(float waitSeconds = 0.15F, std::function<void()> then = {});
     /// The same for a popup that is made anew each time: it is destroyed before `then` runs.
+    void Discard(float waitSeconds, std::function<void()> then = {});
+    /// After 0.2 s.
     void Discard(std::function<void()> then = {});
     /// Shown and not on its way out.
     bool IsOpen() const { return Object().IsActive() && !hiding_.IsPlaying(); }

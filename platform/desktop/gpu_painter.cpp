@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/desktop/painter.h"
@@ -22,7 +23,7 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 SDL_Color VertexColour(const Patch& patch) {
-    const auto level = [](float share) { return Uint8(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F); };
+    const auto level = [](float share) { return Uint8(std::lround(std::clamp(share, 0.0F, 1.0F) * 255)); };
     const auto [r, g, b, a] = patch.tint;
     return {level(r * a), level(g * a), level(b * a), level(patch.additive ? 0 : a)};
 }

@@ -85,7 +85,8 @@ void GObjectCloser::operator()(void* object) const {
 PangoTextBlock::PangoTextBlock(PangoContext& context, std::string_view text, const TextStyle& style, Vec2 box)
     : layout_(pango_layout_new(&context)), outline_(style.outline), scale_(std::max(style.size, 1.0F) / kLayoutSize) {
     RichText rich = ParseRichText(ValidUtf8(text), style);
-    for (const char* at = rich.plain.c_str(); *at; at = g_utf8_next_char(at)) characters_ += g_utf8_get_char(at);
+    for (const char* at = rich.plain.c_str(); *at; at = g_utf8_next_char(at))
+        characters_ += char32_t(g_utf8_get_char(at));
     pango_layout_set_text(layout_.get(), rich.plain.c_str(), -1);
     pango_layout_set_alignment(layout_.get(), Alignment(style.align));
     pango_layout_set_spacing(layout_.get(), int(kLeading * kLayoutSize * PANGO_SCALE));

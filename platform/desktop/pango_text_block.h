@@ -8,8 +8,9 @@
 #include "platform/desktop/rich_text.h"
 #include "platform/desktop/surface.h"
 
-using PangoContext = struct _PangoContext;
-using PangoLayout = struct _PangoLayout;
+// Pango's own tags, named here so that its headers stay out of this one.
+using PangoContext = struct _PangoContext;  // NOLINT(bugprone-reserved-identifier)
+using PangoLayout = struct _PangoLayout;    // NOLINT(bugprone-reserved-identifier)
 
 namespace dwellmix {
 

@@ -73,8 +73,7 @@ std::shared_ptr<const TextBlock> PangoTypesetter::Set(std::string_view text, con
     if (const auto found = recent.find(request); found != recent.end()) return found->second;
 
     const auto found = older.find(request);
-    const auto block =
-        found != older.end() ? found->second : std::make_shared<PangoTextBlock>(*context, text, style, box);
+    auto block = found != older.end() ? found->second : std::make_shared<PangoTextBlock>(*context, text, style, box);
     if (recent.size() >= kRemembered) older = std::exchange(recent, {});
     recent.emplace(std::move(request), block);
     return block;
@@ -83,7 +82,7 @@ std::shared_ptr<const TextBlock> PangoTypesetter::Set(std::string_view text, con
 void PangoTypesetter::SetLanguage(std::string_view tag) {
     if (state_ && state_->language == tag) return;
     // A new context, because changing the old one would reflow the blocks that are still on screen.
-    state_ = std::make_unique<State>(std::string(tag), MakeContext(tag));
+    state_ = std::make_unique<State>(State{std::string(tag), MakeContext(tag)});
 }
 
 }  // namespace dwellmix

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace dwellmix {
@@ -85,7 +86,7 @@ void Surface::MakeGrey() {
 }
 
 Surface Surface::Tinted(Colour tint) const {
-    const auto level = [](float share) { return Word(std::clamp(share, 0.0F, 1.0F) * kFull + 0.5F); };
+    const auto level = [](float share) { return Word(std::lround(std::clamp(share, 0.0F, 1.0F) * kFull)); };
     const Word a = level(tint.a), r = Multiply(level(tint.r), a), g = Multiply(level(tint.g), a),
                b = Multiply(level(tint.b), a);
     Surface copy = *this;

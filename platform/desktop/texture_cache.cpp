@@ -14,7 +14,7 @@ namespace {
 /// A size that has held for this many frames has come to rest.
 constexpr long kFramesToRest = 8;
 /// Textures out of sight are kept up to this many bytes, and this many frames.
-constexpr float kIdleBytes = 24 << 20;
+constexpr float kIdleBytes = 24.0F * (1 << 20);
 constexpr long kIdleFrames = 3600;
 /// After this long on new textures, a frame leaves those that can wait to the next ones.
 constexpr double kMakingSeconds = 0.003;
@@ -154,7 +154,7 @@ TextureCache::Shelf& TextureCache::ShelfOf(const DrawCommand& command) {
 
 TextureCache::Entry& TextureCache::Use(Shelf& shelf, const Cut& cut) const {
     const auto found = std::ranges::find(shelf.entries, cut, [](const Entry& entry) { return entry.print.cut; });
-    Entry& entry = found != shelf.entries.end() ? *found : shelf.entries.emplace_back(Print{cut}, false, frame_);
+    Entry& entry = found != shelf.entries.end() ? *found : shelf.entries.emplace_back(Entry{Print{cut}, false, frame_});
     entry.lastFrame = frame_;
     return entry;
 }

@@ -81,7 +81,7 @@ public:
             if (pixels.Empty()) LogError("The picture {} is damaged", file);
             return pixels;
         };
-        const Sprite sprite = std::make_shared<Picture>(found->first, entry.size, entry.slice, decode);
+        Sprite sprite = std::make_shared<Picture>(found->first, entry.size, entry.slice, decode);
         entry.picture = sprite;
         return sprite;
     }

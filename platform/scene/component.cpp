@@ -4,18 +4,13 @@
 
 namespace dwellmix {
 
-void Component::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    RefreshLive();
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!object_->IsActiveInScene()) return {};
     return Stage::Current().Routines().Start(*this, std::move(routine));
 }
 
 void Component::RefreshLive() {
-    const bool live = created_ && enabled_ && object_->IsActiveInScene();
+    const bool live = created_ && object_->IsActiveInScene();
     if (live == live_) return;
     live_ = live;
     if (!live) return OnDisable();

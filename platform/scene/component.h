@@ -14,10 +14,7 @@ public:
     /// Not yet known to the constructor.
     SceneObject& Object() const { return *object_; }
 
-    /// A disabled component gets no frames and no pointer events; its routines go on.
-    void SetEnabled(bool enabled);
-    bool IsEnabled() const { return enabled_; }
-    /// Created, enabled, and on an object that is active in the scene.
+    /// Created, and on an object that is active in the scene.
     bool IsLive() const { return live_; }
 
     /// Runs the routine up to its first wait. It ends when the object is hidden or destroyed, and on a hidden object
@@ -53,7 +50,6 @@ private:
 
     SceneObject* object_ = nullptr;
     int routineGeneration_ = 0;
-    bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;
     bool started_ = false;

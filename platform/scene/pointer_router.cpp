@@ -74,7 +74,6 @@ void PointerRouter::BeginDrag() {
 void PointerRouter::Up(Vec2 position) {
     if (!isDown_) return;
     if (position != event_.position) Move(position);
-    wentUp_ = true;
     // Looked up first: letting go of a pressed button changes its size.
     SceneObject* target = ObjectAt(position);
     Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, Event(), Reach::Any);

@@ -19,14 +19,12 @@ public:
     void Wheel(Vec2 position, float notches);
     /// Ends the press with no click and no drop, as when the window loses the pointer.
     void Cancel();
-    void EndFrame() { wentDown_ = wentUp_ = false; }
+    void EndFrame() { wentDown_ = false; }
 
     Vec2 Position() const { return event_.position; }
     bool IsDown() const { return isDown_; }
     /// Since the last frame.
     bool WentDown() const { return wentDown_; }
-    bool WentUp() const { return wentUp_; }
-    bool IsDragging() const { return dragging_ && dragged_; }
 
 private:
     const PointerEvent& Event();
@@ -43,7 +41,6 @@ private:
     bool isDown_ = false;
     bool dragging_ = false;
     bool wentDown_ = false;
-    bool wentUp_ = false;
 };
 
 }  // namespace dwellmix

@@ -125,9 +125,7 @@ void SceneObject::RebuildLayout() {
         if (child->active_) child->RebuildLayout();
     }
     if (!laysOut_) return;
-    for (const auto& component : components_) {
-        if (component->enabled_) component->OnLayout();
-    }
+    for (const auto& component : components_) component->OnLayout();
 }
 
 void SceneObject::Adopt(std::unique_ptr<Component> component, bool updates, bool laysOut) {

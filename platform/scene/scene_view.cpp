@@ -54,7 +54,7 @@ void SceneView::Visit(SceneObject& object, const Entry& parent, Purpose purpose)
                 .order = object.sortingOrder.value_or(parent.order),
                 .sequence = int(entries_.size())};
     const Graphic* graphic = object.GetGraphic();
-    if (drawing ? graphic && graphic->IsEnabled() && graphic->tint.a > 0 : object.takesPointer) {
+    if (drawing ? graphic && graphic->tint.a > 0 : object.takesPointer) {
         entries_.push_back(entry);
     }
 

@@ -104,7 +104,7 @@ private:
     }
 
     std::string NewIdToken(const std::string& user) {
-        const std::string token = "id~" + SecureRandomToken();
+        std::string token = "id~" + SecureRandomToken();
         idTokens_[token] = {user, Time::now() + kTokenLife};
         return token;
     }

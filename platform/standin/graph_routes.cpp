@@ -46,7 +46,7 @@ Bitmap Portrait(Colour background) {
 
 /// A route about the owner of the request's access token.
 StandInServer::Handler AboutMe(std::function<std::string(const TestAccount&)> describe) {
-    return [describe](const ServerRequest& request) {
+    return [describe = std::move(describe)](const ServerRequest& request) {
         const TestAccount* me = ProviderToken::Parse(ProviderToken::kFacebook, request.Query("access_token")).account;
         return me ? ServerReply{.body = describe(*me)} : ServerReply::Error(400, "Invalid OAuth access token.");
     };

@@ -18,7 +18,7 @@ constexpr char kTrackingKey[] = "standin_tracking_status";
 constexpr float kGraphTimeoutSeconds = 20;
 
 /// Offers the test accounts, and keeps the chosen one under `key`.
-void AskForAccount(std::string title, const char* key, std::function<void(const Result<TestAccount>&)> done) {
+void AskForAccount(std::string title, const char* key, const std::function<void(const Result<TestAccount>&)>& done) {
     std::vector<TestChoice> choices;
     for (const TestAccount& account : TestAccounts()) {
         choices.push_back({account.id, Translate("txt_test_continue_as", account.name), [=] {

@@ -59,7 +59,7 @@ void ItemDoneTaskController::TakeOff(const Sprite& icon, Ref<SceneObject> target
     flyer.SetPosition(Object().Position());
     flyer.Get<DisplayItem>()->SetUpData(icon, {});
     tween::Delay(flyer, platform::Random().Between(kShortestWait, kLongestWait),
-                 [&flyer, target, callback = std::move(callback)] {
+                 [&flyer, target = std::move(target), callback = std::move(callback)] {
                      flyer.Get<DropItemFly>()->DOMove((target ? *target : flyer).Position(), 1, callback);
                  })
         .SetRealTime();

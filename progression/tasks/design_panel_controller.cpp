@@ -44,7 +44,7 @@ void DesignPanelController::OnBtnGoClick() {
 }
 
 void DesignPanelController::OnHide() {
-    view->Hide(kHideSeconds, [this] { Object().Destroy(); });
+    view->Discard(kHideSeconds);
 }
 
 }  // namespace dwellmix

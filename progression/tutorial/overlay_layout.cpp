@@ -148,15 +148,16 @@ TutorialHand& BuildHand(SceneObject& parent, std::string name) {
     return hand.Add<TutorialHand>();
 }
 
-Template OverlayTemplate(std::string name, std::string guide) {
+Template OverlayTemplate(const std::string& name, const std::string& guide) {
     return {name, [=](SceneObject& parent) -> SceneObject& { return BuildOverlay(parent, LastPart(name), guide); }};
 }
 
-Template StoryTemplate(std::string name, std::vector<std::string> guides) {
+Template StoryTemplate(const std::string& name, const std::vector<std::string>& guides) {
     return {name, [=](SceneObject& parent) -> SceneObject& { return BuildStory(parent, LastPart(name), guides); }};
 }
 
-Template LoopCardTemplate(std::string name, std::string titleKey, std::array<LoopPicture, 3> pictures) {
+Template LoopCardTemplate(const std::string& name, const std::string& titleKey,
+                          const std::array<LoopPicture, 3>& pictures) {
     return {name, [=](SceneObject& parent) -> SceneObject& {
                 return BuildLoopCard(parent, LastPart(name), titleKey, pictures);
             }};

@@ -18,10 +18,11 @@ struct LoopPicture {
 };
 
 /// Each builds an object that is named by the last part of `name`. `guide` is a portrait, such as "guide_wave".
-Template OverlayTemplate(std::string name, std::string guide);
-Template StoryTemplate(std::string name, std::vector<std::string> guides);
+Template OverlayTemplate(const std::string& name, const std::string& guide);
+Template StoryTemplate(const std::string& name, const std::vector<std::string>& guides);
 /// Its one button destroys it.
-Template LoopCardTemplate(std::string name, std::string titleKey, std::array<LoopPicture, 3> pictures);
+Template LoopCardTemplate(const std::string& name, const std::string& titleKey,
+                          const std::array<LoopPicture, 3>& pictures);
 
 /// Hidden at first.
 TutorialHand& BuildHand(SceneObject& parent, std::string name);

@@ -92,7 +92,8 @@ TutorialStep BakeStep(std::string id, Template overlay, std::string text, Point 
             .kind = StepKind::Wait,
             .overlay = std::move(overlay),
             .text = {std::move(text)},
-            .isMoot = [cell, ovenID] { return !ItemIn(cell) || Board().GetItemControllerByItemID(ovenID); },
+            .isMoot = [cell, ovenID = std::move(
+                                 ovenID)] { return !ItemIn(cell) || Board().GetItemControllerByItemID(ovenID); },
             .spot = CellSpot(cell)};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/toolkit/lists.h"
+#include "platform/scene/tween.h"
 
 namespace dwellmix {
 namespace {

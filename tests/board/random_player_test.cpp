@@ -68,7 +68,7 @@ void CheckEveryChangeHasARule(const Holdings& before, const Holdings& after, con
         const auto found = std::ranges::find_if(items, matches);
         return found != items.end() && (items.erase(found), true);
     };
-    const auto withID = [](std::string id) {
+    const auto withID = [](const std::string& id) {
         return [id](const auto& item) { return item.ID == id && item.IsFree(); };
     };
     const auto same = [](ItemRecord record) {

@@ -154,7 +154,7 @@ TEST(Items, EveryBoardHoldsWhatItsRulesSpawn) {
     }
 }
 
-void ExpectRecipeCooks(const BoardContent& board, const RecipeItem& item, const Recipe& recipe) {
+void ExpectRecipeCooks(const BoardContent& board, const RecipeItem& item, const ItemType8Receipt& recipe) {
     ASSERT_EQ(recipe.Source.size(), item.slots.size()) << recipe.Target;
     for (std::size_t slot = 0; slot < item.slots.size(); ++slot) {
         EXPECT_TRUE(board.HasItem(recipe.Source[slot]));

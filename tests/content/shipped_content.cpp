@@ -91,12 +91,6 @@ void Placement::Fields(JsonFields& field) {
     field("ITEM_STATUS", status);
 }
 
-void Recipe::Fields(JsonFields& field) {
-    field("Target", Target);
-    field("Source", Source);
-    field("Final", Final);
-}
-
 void RecipeItem::Fields(JsonFields& field) {
     field("ItemID", ItemID);
     for (const std::string key : {"Slot1", "Slot2", "Slot3"}) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "events/data/recipes.h"
 #include "foundation/records/deco_catalogue.h"
 #include "foundation/store/table.h"
 #include "platform/json.h"
@@ -62,21 +63,13 @@ struct Placement {
     void Fields(JsonFields& field);
 };
 
-struct Recipe {
-    std::string Target;
-    std::vector<std::string> Source;
-    std::string Final;
-
-    void Fields(JsonFields& field);
-};
-
 struct RecipeItem {
     std::string ItemID;
     /// What each slot accepts, without the slots that the item lacks.
     std::vector<std::vector<std::string>> slots;
     /// The item that each of those slots shows while it is empty.
     std::vector<std::string> slotIcons;
-    std::vector<Recipe> Receipts;
+    std::vector<ItemType8Receipt> Receipts;
 
     void Fields(JsonFields& field);
 };

@@ -76,7 +76,7 @@ TEST(DevToolsTest, ADeveloperAddsItemsAndFinishesTasksAtHome) {
     AddItem(game, "3_1_1");
     EXPECT_EQ(ItemsOnBoard(), 2U);
     game.Screenshot("cheat_board");
-    constexpr std::size_t kCells = kBoardRows * kBoardColumns;
+    constexpr std::size_t kCells = kBoardCells;
     for (std::size_t i = 0; i < kCells; ++i) game.Tap("AddItem");
     EXPECT_EQ(ItemsOnBoard(), kCells);
 

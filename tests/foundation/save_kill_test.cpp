@@ -14,8 +14,6 @@
 #include "tests/support/headless_platform.h"
 #include "tests/support/temp_folder.h"
 
-extern char** environ;
-
 namespace dwellmix {
 namespace {
 

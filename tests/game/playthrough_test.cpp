@@ -157,8 +157,9 @@ protected:
 private:
     static DateTime TimeOfVisit(int visit) {
         const int perDay = int(kVisitHours.size());
+        const int day = visit / perDay;
         return SeasonEndDate()
-            .AddDays(visit / perDay - kDaysBeforeSeasonEnd)
+            .AddDays(day - kDaysBeforeSeasonEnd)
             .AddSeconds(kVisitHours[visit % perDay] * kSecondsPerHour);
     }
 

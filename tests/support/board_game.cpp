@@ -24,7 +24,7 @@ void BoardNeighbours::ShowVideoReward(const std::string& adsName, const Tracked&
 }
 
 ItemRecord BoardGame::Put(std::string id, Point cell, ITEM_STATUS status) {
-    const ItemRecord record = dwellmix::Put(save, std::move(id), cell, status);
+    ItemRecord record = dwellmix::Put(save, std::move(id), cell, status);
     record->BubbleTimeStamp = clock.Now().Stamp();
     return record;
 }

@@ -15,7 +15,7 @@ constexpr int kDragFrames = 6;
 std::vector<std::string> ShownTexts(const SceneObject& object) {
     std::vector<std::string> texts;
     for (const Text* text : object.GetAllInChildren<Text>()) {
-        if (text->IsEnabled() && IsShown(text->Object())) texts.push_back(text->GetText());
+        if (IsShown(text->Object())) texts.push_back(text->GetText());
     }
     return texts;
 }

@@ -16,7 +16,7 @@ void Await(HeadlessGame& game, const std::string& what, const std::function<bool
 }
 
 Point FreeCell(const GameData& save) {
-    for (int index = 0; index < kBoardRows * kBoardColumns; ++index) {
+    for (int index = 0; index < kBoardCells; ++index) {
         const Point cell{index / kBoardColumns, index % kBoardColumns};
         if (std::ranges::none_of(save.IIDOnBoard, [cell](const ItemRecord& item) { return item->Point == cell; }))
             return cell;

@@ -23,9 +23,16 @@ constexpr const char* kWithoutLighting = R"css(
     [href="#contact"], [fill="url(#glow)"] { display: none }
     [filter="url(#wall-shadow)"] { filter: none })css";
 
+// Named, since each mention of a lambda's type in an alias may be a type of its own.
+struct GObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+struct GFree {
+    void operator()(gpointer memory) const { g_free(memory); }
+};
 template <class T>
-using Owned = std::unique_ptr<T, decltype([](T* object) { g_object_unref(object); })>;
-using OwnedText = std::unique_ptr<char, decltype([](char* text) { g_free(text); })>;
+using Owned = std::unique_ptr<T, GObjectUnref>;
+using OwnedText = std::unique_ptr<char, GFree>;
 
 std::string Print(const pugi::xml_node& node) {
     std::ostringstream text;
@@ -101,7 +108,7 @@ std::string Flatten(pugi::xml_node root, float scale, const Path& file, const st
 }
 
 BakeError Failure(GError* error, const Path& file) {
-    const BakeError failure(file, error ? error->message : "cannot be drawn");
+    BakeError failure(file, error ? error->message : "cannot be drawn");
     g_clear_error(&error);
     return failure;
 }
@@ -133,7 +140,7 @@ Owned<GdkPixbuf> Trim(GdkPixbuf* pixels, const Path& file) {
     const int width = gdk_pixbuf_get_width(pixels), height = gdk_pixbuf_get_height(pixels);
     int left = width, top = height, right = 0, bottom = 0;
     for (int y = 0; y < height; ++y) {
-        const guint8* row = gdk_pixbuf_read_pixels(pixels) + y * gdk_pixbuf_get_rowstride(pixels);
+        const guint8* row = gdk_pixbuf_read_pixels(pixels) + std::ptrdiff_t{y} * gdk_pixbuf_get_rowstride(pixels);
         for (int x = 0; x < width; ++x) {
             if (row[4 * x + 3] == 0) continue;
             left = std::min(left, x);
@@ -169,7 +176,7 @@ SpritePlan DrawingReader::Plan(const Path& file) const {
     return Plan(file.stem(), ReadFile(file), file);
 }
 
-SpritePlan DrawingReader::Plan(std::string name, std::string_view svg, const Path& origin) const {
+SpritePlan DrawingReader::Plan(const std::string& name, std::string_view svg, const Path& origin) const {
     pugi::xml_document document;
     const auto root = Parse(document, svg, origin);
     const std::string format = root.attribute("data-format").as_string("png");
@@ -184,7 +191,7 @@ SpritePlan DrawingReader::Plan(std::string name, std::string_view svg, const Pat
     return plan;
 }
 
-SpritePlan DrawingReader::PlanIcon(std::string name, const Path& file, int side, float stretch) const {
+SpritePlan DrawingReader::PlanIcon(const std::string& name, const Path& file, int side, float stretch) const {
     pugi::xml_document document;
     auto root = Parse(document, ReadFile(file), file);
     root.append_child("style").text() = kWithoutLighting;

@@ -30,10 +30,10 @@ public:
     SpritePlan Plan(const Path& file) const;
     /// A sprite of SVG text that was put together from other sources. Links count from the folder of `origin`, which
     /// is also the file that errors name.
-    SpritePlan Plan(std::string name, std::string_view svg, const Path& origin) const;
+    SpritePlan Plan(const std::string& name, std::string_view svg, const Path& origin) const;
     /// A square sprite of what a drawing shows, without the shadows and glows that it casts, made `stretch` times as
     /// tall and then fitted and centred.
-    SpritePlan PlanIcon(std::string name, const Path& file, int side, float stretch) const;
+    SpritePlan PlanIcon(const std::string& name, const Path& file, int side, float stretch) const;
 
 private:
     std::string definitions_;

@@ -6,6 +6,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/desktop/video/libav_owned.h"
+
 namespace dwellmix::baker {
 namespace {
 
@@ -13,13 +15,7 @@ namespace {
 constexpr int kQuantiser = 4;
 constexpr int kSoundBitsPerSecond = 96000;
 
-template <class T, void (*Free)(T**)>
-struct Freer {
-    void operator()(T* object) const { Free(&object); }
-};
-template <class T, void (*Free)(T**)>
-using Owned = std::unique_ptr<T, Freer<T, Free>>;
-using Frame = Owned<AVFrame, av_frame_free>;
+using Frame = LibavOwned<AVFrame, av_frame_free>;
 
 void CloseOutput(AVFormatContext** file) {
     avio_closep(&(*file)->pb);
@@ -33,7 +29,7 @@ void FreeScaler(SwsContext** scaler) {
 struct Track {
     explicit Track(AVCodecID id) : codec(avcodec_alloc_context3(avcodec_find_encoder(id))) {}
 
-    Owned<AVCodecContext, avcodec_free_context> codec;
+    LibavOwned<AVCodecContext, avcodec_free_context> codec;
     AVStream* stream = nullptr;
     /// In the codec's unit of time: pictures or samples.
     std::int64_t written = 0;
@@ -128,7 +124,7 @@ private:
     /// Null flushes the track.
     void Write(Track& track, const AVFrame* frame) {
         Check(avcodec_send_frame(track.codec.get(), frame));
-        const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
+        const LibavOwned<AVPacket, av_packet_free> packet(av_packet_alloc());
         while (avcodec_receive_packet(track.codec.get(), packet.get()) >= 0) {
             av_packet_rescale_ts(packet.get(), track.codec->time_base, track.stream->time_base);
             packet->stream_index = track.stream->index;
@@ -138,8 +134,8 @@ private:
 
     Path path_;
     Samples samples_;
-    Owned<SwsContext, FreeScaler> scaler_;
-    Owned<AVFormatContext, CloseOutput> file_;
+    LibavOwned<SwsContext, FreeScaler> scaler_;
+    LibavOwned<AVFormatContext, CloseOutput> file_;
     Track pictures_{AV_CODEC_ID_MPEG4};
     Track sound_{AV_CODEC_ID_AAC};
 };

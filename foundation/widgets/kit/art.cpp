@@ -33,7 +33,7 @@ struct PackagedArt : Component {
 };
 
 /// The picture again, with the pixels at hand for its first decoding.
-Sprite WithPixels(Sprite picture, Bitmap pixels) {
+Sprite WithPixels(const Sprite& picture, Bitmap pixels) {
     auto early = std::make_shared<Bitmap>(std::move(pixels));
     const Picture& shape = *picture;
     return std::make_shared<Picture>(shape.Name(), shape.Size(), shape.Slice(), [picture, early]() mutable {
@@ -43,7 +43,8 @@ Sprite WithPixels(Sprite picture, Bitmap pixels) {
 
 }  // namespace
 
-void AdoptArt(std::shared_ptr<IBundle> bundle, DecodedArt decoded) {
+// clang-tidy 14 does not see the pixels moved out through the structured binding.
+void AdoptArt(std::shared_ptr<IBundle> bundle, DecodedArt decoded) {  // NOLINT(performance-unnecessary-value-param)
     PackagedArt& art = PackagedArt::Get(std::move(bundle));
     for (auto& [picture, pixels] : decoded) {
         if (!picture || pixels.Empty()) continue;

@@ -11,6 +11,7 @@ extern "C" {
 
 #include "platform/audio.h"
 #include "platform/desktop/module_video_decoder.h"
+#include "platform/desktop/video/libav_owned.h"
 
 namespace dwellmix {
 namespace {
@@ -25,13 +26,7 @@ constexpr int kMaxPacketsAtOnce = 128;
 /// The scaler writes whole vectors, which may reach past the last pixel.
 constexpr std::size_t kScalerSlack = 64;
 
-template <class T, void (*Free)(T**)>
-struct Freer {
-    void operator()(T* object) const { Free(&object); }
-};
-template <class T, void (*Free)(T**)>
-using Owned = std::unique_ptr<T, Freer<T, Free>>;
-using Frame = Owned<AVFrame, av_frame_free>;
+using Frame = LibavOwned<AVFrame, av_frame_free>;
 
 /// One stream of the file with its decoder; false when the file has none that can be decoded.
 class Track {
@@ -69,7 +64,7 @@ public:
 
 private:
     const AVStream* stream_ = nullptr;
-    Owned<AVCodecContext, avcodec_free_context> decoder_;
+    LibavOwned<AVCodecContext, avcodec_free_context> decoder_;
     std::optional<double> start_;
 };
 
@@ -105,7 +100,7 @@ private:
     }
 
     void ReadPacket() {
-        Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
+        LibavOwned<AVPacket, av_packet_free> packet(av_packet_alloc());
         ended_ = av_read_frame(file_.get(), packet.get()) < 0;
         if (ended_) packet.reset();
         for (Frame& picture : pictures_.Decode(packet.get())) waiting_.push_back(std::move(picture));
@@ -123,7 +118,7 @@ private:
         av_channel_layout_default(&converted->ch_layout, IAudioStream::kChannels);
         if (swr_convert_frame(resampler_.get(), converted.get(), &frame) < 0) return;
         const auto* first = reinterpret_cast<const std::int16_t*>(converted->data[0]);
-        samples_.insert(samples_.end(), first, first + converted->nb_samples * IAudioStream::kChannels);
+        samples_.insert(samples_.end(), first, first + std::ptrdiff_t{converted->nb_samples} * IAudioStream::kChannels);
     }
 
     Bitmap ToBitmap(const AVFrame& frame) {
@@ -139,9 +134,9 @@ private:
         return bitmap;
     }
 
-    Owned<AVFormatContext, avformat_close_input> file_;
+    LibavOwned<AVFormatContext, avformat_close_input> file_;
     Track pictures_, sound_;
-    Owned<SwrContext, swr_free> resampler_{swr_alloc()};
+    LibavOwned<SwrContext, swr_free> resampler_{swr_alloc()};
     SwsContext* scaler_ = nullptr;
     std::deque<Frame> waiting_;
     std::vector<std::int16_t> samples_;

@@ -31,7 +31,6 @@ float ScrollView::MaxOffset() const {
 }
 
 void ScrollView::SetOffset(float offset) {
-    glide_.Kill();
     speed_ = 0;
     content_->RebuildLayout();
     MoveTo(std::clamp(offset, 0.0F, MaxOffset()));
@@ -49,12 +48,6 @@ float ScrollView::OffsetCentring(const SceneObject& target) const {
     return std::clamp(offset_ - Along(centre - Object().Box().Centre()), 0.0F, MaxOffset());
 }
 
-Tween ScrollView::GlideTo(float offset, float seconds) {
-    SetOffset(offset_);
-    const float target = std::clamp(offset, 0.0F, MaxOffset());
-    return glide_ = tween::Value(Object(), offset_, target, seconds, [this](float value) { MoveTo(value); });
-}
-
 void ScrollView::MoveTo(float offset) {
     if (std::exchange(offset_, offset) == offset) return;
     OnLayout();
@@ -63,7 +56,7 @@ void ScrollView::MoveTo(float offset) {
 
 void ScrollView::OnUpdate(float /*deltaTime*/) {
     const float seconds = Stage::Current().Time().realDelta;
-    if (seconds <= 0 || glide_.IsPlaying()) return;
+    if (seconds <= 0) return;
     const auto left = [seconds](float rate) { return std::exp(-rate * seconds); };
     if (dragging_) {
         speed_ = Lerp((offset_ - std::exchange(lastOffset_, offset_)) / seconds, speed_, left(kSpeedSmoothing));
@@ -94,7 +87,6 @@ void ScrollView::OnLayout() {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& /*event*/) {
-    glide_.Kill();
     dragging_ = true;
     speed_ = 0;
     grabbedOffset_ = lastOffset_ = offset_;

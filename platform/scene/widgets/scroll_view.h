@@ -3,7 +3,6 @@
 
 #include "platform/scene/scene_object.h"
 #include "platform/scene/signal.h"
-#include "platform/scene/tween.h"
 
 namespace dwellmix {
 
@@ -22,14 +21,13 @@ public:
     SceneObject& Content() const { return *content_; }
     float Offset() const { return offset_; }
     float MaxOffset() const;
-    /// Stops any glide, and keeps within the content.
+    /// Keeps within the content.
     void SetOffset(float offset);
     /// From 0 at the start to 1 at the end.
     float Share() const { return MaxOffset() > 0 ? offset_ / MaxOffset() : 0; }
     void SetShare(float share);
     /// The offset that brings something in the content to the middle of the view, as far as the ends allow.
     float OffsetCentring(const SceneObject& target) const;
-    Tween GlideTo(float offset, float seconds);
 
     void OnCreate() override { Object().clipsChildren = true; }
     void OnUpdate(float deltaTime) override;
@@ -52,7 +50,6 @@ private:
     float lastOffset_ = 0;
     float grabbedOffset_ = 0;
     bool dragging_ = false;
-    Tween glide_;
 };
 
 }  // namespace dwellmix

@@ -83,7 +83,7 @@ void VideoAdsPanelController::OnBtnWatchClick() {
 
 void VideoAdsPanelController::OnClose() {
     GlobalTimer::Instance().UnSubcribeITimer(*this);
-    view->Hide(kCloseSeconds, [this] { Object().Destroy(); });
+    view->Discard(kCloseSeconds);
 }
 
 }  // namespace dwellmix

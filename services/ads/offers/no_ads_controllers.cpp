@@ -61,7 +61,7 @@ void NoAdsPanelController::OnClickBuyNoInterstitialAds() {
 }
 
 void NoAdsPanelController::OnClickClose() {
-    view->Hide(kCloseSeconds, [this] { Object().Destroy(); });
+    view->Discard(kCloseSeconds);
 }
 
 }  // namespace dwellmix

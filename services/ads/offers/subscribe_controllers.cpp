@@ -36,7 +36,7 @@ void SubscribePanelController::OnClickUrl() {
 }
 
 void SubscribePanelController::OnClickClose() {
-    view->Hide(kCloseSeconds, [this] { Object().Destroy(); });
+    view->Discard(kCloseSeconds);
 }
 
 }  // namespace dwellmix

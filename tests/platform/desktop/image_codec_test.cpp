@@ -17,7 +17,7 @@ TEST(ImageCodec, APngKeepsEveryChannel) {
 TEST(ImageCodec, RefusesWhatIsDamagedForeignOrHuge) {
     const SdlImageCodec codec;
     const std::string png = codec.EncodePng(kTwoPixels);
-    const std::string wide = codec.EncodePng({9000, 1, std::vector<std::uint8_t>(9000 * 4)});
+    const std::string wide = codec.EncodePng({9000, 1, std::vector<std::uint8_t>(std::size_t{9000} * 4)});
     for (const std::string& bytes :
          {std::string(), png.substr(0, 40), wide, std::string("\xFF\xD8\xFF junk"), std::string("<html>")}) {
         EXPECT_TRUE(codec.Decode(bytes).Empty()) << bytes.size();

@@ -162,7 +162,7 @@ TEST(Renderer, RevealsALabelWithItsOutlineCharacterByCharacter) {
     EXPECT_EQ(Count(shown(std::vector(5, kClear)), kBlack), whole.width * whole.height);
     EXPECT_EQ(Count(firstLine, kBlue), 0);
     EXPECT_EQ(Count(firstLine, kPlainWhite), Count(whole, kPlainWhite));
-    EXPECT_NEAR(Count(firstLine, kRed), Count(whole, kRed) / 2, 200);
+    EXPECT_NEAR(Count(firstLine, kRed), Count(whole, kRed) / 2.0, 200);
 }
 
 }  // namespace

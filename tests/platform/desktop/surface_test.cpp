@@ -9,7 +9,7 @@ namespace {
 
 std::uint32_t WordAt(Surface& surface, int index) {
     std::uint32_t word = 0;
-    std::memcpy(&word, surface.Bytes() + index * 4, sizeof word);
+    std::memcpy(&word, surface.Bytes() + std::ptrdiff_t{index} * 4, sizeof word);
     return word;
 }
 

@@ -53,7 +53,7 @@ TEST(Typesetter, RemembersBlocksButNotAcrossLanguages) {
         const auto block = typesetter.Set("直", {}, {0, 0});
         EXPECT_EQ(typesetter.Set("直", {}, {0, 0}), block);
         Surface pixels = static_cast<const PangoTextBlock&>(*block).Rasterise(block->Size()).pixels;
-        return std::vector(pixels.Bytes(), pixels.Bytes() + pixels.Pitch() * pixels.Height());
+        return std::vector(pixels.Bytes(), pixels.Bytes() + std::ptrdiff_t{pixels.Pitch()} * pixels.Height());
     };
     EXPECT_NE(pixelsIn("ja"), pixelsIn("zh-CN")) << "this character has another form in each";
 }

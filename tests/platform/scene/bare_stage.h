@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ protected:
     static constexpr float kFrame = 1.0F / 60;
 
     void Play(float seconds) {
-        for (int frames = int(seconds / kFrame + 0.5F); frames > 0; --frames) stage.Step(kFrame);
+        for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) stage.Step(kFrame);
     }
     Trace Take() { return std::exchange(trace, {}); }
 

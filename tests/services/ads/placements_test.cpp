@@ -25,7 +25,7 @@ void Start(ShopGame& game) {
     StartInRoom(game, save);
 }
 
-Way Taps(std::vector<std::string> buttons) {
+Way Taps(const std::vector<std::string>& buttons) {
     return [=](ShopGame& game) {
         for (const std::string& button : buttons) {
             game.Tap(button);
@@ -34,14 +34,14 @@ Way Taps(std::vector<std::string> buttons) {
     };
 }
 
-Way InShop(std::string stall, std::string button) {
+Way InShop(const std::string& stall, const std::string& button) {
     return [=](ShopGame& game) {
         game.Open(stall);
         game.Tap(button);
     };
 }
 
-Way OnBoard(Point cell, std::string button) {
+Way OnBoard(Point cell, const std::string& button) {
     return [=](ShopGame& game) {
         GoToBoard(game);
         game.TapAt(BoardGame::Where(cell));
