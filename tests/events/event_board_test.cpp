@@ -180,6 +180,22 @@ TEST_F(EventBoardTest, ThePanelShowsARecipeForAProductAChainOtherwiseAndWhatASlo
     EXPECT_EQ(Find("ChainPanel/Levels").GetAllInChildren<ListItemInfoItemController>().size(), 4U);
 }
 
+TEST_F(EventBoardTest, AnEmptySlotWhosePictureIsMissingShowsTheFirstItemItTakes) {
+    Put("1008_8_1", {0, 2});
+    Open(1);
+    ItemType8Config& recipe = EventData().ItemType8Configs.front();
+    recipe.Slot1Icon = "1003_1_4";
+    recipe.Slot2Icon = "no_such_picture";
+    recipe.Slot3Icon.clear();
+    TapCell({0, 2});
+    const auto picture = [&](int slot) {
+        return Find<Image>("Slot" + std::to_string(slot) + "/BtnSlotInfo/Icon").sprite->Name();
+    };
+    EXPECT_EQ(picture(0), "icon_1003_1_4");
+    EXPECT_EQ(picture(1), "icon_1003_1_2");
+    EXPECT_EQ(picture(2), "icon_1004_1_1");
+}
+
 TEST_F(EventBoardTest, GemsAndTimeSkipsFinishABakeWithoutTouchingTheChestThatUnlocks) {
     Put("1008_9_76", {0, 0});
     Put("1008_9_76", {0, 1});
