@@ -196,6 +196,21 @@ TEST_F(EventBoardTest, AnEmptySlotWhosePictureIsMissingShowsTheFirstItemItTakes)
     EXPECT_EQ(picture(2), "icon_1004_1_1");
 }
 
+TEST_F(EventBoardTest, NoMergeIsHintedWhileAnItemIsHeld) {
+    Put("1003_1_1", {0, 0});
+    Put("1003_1_1", {0, 1});
+    Put("1004_1_1", {6, 8});
+    Open(1);
+    PressAt(Where({6, 8}));
+    MoveTo(Where({5, 8}));
+    Wait(15);
+    EXPECT_FALSE(Board().icCanMerge1);
+    Release();
+    Wait(1);
+    EXPECT_TRUE(Board().icCanMerge1);
+    EXPECT_EQ(Board().icCanMerge1->GetIngameItemData()->ID, "1003_1_1");
+}
+
 TEST_F(EventBoardTest, GemsAndTimeSkipsFinishABakeWithoutTouchingTheChestThatUnlocks) {
     Put("1008_9_76", {0, 0});
     Put("1008_9_76", {0, 1});
