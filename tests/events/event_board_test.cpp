@@ -318,5 +318,22 @@ TEST_F(EventBoardTest, AHastyPlayerKeepsRecordsViewsAndRigsInStep) {
     EXPECT_GT(Board().GetCurrentUnlockItemLevel(ItemId::Parse("1011_1_1").chain), 0) << "nothing was baked";
 }
 
+struct Entry {
+    int eventID;
+    bool opensTasks;
+};
+
+class EventEntryTest : public EventBoardTest, public testing::WithParamInterface<Entry> {};
+
+TEST_P(EventEntryTest, OnlyTheBakeryOpensItsTasksOnEntryOnceItsTutorialIsOver) {
+    save.Tutorials.emplace_back("Event_Gameplay_0015");
+    Open(GetParam().eventID);
+    Wait(3);
+    EXPECT_EQ(IsShown("EventTaskPanel"), GetParam().opensTasks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EventEntryTest,
+                         testing::Values(Entry{1, true}, Entry{2, false}, Entry{EventGame::kSeason, false}));
+
 }  // namespace
 }  // namespace dwellmix
