@@ -78,7 +78,11 @@ void EventInfoDetailController::SetType8Slot(int slot, const std::string& id) co
 }
 
 Sprite EventInfoDetailController::GetIconType8SlotDefault(int slot) const {
-    return ResourceHelper::GetIconSprite(itemType8Config_ ? itemType8Config_->SlotIcon(slot) : "");
+    if (!itemType8Config_) return ResourceHelper::QuestionMask();
+    if (Sprite named = ResourceHelper::FindIconSprite(itemType8Config_->SlotIcon(slot))) return named;
+    // A table that names no picture, or one that is missing, still shows what the slot wants.
+    const auto accepted = itemType8Config_->Accepted(slot);
+    return ResourceHelper::GetIconSprite(accepted.empty() ? "" : accepted.front());
 }
 
 void EventInfoDetailController::SetAnimationSpawnType8(int slot) const {

@@ -32,6 +32,7 @@ public:
     void ResetData() override;
     /// An empty id shows the slot as empty.
     void SetType8Slot(int slot, const std::string& id) const;
+    /// The picture the table names for the empty slot, else that of the first item the slot takes.
     Sprite GetIconType8SlotDefault(int slot) const;
     void SetAnimationSpawnType8(int slot) const;
 

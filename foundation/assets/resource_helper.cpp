@@ -57,11 +57,16 @@ int ResourceHelper::AmountOf(std::string_view itemID) {
 }
 
 Sprite ResourceHelper::GetIconSprite(std::string_view id) {
+    Sprite sprite = FindIconSprite(id);
+    return sprite ? sprite : QuestionMask();
+}
+
+Sprite ResourceHelper::FindIconSprite(std::string_view id) {
     const auto name = fmt::format("icon_{}", id);
     for (const auto& bundle : IconBundles(false)) {
         if (auto sprite = bundle->FindSprite(name)) return sprite;
     }
-    return QuestionMask();
+    return nullptr;
 }
 
 Template ResourceHelper::GetPfRigmo(const std::string& id) {

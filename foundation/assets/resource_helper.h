@@ -25,6 +25,8 @@ public:
 
     /// "icon_" + `id`, from the event bundles too while an event is current; else the question mark.
     static Sprite GetIconSprite(std::string_view id);
+    /// The same without the question mark: null when no bundle has the icon.
+    static Sprite FindIconSprite(std::string_view id);
     /// The animated icon of that name, with a `Rig` at its root that plays "idle". Empty when no bundle has it.
     static Template GetPfRigmo(const std::string& id);
     /// A picture that ships with the game to stand in for one of a downloaded room; null when there is none.

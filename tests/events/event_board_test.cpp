@@ -180,6 +180,37 @@ TEST_F(EventBoardTest, ThePanelShowsARecipeForAProductAChainOtherwiseAndWhatASlo
     EXPECT_EQ(Find("ChainPanel/Levels").GetAllInChildren<ListItemInfoItemController>().size(), 4U);
 }
 
+TEST_F(EventBoardTest, AnEmptySlotWhosePictureIsMissingShowsTheFirstItemItTakes) {
+    Put("1008_8_1", {0, 2});
+    Open(1);
+    ItemType8Config& recipe = EventData().ItemType8Configs.front();
+    recipe.Slot1Icon = "1003_1_4";
+    recipe.Slot2Icon = "no_such_picture";
+    recipe.Slot3Icon.clear();
+    TapCell({0, 2});
+    const auto picture = [&](int slot) {
+        return Find<Image>("Slot" + std::to_string(slot) + "/BtnSlotInfo/Icon").sprite->Name();
+    };
+    EXPECT_EQ(picture(0), "icon_1003_1_4");
+    EXPECT_EQ(picture(1), "icon_1003_1_2");
+    EXPECT_EQ(picture(2), "icon_1004_1_1");
+}
+
+TEST_F(EventBoardTest, NoMergeIsHintedWhileAnItemIsHeld) {
+    Put("1003_1_1", {0, 0});
+    Put("1003_1_1", {0, 1});
+    Put("1004_1_1", {6, 8});
+    Open(1);
+    PressAt(Where({6, 8}));
+    MoveTo(Where({5, 8}));
+    Wait(15);
+    EXPECT_FALSE(Board().icCanMerge1);
+    Release();
+    Wait(1);
+    EXPECT_TRUE(Board().icCanMerge1);
+    EXPECT_EQ(Board().icCanMerge1->GetIngameItemData()->ID, "1003_1_1");
+}
+
 TEST_F(EventBoardTest, GemsAndTimeSkipsFinishABakeWithoutTouchingTheChestThatUnlocks) {
     Put("1008_9_76", {0, 0});
     Put("1008_9_76", {0, 1});
@@ -286,6 +317,23 @@ TEST_F(EventBoardTest, AHastyPlayerKeepsRecordsViewsAndRigsInStep) {
     }
     EXPECT_GT(Board().GetCurrentUnlockItemLevel(ItemId::Parse("1011_1_1").chain), 0) << "nothing was baked";
 }
+
+struct Entry {
+    int eventID;
+    bool opensTasks;
+};
+
+class EventEntryTest : public EventBoardTest, public testing::WithParamInterface<Entry> {};
+
+TEST_P(EventEntryTest, OnlyTheBakeryOpensItsTasksOnEntryOnceItsTutorialIsOver) {
+    save.Tutorials.emplace_back("Event_Gameplay_0015");
+    Open(GetParam().eventID);
+    Wait(3);
+    EXPECT_EQ(IsShown("EventTaskPanel"), GetParam().opensTasks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EventEntryTest,
+                         testing::Values(Entry{1, true}, Entry{2, false}, Entry{EventGame::kSeason, false}));
 
 }  // namespace
 }  // namespace dwellmix

@@ -164,6 +164,10 @@ TEST_F(TimedEventTest, TasksAreListedNearestToReadyFirstWithTheTimeLeft) {
     }
     EXPECT_EQ(order, (Ids{"1_6_5", "1_6_4", "1_6_3"}));
     EXPECT_FALSE(IsShown("Task_1_6_4/Finish"));
+    const auto& rows = UIEventController::instance->TaskEventPanelController->taskItemControllers;
+    EXPECT_EQ(rows[1]->Icon->sprite, rows[1]->IconList[0]) << "a task's guest is picked by its number";
+    EXPECT_EQ(rows[2]->Icon->sprite, rows[2]->IconList[3]);
+    EXPECT_NE(rows[2]->IconList[3], rows[2]->IconList[0]);
 
     Wait(60);
     EXPECT_TRUE(TextOf("EventTaskPanel/TimeLeft").starts_with("00:00:0"));
