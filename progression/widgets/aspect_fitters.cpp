@@ -9,6 +9,8 @@ namespace dwellmix {
 namespace {
 
 constexpr float kRatioTolerance = 0.1F;
+/// Ratios such as 1.3 and 1.2 are a few millionths off in a float, which would bring a difference of a tenth inside.
+constexpr float kRounding = 1e-5F;
 constexpr float kSquarestRatio = 1.3333334F;
 constexpr float kRatioSpan = 0.7777778F;
 
@@ -18,7 +20,7 @@ float ScreenRatio(ScreenRotation rotation) {
 }
 
 bool IsAbout(float ratio, float target) {
-    return std::abs(target - ratio) < kRatioTolerance;
+    return std::abs(target - ratio) < kRatioTolerance - kRounding;
 }
 
 void ScaleAll(const std::vector<Ref<SceneObject>>& objects, const KeyValues& factors, float ratio) {

@@ -61,7 +61,7 @@ TEST_F(LayoutWidgets, ScrollButtonsMoveByTheirShareAndStopAtTheEnds) {
 }
 
 TEST_F(LayoutWidgets, SizesChangeOnlyOnScreensOfAboutTheirRatio) {
-    for (const auto& [width, factor] : {std::pair{1250.0F, 0.8F}, {1190, 1}, {1778, 1}}) {
+    for (const auto& [width, factor] : {std::pair{1250.0F, 0.8F}, {1200, 1}, {1400, 1}, {1190, 1}, {1778, 1}}) {
         game.GetStage().SetScreenSize({width, 1000});
         SceneObject& own = game.Scene().AddChild("Own");
         own.Add<AutoResizeObject>();
