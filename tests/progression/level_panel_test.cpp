@@ -93,5 +93,21 @@ TEST_F(LevelPanel, OnlyAFileThatDecodesReplacesTheProfilePicture) {
     EXPECT_EQ(image.sprite->Size(), Vec2(2, 1));
 }
 
+TEST_F(LevelPanel, OnlyAFacebookPlayerSeesTheStoredPicture) {
+    Start(PreparedSave("0_1_2"));
+    ASSERT_TRUE(WriteFile(platform::Files().DataPath(ProfilePicController::kFileName),
+                          platform::ImageCodec().EncodePng({2, 1, std::vector<std::uint8_t>(8, 255)})));
+    auto& picture = game.Find<ProfilePicController>("Portrait");
+    Image& image = *picture.Object().Get<Image>();
+    const Sprite blank = image.sprite;
+    for (const auto& [login, stored] :
+         {std::pair{LoginType::Apple, false}, {LoginType::None, false}, {LoginType::Facebook, true}}) {
+        platform::Prefs().SetInt(kLoginTypeKey, int(login));
+        image.sprite = blank;
+        picture.OnStart();
+        EXPECT_EQ(image.sprite != blank, stored) << int(login);
+    }
+}
+
 }  // namespace
 }  // namespace dwellmix
