@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "foundation/assets/audio_controller.h"
 #include "foundation/assets/haulcraft.h"
@@ -204,6 +206,18 @@ TEST(Tips, NeverRepeatAndFollowTheTasks) {
     EXPECT_EQ(tips.Pick({"0_1_50"}, "a", dice), "x");
     EXPECT_EQ(tips.Pick({"0_1_33"}, "x", dice), "");
     EXPECT_EQ(TipList().Pick({}, "a", dice), "");
+    // Each stage mostly draws its own list, and otherwise its neighbour.
+    const TipList stages{{"1", "-"}, {"2", "-"}, {"3", "-"}, {"4", "-"}};
+    using Done = std::vector<std::string>;
+    for (const auto& [done, own, other] : {std::tuple{Done{"0_1_15", "0_1_33", "0_1_50"}, "4", "3"},
+                                           {Done{"0_1_15", "0_1_33"}, "3", "4"},
+                                           {Done{"0_1_15"}, "2", "3"},
+                                           {Done{"0_1_14"}, "1", "2"}}) {
+        std::map<std::string, int> drawn;
+        for (int pick = 0; pick < 1000; ++pick) ++drawn[stages.Pick(done, "", dice)];
+        EXPECT_NEAR(drawn[own], 700, 50) << own;
+        EXPECT_EQ(drawn[own] + drawn[other], 1000) << own;
+    }
 
     HeadlessGame game;
     StartManagersOnly(game, PreparedSave());
