@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "platform/desktop/zip_bundle_reader.h"
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace dwellmix;
-    static const std::string path = "/tmp/dwellmix-fuzz-bundle-" + std::to_string(getpid()) + ".stow";
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("dwellmix-fuzz-bundle-" + std::to_string(getpid()) + ".stow"))
+            .string();
     if (!WriteFile(path, std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
     ZipBundleReader reader;
     (void)reader.Crc32(path);
