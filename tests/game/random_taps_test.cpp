@@ -130,6 +130,9 @@ TEST_F(RandomTaps, NoInputCrashesTrapsOrLosesAnItem) {
         Play();
         if (input % 50 != 0) continue;
         game.log.lines.clear();
+        game.analytics.events.clear();
+        // A long run tells how far it has come.
+        if (input % 100'000 == 0 && input > 0) fmt::print(stderr, "{} inputs, in {}\n", input, game.Scene().name);
         SCOPED_TRACE(fmt::format("after input {}", input));
         scenes.insert(game.Scene().name);
         ASSERT_TRUE(HasAWayOut()) << "No button takes taps:\n" << game.Describe();
