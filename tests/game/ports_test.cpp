@@ -81,10 +81,7 @@ protected:
 };
 
 TEST_F(Ports, EveryRoleThatASceneAsksForIsPlayedThere) {
-    GameData furnished = PreparedSave("1_5_1");
-    furnished.Tutorials = game.save.Tutorials;
-    game.save = furnished;
-    game.clock.Set({2027, 12, 28, 10, 0, 0});
+    game.FurnishInSeason();
     game.Prepare(GameEventDataController::kBakeryEvent);
     WriteSave(game.save);
     game.Start();

@@ -107,11 +107,7 @@ protected:
 };
 
 TEST_F(RandomTaps, NoInputCrashesTrapsOrLosesAnItem) {
-    // With the first house furnished, which opens the events, in the days of the season and with the bakery under way.
-    GameData furnished = PreparedSave("1_5_1");
-    furnished.Tutorials = game.save.Tutorials;
-    game.save = furnished;
-    game.clock.Set({2027, 12, 28, 10, 0, 0});
+    game.FurnishInSeason();
     game.Prepare(GameEventDataController::kBakeryEvent);
     game.Prepare(EventGame::kSeason);
     GameData& save = game.save;

@@ -17,6 +17,13 @@ constexpr char kNoRoom[] = "Connect to the internet to download this room.";
 class CoreLoop : public HomeTest {
 protected:
     static std::string RoomOnScreen() { return DecoController::Instance()->dcr->RoomID; }
+    /// The task panel's rows, top down.
+    std::vector<std::string> TaskRows() {
+        std::vector<std::string> rows;
+        for (const auto* row : game.Find("TaskPanel").GetAllInChildren<TaskItemController>())
+            rows.push_back(row->gameTask->TaskID);
+        return rows;
+    }
 
     /// A real first board, for a player who needs no tutorial.
     void StartNewGame() {
@@ -250,10 +257,7 @@ TEST_F(CoreLoop, RowsSortByProgressAndTheDesignButtonPrefersAReadyTask) {
     PutItemsFor(save, "0_1_15");
     Start(save);
     game.Tap("Tasks");
-    std::vector<std::string> rows;
-    for (const auto* row : game.Find("TaskPanel").GetAllInChildren<TaskItemController>())
-        rows.push_back(row->gameTask->TaskID);
-    EXPECT_THAT(rows, testing::ElementsAre("0_1_15", "0_1_14", "0_1_13"));
+    EXPECT_THAT(TaskRows(), testing::ElementsAre("0_1_15", "0_1_14", "0_1_13"));
     EXPECT_EQ(game.TextOf("Tasks/Badge"), "1");
     EXPECT_EQ(game.TextOf("Task_0_1_13/Need/Count"), "0/1");
     game.Run(0.5);
@@ -273,10 +277,7 @@ TEST_F(CoreLoop, ReadyTasksComeFirstInTheOrderOfTheList) {
     PutItemsFor(save, "0_1_14");
     Start(save);
     game.Tap("Tasks");
-    std::vector<std::string> rows;
-    for (const auto* row : game.Find("TaskPanel").GetAllInChildren<TaskItemController>())
-        rows.push_back(row->gameTask->TaskID);
-    EXPECT_THAT(rows, testing::ElementsAre("0_1_14", "0_1_15", "0_1_13"));
+    EXPECT_THAT(TaskRows(), testing::ElementsAre("0_1_14", "0_1_15", "0_1_13"));
     EXPECT_EQ(game.TextOf("Tasks/Badge"), "2");
 }
 

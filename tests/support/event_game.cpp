@@ -19,6 +19,13 @@ EventGame::EventGame(std::uint64_t seed) : BoardGame(seed) {
     for (int step = 1; step <= 17; ++step) save.Tutorials.push_back(fmt::format("SSEvent2_Gameplay_{:04}", step));
 }
 
+void EventGame::FurnishInSeason() {
+    GameData furnished = PreparedSave("1_5_1");
+    furnished.Tutorials = save.Tutorials;
+    save = furnished;
+    clock.Set({2027, 12, 28, 10, 0, 0});
+}
+
 GameDataEvent& EventGame::Prepare(int eventID) {
     auto& record = eventID == kSeason ? save.CurrentGameSeasonEvent : save.CurrentGameEvent;
     record = std::make_shared<GameDataEvent>();

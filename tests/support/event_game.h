@@ -14,6 +14,9 @@ public:
 
     explicit EventGame(std::uint64_t seed = 1);
 
+    /// Makes `save` a player who has furnished the first house, which opens the events, and sets the clock in the
+    /// days of the season. The event tutorials stay done.
+    void FurnishInSeason();
     /// Gives `save` a record of that event, begun just now, with an empty board.
     GameDataEvent& Prepare(int eventID);
     /// Starts on `save` and enters the event, which begins unless it was prepared.
