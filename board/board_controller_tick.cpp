@@ -29,7 +29,12 @@ void BoardController::OnTick() {
 void BoardController::SavePeriodically() {
     const bool push = ++countPostData_ >= kSavesPerCloudPush && !IsInGamePlay();
     if (push) countPostData_ = 0;
-    DataController::Instance().SaveData(push);
+    // The local saves are the end of the frame's; only the push is this tick's own.
+    if (push) {
+        DataController::Instance().SaveData(true);
+    } else {
+        DataController::Instance().MarkChanged();
+    }
 }
 
 void BoardController::RegenerateEnergy() {

@@ -23,6 +23,7 @@ void DecoController::InitRoom(int House_ID, int Room_ID) {
     const RoomId room{House_ID, Room_ID};
     data.GetGameData().CurrentSelectedHouse = House_ID;
     data.GetGameData().CurrentSelectedRoom = Room_ID;
+    data.MarkChanged();
     if (dcr) ActiveRoom(true);
     CurrentSelectedHouse = House_ID;
     CurrentSelectedRoom = Room_ID;
