@@ -44,6 +44,7 @@ void BoardController::RegenerateEnergy() {
     const int waited = SaturateToInt(GameClock() - data.GetGameData().EnergyTimeStamp);
     if (waited >= kEnergyPeriod) {
         data.GetGameData().RegenerateEnergy(GameClock());
+        data.MarkChanged();
         Hud().SetTextEnergy();
     }
     Hud().UpdateTextEnergyCountTime(true, ToolHelper::GetTextTime(std::max(0.0, double(kEnergyPeriod) - waited), true));

@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kDownloadPauseSeconds = 0.1F;
 
+/// Part of the save, which whoever takes it may change.
 std::vector<std::string>& DownloadQueue() {
+    DataController::Instance().MarkChanged();
     return DataController::Instance().GetGameData().PreDownLoadBundleQueue;
 }
 

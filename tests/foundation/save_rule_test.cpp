@@ -32,6 +32,7 @@ TEST(SaveRule, AFinishedTaskIsSavedWithItsRewards) {
     PutItemsFor(save, "0_1_13");
     StartInRoom(game, save);
     const int gold = Save().Gold, exp = Save().EXP;
+    SaveAsThePeriodicSaveDoes();
 
     game.Tap("Tasks");
     game.Tap("Task_0_1_13/Finish");
@@ -49,6 +50,7 @@ TEST(SaveRule, ARoomGiftThatARunLeftUntakenIsOfferedAgainInItsOpenRoom) {
     GameData save = PreparedSave("0_1_18");
     save.Level = 2;
     StartInRoom(game, save);
+    SaveAsThePeriodicSaveDoes();
     game.Tap("Tasks");
     game.Tap("Task_0_4_1/Finish");
     game.WaitFor("NewRoom/Continue");
@@ -77,6 +79,7 @@ TEST(SaveRule, WhatWasPlayedJustBeforeASceneSwitchIsKept) {
     EventGame game;
     game.Open(1);
     const auto items = EventGame::Event().IIDOnBoard.size();
+    SaveAsThePeriodicSaveDoes();
     game.DragCell({3, 4}, {3, 3});
     ASSERT_EQ(EventGame::Event().IIDOnBoard.size(), items - 1);
     game.Tap("Back");

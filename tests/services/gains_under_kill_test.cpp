@@ -25,7 +25,8 @@ TEST(GainsUnderKill, TheLoginRewardIsOwedBetweenItsTwoTaps) {
     game.Tap(game.WaitFor("LoginReward/Claim"));
     game.WaitFor("RewardPanel/Claim");
     const int energy = Save().Energy, gems = Save().Gem;
-    KillAfterAPeriodicSave(game);
+    SaveAsThePeriodicSaveDoes();
+    KillAndCompare(game);
 
     game.Start();
     game.Tap(game.WaitFor("RewardPanel/Claim"));
@@ -63,10 +64,12 @@ TEST(GainsUnderKill, AVideosRewardIsOnDiskBeforeItsWatch) {
         Put(save, "1_2_5", kEmptyProducer)->DropItemTimeStamp = game.clock.Now().Stamp();
         game.adNetwork.SetStocked(true);
         StartInRoom(game, save);
-        const std::string before = ToJson(Save());
         const int quota = Ads().GetRemainQuota(placement);
         ask(game);
-        game.Tap(game.WaitFor("TestSheet/Watch"));
+        game.WaitFor("TestSheet/Watch");
+        SaveAsThePeriodicSaveDoes();
+        const std::string before = ToJson(Save());
+        game.Tap("TestSheet/Watch");
         ASSERT_TRUE(game.RunUntil([&] { return Ads().GetRemainQuota(placement) < quota; }));
         EXPECT_NE(ToJson(Save()), before) << "the video paid nothing";
         KillAndCompare(game);

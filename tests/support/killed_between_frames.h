@@ -11,17 +11,14 @@
 
 namespace dwellmix {
 
-/// Ten ticks and a little.
-inline constexpr double kSavePeriodSeconds = 10.5;
-
 /// What a kill between frames must find on disk: the save in memory, once a frame has ended.
-inline std::string SaveAtFrameEnd() {
+inline std::string SaveAsPlayed() {
     return ToJson(DataController::Instance().GetGameData());
 }
 
 /// Kills the game between two frames, and expects its file to hold all that the last frame did.
 inline void KillAndCompare(HeadlessGame& game) {
-    const std::string played = SaveAtFrameEnd();
+    const std::string played = SaveAsPlayed();
     game.Kill();
     const std::string kept = ToJson(ReadSave());
     const auto [onDisk, inGame] = std::ranges::mismatch(kept, played);
@@ -31,14 +28,9 @@ inline void KillAndCompare(HeadlessGame& game) {
         << "the save on disk is not the game's at the end of its last frame";
 }
 
-/// Kills just after the board's periodic save, or when its period is over if nothing was left to write: the worst
-/// moment for whatever is owed, since the next save is as far off as it can be.
-inline void KillAfterAPeriodicSave(HeadlessGame& game) {
-    bool written = false;
-    const Tracked listener;
-    DataController::Instance().SaveWritten.Connect(listener, [&written] { written = true; });
-    (void)game.RunUntil([&written] { return written; }, kSavePeriodSeconds);
-    KillAndCompare(game);
+/// What the board's periodic save does: the worst moment for a kill is just after one, when the next is far off.
+inline void SaveAsThePeriodicSaveDoes() {
+    DataController::Instance().SaveData(false);
 }
 
 }  // namespace dwellmix
