@@ -88,6 +88,18 @@ TEST(SaveRule, WhatWasPlayedJustBeforeASceneSwitchIsKept) {
     EXPECT_EQ(ReadSave().CurrentGameEvent->IIDOnBoard.size(), items - 1);
 }
 
+TEST(SaveRule, AGameLeftAloneWritesNothing) {
+    HeadlessGame game;
+    StartInRoom(game, PreparedSave("0_1_12"));
+    GoToBoard(game);
+    game.Run(2);
+    int writes = 0;
+    const Tracked counter;
+    Data().SaveWritten.Connect(counter, [&writes] { ++writes; });
+    game.Run(60, 0.1F);
+    EXPECT_EQ(writes, 0);
+}
+
 TEST(SaveRule, NothingIsWrittenBeforeTheFirstLoad) {
     HeadlessGame game;
     GameData save = PreparedSave();
