@@ -59,7 +59,10 @@ TEST(SaveRule, ARoomGiftThatARunLeftUntakenIsOfferedAgainInItsOpenRoom) {
 
     game.Start();
     EnterHome(game);
-    game.Tap(game.WaitFor("NewRoom/Continue"));
+    game.WaitFor("NewRoom/Continue");
+    game.Run(1);
+    game.Screenshot("save_room_gift_again");
+    game.Tap("NewRoom/Continue");
     game.Tap(game.WaitFor("RoomGift/Take"));
     ASSERT_TRUE(game.RunUntil([] { return Save().RoomGiftOwed.empty(); }));
     EXPECT_EQ(DecoController::Instance()->CurrentRoom().Text(), "CH0_ROOM1");
