@@ -54,6 +54,10 @@ private:
     std::shared_ptr<Session> session_;
 };
 
+class SettingsTable;
+/// Says so when a real server is named without the key that it asks every request for.
+std::optional<std::string> MissingApiKeyWarning(const SettingsTable& settings);
+
 namespace platform {
 CloudClient& Cloud();
 }

@@ -53,8 +53,8 @@ protected:
     Cloud() {
         facilities.clock = clock;
         facilities.settings = std::make_shared<SettingsTable>();
-        EXPECT_TRUE(
-            facilities.settings->Overlay(R"({"authUrl":"","tokenUrl":"","databaseUrl":"","firebaseApiKey":""})"));
+        EXPECT_TRUE(facilities.settings->Overlay(
+            R"({"authUrl":"","tokenUrl":"","databaseUrl":"","firebaseApiKey":"test-key"})"));
         facilities.settings->SetStandInAddress(listener.Address());
     }
 
@@ -93,9 +93,37 @@ TEST_F(Cloud, GivesARecordToItsOwnerAlone) {
     EXPECT_EQ(cloud.CurrentUser()->UserId, alex);
     ASSERT_NE(SignInAs("Sam"), alex);
     cloud.Write(alex, "{\"stolen\":true}");
-    EXPECT_EQ(Read(alex), "HTTP status 401");
+    EXPECT_EQ(Read(alex), "HTTP status 401: Permission denied");
     EXPECT_EQ(server.Handle(HttpMethod::Get, "/" + alex + ".json", "").status, 401);
     EXPECT_EQ(Read(SignInAs("Alex")), kept);
+}
+
+TEST_F(Cloud, ARefusalNamesTheServicesCodeAndNeverTheToken) {
+    const auto refusal = SignIn(CloudCredential::Facebook("forged-secret"));
+    EXPECT_EQ(refusal.Error(), "HTTP status 400: INVALID_IDP_RESPONSE");
+    ASSERT_TRUE(facilities.settings->Overlay(R"({"firebaseApiKey":""})"));
+    EXPECT_EQ(SignIn(CloudCredential::Facebook("forged")).Error(), "HTTP status 403: PERMISSION_DENIED");
+}
+
+TEST_F(Cloud, ADatabaseAddressMayHaveAQueryOfItsOwn) {
+    ASSERT_TRUE(
+        facilities.settings->Overlay(fmt::format(R"({{"databaseUrl":"{}/?ns=demo-dwellmix"}})", listener.Address())));
+    const std::string sam = SignInAs("Sam");
+    cloud.Write(sam, "[2]");
+    EXPECT_EQ(Read(sam), "[2]");
+}
+
+TEST(CloudSettings, AServerWithoutTheKeyItAsksForIsWarnedOf) {
+    const auto warning = [](std::string_view json) {
+        SettingsTable settings;
+        EXPECT_TRUE(settings.Overlay(R"({"authUrl":"","tokenUrl":"","remoteConfigUrl":"","firebaseApiKey":""})"));
+        EXPECT_TRUE(settings.Overlay(json));
+        return MissingApiKeyWarning(settings).value_or("");
+    };
+    EXPECT_EQ(warning("{}"), "") << "the stand-in";
+    EXPECT_EQ(warning(R"({"authUrl":"http://127.0.0.1:1","firebaseApiKey":"k"})"), "");
+    EXPECT_EQ(warning(R"({"tokenUrl":"http://127.0.0.1:1"})"),
+              "The setting \"firebaseApiKey\" is empty, and tokenUrl is set: that server will refuse every request");
 }
 
 TEST_F(Cloud, ANewAppleTokenNeedsItsNonce) {
