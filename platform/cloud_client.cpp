@@ -69,12 +69,13 @@ struct RefusalDetail {
     }
 };
 
-/// A code such as "INVALID_IDP_RESPONSE" at the start of `text`, or nothing.
+/// A code such as "INVALID_IDP_RESPONSE", which stands alone or before a colon, at the start of `text`; or nothing.
 std::string_view LeadingCode(std::string_view text) {
-    const std::size_t end = std::min(text.find_first_of(" :"), text.size());
-    const std::string_view code = text.substr(0, end);
+    const std::string_view code = text.substr(0, std::min(text.find_first_of(" :"), text.size()));
+    const std::string_view rest = text.substr(code.size());
     const bool isCode =
-        code.size() > 1 && std::isupper(static_cast<unsigned char>(code.front())) &&
+        code.size() > 1 && (rest.empty() || rest.starts_with(':') || rest.starts_with(" :")) &&
+        std::isupper(static_cast<unsigned char>(code.front())) &&
         std::ranges::all_of(code, [](unsigned char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
     return isCode ? code : std::string_view();
 }
@@ -87,23 +88,8 @@ bool IsPlainSentence(std::string_view text) {
     });
 }
 
-/// What failed, with the service's own code for it. The rest of a refusal may quote the token that it refused.
-std::string Explain(const HttpResponse& response) {
-    const auto refusal = FromJson<Refusal>(response.body);
-    if (!refusal) return response.error;
-    std::string said;
-    if (const auto detail = FromJson<RefusalDetail>(refusal->error.text)) {
-        said = LeadingCode(detail->message);
-        if (said.empty()) said = LeadingCode(detail->status);
-    } else if (const auto sentence = FromJson<std::string>(refusal->error.text);
-               sentence && IsPlainSentence(*sentence)) {
-        said = *sentence;
-    }
-    return said.empty() ? response.error : fmt::format("{}: {}", response.error, said);
-}
-
 Result<Grant> ReadGrant(const HttpResponse& response) {
-    if (!response.Ok()) return Failure{Explain(response)};
+    if (!response.Ok()) return Failure{ExplainRefusal(response)};
     auto grant = FromJson<Grant>(response.body);
     // The parser's own message may quote the answer, tokens and all.
     if (!grant || grant->user.UserId.empty() || grant->idToken.empty()) return Failure{"the answer holds no token"};
@@ -111,7 +97,7 @@ Result<Grant> ReadGrant(const HttpResponse& response) {
 }
 
 Result<CloudClient::Snapshot> ReadSnapshot(const HttpResponse& response) {
-    if (!response.Ok()) return Failure{Explain(response)};
+    if (!response.Ok()) return Failure{ExplainRefusal(response)};
     // In a list, because a bare null is not a text that can be read.
     const auto values = FromJson<std::vector<RawJson>>('[' + response.body + ']');
     if (!values || values->size() != 1) return Failure{"the answer is not JSON"};
@@ -193,6 +179,20 @@ private:
     Tokens tokens_;
 };
 
+std::string ExplainRefusal(const HttpResponse& response) {
+    const auto refusal = FromJson<Refusal>(response.body);
+    if (!refusal) return response.error;
+    std::string said;
+    if (const auto detail = FromJson<RefusalDetail>(refusal->error.text)) {
+        said = LeadingCode(detail->message);
+        if (said.empty()) said = LeadingCode(detail->status);
+    } else if (const auto sentence = FromJson<std::string>(refusal->error.text);
+               sentence && IsPlainSentence(*sentence)) {
+        said = *sentence;
+    }
+    return said.empty() ? response.error : fmt::format("{}: {}", response.error, said);
+}
+
 std::optional<std::string> MissingApiKeyWarning(const SettingsTable& settings) {
     if (!settings.String(kApiKey).empty()) return std::nullopt;
     for (const char* server : {"authUrl", "tokenUrl", "remoteConfigUrl"}) {
@@ -240,7 +240,7 @@ void CloudClient::Read(const std::string& child, std::function<void(const Result
 
 void CloudClient::Write(const std::string& child, std::string json) {
     const auto report = [](const HttpResponse& response) {
-        if (!response.Ok()) LogWarning("The cloud copy was not written: {}", Explain(response));
+        if (!response.Ok()) LogWarning("The cloud copy was not written: {}", ExplainRefusal(response));
     };
     if (!session_) return report({.error = kNobody});
     session_->Send(HttpRequest::PutJson(ChildAddress(child), std::move(json)), platform::Clock().UtcNow(), report);

@@ -113,6 +113,27 @@ TEST_F(Cloud, ADatabaseAddressMayHaveAQueryOfItsOwn) {
     EXPECT_EQ(Read(sam), "[2]");
 }
 
+TEST(CloudRefusal, NamesTheServicesCodeAlone) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {400, R"({"error":{"code":400,"message":"INVALID_IDP_RESPONSE : Unable to parse id_token: eyJ"}})",
+         "HTTP status 400: INVALID_IDP_RESPONSE"},
+        {400, R"({"error":{"message":"MISSING_REQUEST_URI"}})", "HTTP status 400: MISSING_REQUEST_URI"},
+        {400, R"({"error":{"message":"API key not valid.","status":"INVALID_ARGUMENT"}})",
+         "HTTP status 400: INVALID_ARGUMENT"},
+        {403, R"({"error":{"message":"The request is missing a valid API key.","status":"PERMISSION_DENIED"}})",
+         "HTTP status 403: PERMISSION_DENIED"},
+        {400, R"({"error":{"message":"Bad token eyJ","status":"eyJ"}})", "HTTP status 400"},
+        {401, R"({"error" : "Permission denied"})", "HTTP status 401: Permission denied"},
+        {401, R"({"error":"Bad token eyJ0"})", "HTTP status 401"},
+        {502, "<html>Bad gateway</html>", "HTTP status 502"},
+    };
+    for (const auto& [status, body, explained] : cases) {
+        HttpTransfer transfer{.response = {.body = body}};
+        transfer.Finish(status);
+        EXPECT_EQ(ExplainRefusal(transfer.response), explained) << body;
+    }
+}
+
 TEST(CloudSettings, AServerWithoutTheKeyItAsksForIsWarnedOf) {
     const auto warning = [](std::string_view json) {
         SettingsTable settings;
