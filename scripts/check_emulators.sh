@@ -96,7 +96,7 @@ java=$(find_java)
 if [[ -z $java ]]; then
     echo "Skipping the database and storage emulators: they need Java 21 or later, and none was found" >&2
 elif start_emulators auth,database,storage "$java"; then
-    export DWELLMIX_DATABASE_EMULATOR=127.0.0.1:$database
+    export DWELLMIX_DATABASE_EMULATOR=127.0.0.1:$database DWELLMIX_STORAGE_EMULATOR=127.0.0.1:$storage
 else
     echo "Skipping the database and storage emulators: they did not start with $java:" >&2
     grep -E '^(Error|⚠)' "$work/emulators.log" >&2 || tail -n 5 "$work/emulators.log" >&2

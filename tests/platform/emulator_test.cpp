@@ -1,11 +1,13 @@
 // The cloud client against the cloud's own local emulators, which scripts/check_emulators.sh starts and names in
-// DWELLMIX_AUTH_EMULATOR and, where it could run that one too, DWELLMIX_DATABASE_EMULATOR. Without them these skip.
+// DWELLMIX_AUTH_EMULATOR and, where it could run those too, DWELLMIX_DATABASE_EMULATOR and DWELLMIX_STORAGE_EMULATOR.
+// Without them these skip.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <future>
 #include <mutex>
 
+#include "platform/cloud_storage.h"
 #include "platform/crypto.h"
 #include "platform/desktop/curl_courier.h"
 #include "platform/json.h"
@@ -78,7 +80,9 @@ protected:
         const ToJsonMap settings{{"authUrl", auth + "/identitytoolkit.googleapis.com"},
                                  {"tokenUrl", auth + "/securetoken.googleapis.com"},
                                  {"databaseUrl", database.empty() ? auth : database + "/?ns=demo-dwellmix"},
+                                 {"storageUrl", Emulator("DWELLMIX_STORAGE_EMULATOR")},
                                  {"firebaseApiKey", "dwellmix-placeholder-key"}};
+        facilities.storageCourier = std::make_shared<CurlCourier>();
         ASSERT_TRUE(facilities.settings->Overlay(ToJson(settings)));
         installed.emplace(facilities);
     }
@@ -155,6 +159,17 @@ TEST_F(Emulators, KeepARecordForItsOwnerInTheDatabase) {
     cloud.Write(alex, R"({"b":1,"none":null})");
     EXPECT_EQ(Read(alex), R"({"b":1})");
     EXPECT_EQ(Read("someone"), "HTTP status 401: Permission denied");
+}
+
+TEST_F(Emulators, FindNoFileThatWasNotStored) {
+    if (Emulator("DWELLMIX_STORAGE_EMULATOR").empty()) {
+        GTEST_SKIP() << "DWELLMIX_STORAGE_EMULATOR names no emulator: scripts/check_emulators.sh says why";
+    }
+    const StorageLookup lookup("gs://demo-dwellmix.appspot.com/bundles/Android/none");
+    for (const auto end = std::chrono::steady_clock::now() + 20s; !lookup.IsDone(); std::this_thread::sleep_for(1ms)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the emulator did not answer";
+    }
+    EXPECT_EQ(lookup.DownloadUrl().Error(), "HTTP status 404");
 }
 
 }  // namespace
