@@ -34,12 +34,19 @@ find_java() {
     done
 }
 
+# free_ports COUNT: as many loopback ports that nothing listens on, held together so that they differ.
 free_ports() {
-    python3 -c '
-import socket, sys
-held = [socket.socket() for _ in range(int(sys.argv[1]))]
-for s in held: s.bind(("127.0.0.1", 0))
-print(" ".join(str(s.getsockname()[1]) for s in held))' "$1"
+    node -e '
+const net = require("net");
+const held = [];
+(function hold() {
+    if (held.length === Number(process.argv[1])) {
+        console.log(held.map((server) => server.address().port).join(" "));
+        return held.forEach((server) => server.close());
+    }
+    const server = net.createServer().listen(0, "127.0.0.1", hold);
+    held.push(server);
+})();' "$1"
 }
 
 work=$(mktemp -d)
@@ -52,6 +59,7 @@ stop_emulators() {
     emulators=
 }
 trap 'stop_emulators; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
 
 read -r auth database storage hub logging < <(free_ports 5)
 cat >"$work/firebase.json" <<JSON
@@ -72,7 +80,7 @@ echo '{"rules": {"$user": {".read": "auth.uid === $user", ".write": "auth.uid ==
 printf '%s\n' 'rules_version = "2";' \
     'service firebase.storage { match /b/{bucket}/o { match /{all=**} { allow read; } } }' >"$work/storage.rules"
 
-# start_emulators ONLY [JAVA]: true once the authentication emulator answers.
+# start_emulators ONLY [JAVA]: true once all of them are ready; false when they give up or take a minute.
 start_emulators() {
     local path=$PATH
     [[ -z ${2:-} ]] || path=$(dirname "$2"):$PATH
@@ -99,7 +107,7 @@ elif start_emulators auth,database,storage "$java"; then
     export DWELLMIX_DATABASE_EMULATOR=127.0.0.1:$database DWELLMIX_STORAGE_EMULATOR=127.0.0.1:$storage
 else
     echo "Skipping the database and storage emulators: they did not start with $java:" >&2
-    grep -E '^(Error|⚠)' "$work/emulators.log" >&2 || tail -n 5 "$work/emulators.log" >&2
+    grep '^Error' "$work/emulators.log" >&2 || tail -n 5 "$work/emulators.log" >&2
 fi
 if [[ -z $emulators ]] && ! start_emulators auth; then
     echo "The authentication emulator did not start:" >&2
