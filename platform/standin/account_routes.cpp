@@ -153,8 +153,9 @@ private:
     /// The database tells a token that it cannot read from one that it may not let in.
     std::optional<ServerReply> Refuse(const ServerRequest& request) const {
         const std::string auth = request.Query("auth");
-        if (!auth.empty() && !idTokens_.contains(auth))
+        if (!auth.empty() && !idTokens_.contains(auth)) {
             return ServerReply{401, R"({"error":"Could not parse auth token."})"};
+        }
         if (!IsOwner(request)) return PermissionDenied();
         return std::nullopt;
     }
