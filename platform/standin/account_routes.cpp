@@ -23,6 +23,13 @@ ServerReply PermissionDenied() {
     return {401, R"({"error":"Permission denied"})"};
 }
 
+/// What the identity tokens of this server look like.
+bool IsIdTokenForm(std::string_view text) {
+    constexpr std::string_view kHead = "id~";
+    return text.starts_with(kHead) && text.size() == kHead.size() + 32 &&
+           text.substr(kHead.size()).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 /// Both addresses of the authentication ask for the project's key, which any text passes here.
 ServerReply MissingKey() {
     return ServerReply::Error(403, "The request is missing a valid API key.", "PERMISSION_DENIED");
@@ -82,7 +89,7 @@ public:
         const std::string refreshToken = "refresh~" + SecureRandomToken();
         refreshTokens_[refreshToken] = user;
         return {.body = ToJson(Texts{{"localId", user},
-                                     {"email", token.Email()},
+                                     {"email", token.account->id + std::string("@example.com")},
                                      {"idToken", NewIdToken(user)},
                                      {"refreshToken", refreshToken},
                                      {"expiresIn", std::to_string(kTokenLife.count())}})};
@@ -108,14 +115,14 @@ public:
     }
 
     ServerReply Read(const ServerRequest& request) {
-        if (const auto refusal = Refuse(request)) return *refusal;
+        if (const auto refusal = Refuse(request, IsOwner(request))) return *refusal;
         if (!FileExists(RecordPath(request))) return {.body = "null"};
         const auto record = ReadFile(RecordPath(request));
         return record ? ServerReply{.body = *record} : ServerReply::Error(500, record.Error());
     }
 
     ServerReply Write(const ServerRequest& request) {
-        if (const auto refusal = Refuse(request)) return *refusal;
+        if (const auto refusal = Refuse(request, IsOwner(request))) return *refusal;
         // Our own reader goes first: it refuses a text that is nested too deeply to walk.
         const bool isSound = request.body == "null" || FromJson<RawJson>(request.body);
         Json value = Json::parse(isSound ? request.body : "", nullptr, false);
@@ -150,13 +157,12 @@ private:
         return known != idTokens_.end() && known->second.user == request.captures[0] && Time::now() < known->second.end;
     }
 
-    /// The database tells a token that it cannot read from one that it may not let in.
-    std::optional<ServerReply> Refuse(const ServerRequest& request) const {
+    /// The database tells a text that is no token of its from a token that may not come in.
+    static std::optional<ServerReply> Refuse(const ServerRequest& request, bool isOwner) {
         const std::string auth = request.Query("auth");
-        if (!auth.empty() && !idTokens_.contains(auth)) {
+        if (!auth.empty() && !IsIdTokenForm(auth))
             return ServerReply{401, R"({"error":"Could not parse auth token."})"};
-        }
-        if (!IsOwner(request)) return PermissionDenied();
+        if (!isOwner) return PermissionDenied();
         return std::nullopt;
     }
 

@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/json.h"
 #include "platform/url.h"
 
@@ -81,9 +78,7 @@ std::string ProviderToken::Text(std::string_view provider) const {
 }
 
 std::string ProviderToken::Email() const {
-    std::string name = account->id;
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return name + "@example.com";
+    return account->id + std::string("@example.com");
 }
 
 }  // namespace dwellmix

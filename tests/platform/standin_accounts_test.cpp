@@ -77,7 +77,7 @@ TEST_F(StandInAccounts, SignInRefusesWhatTheRealServiceRefuses) {
     EXPECT_EQ(refused["errors"][0]["reason"], "forbidden");
     EXPECT_EQ(refused["code"], 403);
     const Json answer = SignedIn();
-    EXPECT_EQ(answer["email"], "sam@example.com");
+    EXPECT_EQ(answer["email"], "Sam@example.com");
     EXPECT_EQ(answer["expiresIn"], "3600");
 }
 
