@@ -1,11 +1,9 @@
 #include "app/common_facilities.h"
 
-#include "platform/cloud_client.h"
 #include "platform/desktop/module_video_decoder.h"
 #include "platform/desktop/pango_typesetter.h"
 #include "platform/desktop/sdl_image_codec.h"
 #include "platform/desktop/zip_bundle_reader.h"
-#include "platform/log.h"
 #include "platform/standin/stand_in_logins.h"
 #include "platform/standin/stand_in_store.h"
 
@@ -23,7 +21,6 @@ Result<SettingsTable> LoadSettings(const FileStore& files, const std::string& ov
             return Failure{fmt::format("bad settings in {}: {}", path, laid.Error())};
         }
     }
-    if (const auto warning = MissingApiKeyWarning(settings)) LogWarning("{}", *warning);
     return settings;
 }
 
