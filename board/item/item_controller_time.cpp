@@ -1,6 +1,7 @@
 #include "board/item/item_controller.h"
 #include "board/rules/item_stock.h"
 #include "foundation/assets/audio_controller.h"
+#include "foundation/store/data_controller.h"
 
 namespace dwellmix {
 namespace {
@@ -45,8 +46,15 @@ void ItemController::OnTick() {
     }
     if (!itemData->IsFree()) return;
 
-    if (IsSource() && Source().OnTick()) CheckCanDropItem();
-    if (isOnBoard_ && DropsByItself(*itemDataBase) && SubType().OnTick()) CheckCanDropItem();
+    // A recharge that ends changes the record on the clock's say, with no tap to save it.
+    if (IsSource() && Source().OnTick()) {
+        DataController::Instance().MarkChanged();
+        CheckCanDropItem();
+    }
+    if (isOnBoard_ && DropsByItself(*itemDataBase) && SubType().OnTick()) {
+        DataController::Instance().MarkChanged();
+        CheckCanDropItem();
+    }
     if (isOnBoard_ && IsUnlocking(*itemData, *itemDataBase)) {
         const double waited = GameClock() - itemData->DropItemTimeStamp;
         if (waited >= itemDataBase->StackRecharge) return OnUnlocked();
@@ -57,6 +65,7 @@ void ItemController::OnTick() {
 
 void ItemController::OnUnlocked() {
     SetCurrentItemCandrop();
+    DataController::Instance().MarkChanged();
 }
 
 void ItemController::OnAddTime(int seconds) {
