@@ -42,6 +42,8 @@ void DataController::LoadData() {
     PrepareGameData();
     LoadLocalData();
     gameData_->IAPData.SetUpIAPData(GetShopSupply(), GameClock());
+    // The morning reminder depends on whether today's piggy bank is taken, so it waits for the day's shop.
+    Reminders().SetUpNotification();
     SaveLoaded.Emit();
 
     if (IsLoggedIn()) {
@@ -91,7 +93,6 @@ void DataController::LoadLocalData() {
         ResetData();
     }
     LogInfo("LoadLocalData");
-    Reminders().SetUpNotification();
     Ads().InitAds();
 }
 
