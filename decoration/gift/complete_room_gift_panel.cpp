@@ -19,10 +19,8 @@ constexpr float kCloseSeconds = 0.2F;
 
 }  // namespace
 
-void CompleteRoomGiftPanel::OnShow() {
-    const GameData& save = DataController::Instance().GetGameData();
-    const auto* room = DecoController::GetDecoRoomData(RoomId{save.CurrentSelectedHouse, save.CurrentSelectedRoom});
-    if (room) gift_ = room->Gift1;
+void CompleteRoomGiftPanel::OnShow(RoomId room) {
+    if (const auto* listed = DecoController::GetDecoRoomData(room)) gift_ = listed->Gift1;
     for (const KeyValue& entry : gift_) {
         Instantiate(goReward, *containt)
             .Get<DisplayItem>()

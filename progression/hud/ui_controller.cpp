@@ -153,9 +153,9 @@ void UIController::OnCurtainsOpened() {
         case RoomCallback::None: return MakePendingOffers();
         case RoomCallback::FinishTask: return DoFinishTask();
         case RoomCallback::FinishTask_NewRoom:
-            return Instantiate(BuildNewRoomPanel, Object()).SetUpData(deco.CurrentRoom().Text());
+            return Instantiate(BuildNewRoomPanel, Object()).SetUpData(roomOpened_.Text());
         case RoomCallback::FinishTask_NewApartment:
-            return Instantiate(BuildNewApartment, Object()).ShowNewApartment(deco.CurrentSelectedHouse);
+            return Instantiate(BuildNewApartment, Object()).ShowNewApartment(roomOpened_.house);
     }
 }
 

@@ -76,8 +76,8 @@ void UIController::FinishRoomTask(const GameTask& gameTask) {
     } else if (!gameTask.NewApartmentID.empty()) {
         action = RoomCallback::FinishTask_NewApartment;
     }
-    const RoomId room = RoomOpenedBy(gameTask);
-    OnFinishTaskWithOtherRoom(room.house, room.room, false);
+    roomOpened_ = RoomOpenedBy(gameTask);
+    OnFinishTaskWithOtherRoom(roomOpened_.house, roomOpened_.room, false);
 }
 
 void UIController::OnFinishTaskWithOtherRoom(int houseID1, int roomID1, bool isShortLoading) {
