@@ -37,6 +37,7 @@ private:
     void Burst();
     void StopListening();
 
+    RoomId room_;
     KeyValues gift_;
     bool isClick = false;
 };

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "decoration/ports.h"
-#include "foundation/records/ids.h"
 #include "foundation/records/key_value.h"
 #include "progression/hud/menu_group.h"
 #include "progression/hud/ui_main_controller.h"
@@ -145,8 +144,6 @@ private:
     void OnTaskMarkedDone(const GameTask& task);
     void OnTaskFinished(const GameTask& task);
 
-    /// The room that the last room-opening task opened: its popup and gift are that room's, whichever is shown.
-    RoomId roomOpened_;
     int DoneTaskFinishFlyCount = 0;
     int DoneTaskFinishFlyMax = 0;
     bool isClick = false;

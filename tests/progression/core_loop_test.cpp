@@ -143,13 +143,17 @@ TEST_F(CoreLoop, OfflineTheFirstRoomPlaysAndTheNextWaitsForAConnection) {
     EXPECT_EQ(RoomOnScreen(), "CH0_ROOM1");
 }
 
-TEST_F(CoreLoop, ANewRoomWhoseDownloadFailsIsStillTheOneAnnouncedAndPaidAndComesLater) {
+TEST_F(CoreLoop, ANewRoomWhoseDownloadFailsIsStillTheOneAnnouncedAndPaidThroughARestartAndComesLater) {
     game.network.Fail("room_0_1");
     GameData save = PreparedSave("0_1_18");
     save.Level = 2;
     Start(save);
     const auto queued = Save().ListItemInQueue.size();
     FinishTask(game, "0_4_1");
+    game.WaitFor("NewRoom");
+    game.Kill();
+    game.Start();
+    Enter();
     game.WaitFor("NewRoom");
     game.Run(1);
     game.Screenshot("home_new_room_in_the_first");
@@ -165,6 +169,8 @@ TEST_F(CoreLoop, ANewRoomWhoseDownloadFailsIsStillTheOneAnnouncedAndPaidAndComes
         gift.push_back((*item++)->ID);
     EXPECT_THAT(gift, testing::ElementsAre("23_6_1", "21_7_1", "34_3_1"));
     EXPECT_TRUE(Data().IsUnlockRoom("CH0_ROOM1"));
+    EXPECT_TRUE(Data().GetInGameDecoRoom("CH0_ROOM1").IsRecieveGift1);
+    EXPECT_FALSE(Data().GetInGameDecoRoom("CH0_ROOM0").IsRecieveGift1);
 
     game.network.ClearScripts();
     ASSERT_TRUE(game.RunUntil([] { return Haulcraft::HasPredownload("room_0_1"); }, 60));
