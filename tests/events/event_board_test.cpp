@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/board/item_in_queue_event_controller.h"
+#include "events/hud/ui_event_controller.h"
 #include "foundation/assets/resource_helper.h"
 #include "tests/support/event_game.h"
 
@@ -267,6 +268,16 @@ TEST_F(EventBoardTest, EventExperienceIsCollectedAndAnUnknownItemBecomesAGem) {
     EXPECT_EQ(IdAt({3, 4}), "35_4_1");
     EXPECT_EQ(EventData().CountItem("35_4_1"), 2);
     EXPECT_EQ(EventData().CountItem("1002_1_1"), 1);
+}
+
+TEST_F(EventBoardTest, AnExperienceRewardChimesOnceWhenItArrives) {
+    Open(1);
+    Data().EXP = DataController::Instance().GetLevelToPass()->Exp;
+    const int before = audio.Count("sfx_lv_up_available");
+    UIEventController::instance->SpawnReward("36_4_1", {}, true);
+    Wait(3);
+    EXPECT_EQ(audio.Count("sfx_lv_up_available"), before + 1);
+    EXPECT_EQ(Data().EXP, DataController::Instance().GetLevelToPass()->Exp + ResourceHelper::ExpItem[0]);
 }
 
 TEST_F(EventBoardTest, ALongSittingIsStillSavedAndRegainsEnergy) {
