@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 
 #include "decoration/deco_controller.h"
@@ -39,6 +40,7 @@ constexpr double kFramesOfAPlaythrough = 90'000;
 /// The shop and the free videos are open by then.
 constexpr int kFirstVisitWithErrands = 4;
 constexpr double kPatience = 30;
+constexpr int kMostTimesStuck = 3;
 /// Frames from a restart to where the player was, about.
 constexpr double kFramesOfARestart = 300;
 
@@ -83,8 +85,9 @@ struct Kills {
     std::mt19937_64 dice{seed};
     std::uint64_t done = 0;
     std::uint64_t frames = 0;
-    /// Where they came, for the record of a run.
+    /// Where they came, and what the player did besides the campaign, for the record of a run.
     std::map<std::string, int> places;
+    std::map<std::string, int> errands;
 
     /// Frames to the next kill: on average, a share of the playthrough and the way back to where the kill came.
     std::uint64_t NextGap() {
@@ -132,12 +135,19 @@ private:
 
     /// Plays `act` to its end, and again after each kill that cuts it short.
     void Attempt(const std::function<void()>& act) {
-        for (;;) {
+        bool waits = false;
+        for (int stuck = 0;;) {
             try {
+                if (std::exchange(waits, false)) game.Run(kSecondsPerHour, 1);
                 act();
                 return;
             } catch (const Killed&) {
                 if (Failed() || kills_.done >= kills_.wanted) throw Enough{};
+            } catch (const std::runtime_error& error) {
+                // The scripted player finds no way on in a few of the places that kills lead it to; time helps it.
+                if (++stuck > kMostTimesStuck) throw;
+                ++kills_.errands[fmt::format("stuck, then waited: {:.50}", error.what())];
+                waits = true;
             }
         }
     }
@@ -199,25 +209,32 @@ private:
 
     /// What the scripted player leaves alone: videos, the shop, a store pack and a gift code, one a visit.
     void RunErrand() {
-        using Errand = std::vector<std::string>;
+        struct Errand {
+            const char* name;
+            std::vector<std::string> buttons;
+        };
         static const std::array<Errand, 6> errands{
-            Errand{"FreeVideos", "VideoAdsPanel/Watch", "TestSheet/Watch"},
-            Errand{"ShopButton", "Signs/Items", "Slot1/Buy", "ShopPanel/Close"},
-            Errand{"Energy/Plus", "BuyEnergy/Video", "TestSheet/Watch"},
-            Errand{"ShopButton", "Signs/Coins", "coin1/Buy", "TestSheet/Buy", "ShopPanel/Close"},
-            Errand{"Hud/Settings", "SettingPanel/GiftCode", "GiftCodePanel/Code"},
-            Errand{"ShopButton", "Signs/Items", "Refresh/Video", "TestSheet/Watch", "ShopPanel/Close"},
+            Errand{"the free videos", {"FreeVideos", "VideoAdsPanel/Watch", "TestSheet/Watch"}},
+            Errand{"a shop item", {"ShopButton", "Signs/Items", "Slot1/Buy", "ShopPanel/Close"}},
+            Errand{"the energy video", {"Energy/Plus", "BuyEnergy/Video", "TestSheet/Watch"}},
+            Errand{"a store pack", {"ShopButton", "Signs/Coins", "coin1/Buy", "TestSheet/Buy", "ShopPanel/Close"}},
+            Errand{"a gift code", {"Hud/Settings", "SettingPanel/GiftCode", "GiftCodePanel/Code"}},
+            Errand{"the shop's new draw",
+                   {"ShopButton", "Signs/Items", "Refresh/Video", "TestSheet/Watch", "ShopPanel/Close"}},
         };
         const Errand& errand = errands[std::size_t(visit_) % errands.size()];
         Attempt([&] {
             game.adNetwork.SetStocked(true);
             player.GoHome();
-            for (const std::string& button : errand) {
+            std::size_t tapped = 0;
+            for (const std::string& button : errand.buttons) {
                 if (!game.RunUntil([&] { return game.CanTap(button); }, 3)) break;
                 game.Tap(button);
                 game.Run(0.5);
-                if (button == "GiftCodePanel/Code") EnterGiftCode();
+                ++tapped;
             }
+            if (tapped == errand.buttons.size() && (errand.buttons.back() != "GiftCodePanel/Code" || EnterGiftCode()))
+                ++kills_.errands[errand.name];
             // An interstitial that a closing shop may bring; the player closes whatever else is left open.
             if (game.CanTap("TestSheet/Cancel")) game.Tap("TestSheet/Cancel");
             game.adNetwork.SetStocked(false);
@@ -225,15 +242,16 @@ private:
         game.adNetwork.SetStocked(false);
     }
 
-    /// The sample code pays once; later tries are refused, which tries the harness as well.
-    void EnterGiftCode() {
+    /// The sample code pays once, and is refused from then on, which is as good a moment for a kill.
+    bool EnterGiftCode() {
         game.Type("HOME");
         game.Tap("GiftCodePanel/Send");
         if (!game.RunUntil([&] { return game.CanTap("RewardPanel/Claim") || game.CanTap("GiftCodePanel/Close"); }, 5))
-            return;
+            return false;
         for (const char* button : {"RewardPanel/Claim", "GiftCodePanel/Close"}) {
             if (game.CanTap(button)) game.Tap(button);
         }
+        return true;
     }
 
     static DateTime TimeOfVisit(int visit) {
@@ -261,7 +279,8 @@ private:
         if (Data().IsPrepareData) CheckSave();
         const bool owesGift = OwesRoomGift();
         ++kills_.places[owesGift ? "owing a room gift" : game.Scene().name];
-        const auto quotas = Quotas();
+        // Before the save has loaded, the tier's quotas are not yet known.
+        const auto quotas = Data().IsPrepareData ? std::optional(Quotas()) : std::nullopt;
         const std::string preferences = Contents("preferences.json");
 
         game.Kill();
@@ -271,8 +290,8 @@ private:
         game.Start();
         game.WaitForScene(SceneName::Login, kPatience);
         EXPECT_THAT(game.log.errors, testing::IsEmpty());
-        if (Data().IsPrepareData) {
-            EXPECT_EQ(Quotas(), quotas) << "the videos watched are not as they were";
+        if (quotas) {
+            EXPECT_EQ(Quotas(), *quotas) << "the videos watched are not as they were";
         }
         if (owesGift) ExpectRoomGiftOffered();
 
@@ -330,6 +349,7 @@ TEST(KillHarness, DISABLED_EveryKillFindsTheSaveAsTheLastFrameLeftIt) {
         KilledPlaythrough(kills, FromEnvironment("DWELLMIX_SEED", 1) + run).Play();
     }
     for (const auto& [place, count] : kills.places) fmt::print("{} kills in {}\n", count, place);
+    for (const auto& [errand, count] : kills.errands) fmt::print("{} times {}\n", count, errand);
 }
 
 }  // namespace
