@@ -14,8 +14,11 @@
 
 #include "bench/figure.h"
 #include "bench/measure.h"
+#include "bench/merge_frame.h"
 #include "foundation/store/data_controller.h"
+#include "foundation/store/table_source.h"
 #include "platform/desktop/system_info.h"
+#include "tests/support/board_game.h"
 #include "tests/support/prepared_save.h"
 
 namespace dwellmix::bench {
@@ -38,6 +41,30 @@ const Figure kSave("foundation: saving a late game", 1, Unit::BareFrames, [] {
     save.InventorySlot += int(data.BuySlotInventory.size());
     while (data.CanPutItemInInventory()) data.AddItemInventory(NewItem(producer.ID));
     return TypicalSecondsOf([&] { data.SaveData(false); });
+});
+
+/// Merges on the full board of a late game, each of whose frames ends by writing the whole save.
+const Figure kMergeWithSave("foundation: the frame of a merge, with its save", 2, Unit::BareFrames, [] {
+    constexpr int kPairs = 7;
+    constexpr int kDoneTasks = 100;
+    const char* ids[kPairs] = {"3_1_4", "4_1_5", "5_1_3", "7_1_3", "9_1_1", "10_1_2", "7_1_5"};
+    BoardGame game;
+    const auto tasks = TableSource::Packaged("Task_Data").ReadRows<GameTask>();
+    game.save = PreparedSave(tasks.at(kDoneTasks - 1).TaskID);
+    for (int index = 0; index < 2 * kPairs; ++index) game.Put(ids[index / 2], Point::FromArrayIndex(index));
+    game.FillBoard();
+    game.save.InventorySlot = 12;
+    while (std::ssize(game.save.IIDInInventory) < game.save.InventorySlot) {
+        game.save.IIDInInventory.push_back(NewItem("1_2_4"));
+    }
+    game.Open();
+
+    int writes = 0;
+    const Tracked counter;
+    DataController::Instance().SaveWritten.Connect(counter, [&writes] { ++writes; });
+    const double frame = TypicalMergeFrame(game, kPairs);
+    if (writes < kPairs) throw std::runtime_error("A merge's frame did not write the save");
+    return frame;
 });
 
 /// A program that runs for as long as this lives, with its standard error to be read.

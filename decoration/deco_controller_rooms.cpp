@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kDownloadPauseSeconds = 0.1F;
 
+/// Part of the save, which whoever takes it may change.
 std::vector<std::string>& DownloadQueue() {
+    DataController::Instance().MarkChanged();
     return DataController::Instance().GetGameData().PreDownLoadBundleQueue;
 }
 
@@ -23,6 +25,7 @@ void DecoController::InitRoom(int House_ID, int Room_ID) {
     const RoomId room{House_ID, Room_ID};
     data.GetGameData().CurrentSelectedHouse = House_ID;
     data.GetGameData().CurrentSelectedRoom = Room_ID;
+    data.MarkChanged();
     if (dcr) ActiveRoom(true);
     CurrentSelectedHouse = House_ID;
     CurrentSelectedRoom = Room_ID;

@@ -134,7 +134,7 @@ Routine ItemController::BecomeAtEndOfFrame(std::string id, bool saveData) {
     change_ = {};
     Become(NewItem(id, Cell()));
     if (Board().CurrentSelectedItem == this) OnReSelectItem();
-    if (saveData) DataController::Instance().SaveData(false);
+    if (saveData) DataController::Instance().MarkChanged();
 }
 
 void ItemController::OnReSelectItem() {

@@ -74,9 +74,13 @@ void CompleteRoomGiftPanel::OnRecieveGift() {
         const Vec2 tile = containt->Children()[i]->Position();
         for (int n = gift_[i].GetValueToInt(); n > 0; --n) Hud().SpawnItemReward(gift_[i].Key, tile, true);
     }
+    auto& data = DataController::Instance();
+    GameData& save = data.GetGameData();
+    data.GetInGameDecoRoom(RoomId{save.CurrentSelectedHouse, save.CurrentSelectedRoom}.Text()).IsRecieveGift1 = true;
+    save.RoomGiftOwed.clear();
+    data.MarkChanged();
     AudioController::Instance().PlaySfx(sfxReward);
     animation->Hide(kCloseSeconds, [this] {
-        DataController::Instance().SaveData(false);
         Object().Destroy();
         Hud().ShowAllMainMenuUI(false);
     });

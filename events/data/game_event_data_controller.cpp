@@ -90,7 +90,10 @@ void GameEventDataController::OnTick() {
 
     const double left = EventSecondsLeft(*GameDataEvent, GameClock());
     home.UpdateEventTextTime(left > 0 ? ToolHelper::GetTextTimeLarge(left, false) : Translate("txt_finish"));
-    if (left <= 0) GameDataEvent->EventStatus = EventStatus::TimeOver;
+    if (left <= 0 && GameDataEvent->EventStatus != EventStatus::TimeOver) {
+        GameDataEvent->EventStatus = EventStatus::TimeOver;
+        DataController::Instance().MarkChanged();
+    }
 }
 
 void GameEventDataController::OnFinishTask(const GameTask& gameTask) {

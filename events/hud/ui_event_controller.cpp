@@ -67,8 +67,7 @@ void UIEventController::SpawnTaskReward(const GameTask& gameTask) {
     for (const KeyValue& reward : gameTask.Rewards) {
         for (int unit = 0; unit < reward.GetValueToInt(); ++unit) SpawnReward(reward.Key, {}, true);
     }
-    // The task is already saved as done.
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
 }
 
 void UIEventController::SpawnReward(const std::string& rewardID, Vec2 spawnPosition, bool ajustSpawnPos) {

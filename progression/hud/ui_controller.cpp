@@ -161,6 +161,8 @@ void UIController::OnCurtainsOpened() {
 
 void UIController::MakePendingOffers() {
     if (HomeCoach().CheckFirstTutorial() || HomeCoach().CheckFirstMergeTutorial()) return;
+    const KeyValues& owed = Data().GetGameData().RewardsOwed;
+    if (!owed.empty() && !RewardPanelController->IsOpen()) ShowReward(owed, false);
     if (!Data().GetGameData().hasClaimLoginReward && StoredLoginType() == LoginType::Facebook) {
         HomeAccount().ShowLoginReward(Object());
     }

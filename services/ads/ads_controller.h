@@ -28,6 +28,7 @@ public:
     /// From the network, else from the maker's campaigns, else not at all. The watch is counted after the reward.
     void ShowVideoReward(const std::string& adsName, const Tracked& owner, std::function<void()> onUserEarnedReward,
                          std::function<void()> onAdClosed, int valueReward) override;
+    /// Counts a watch, which reaches the file at the end of the frame, after the save.
     void OnWatchAdsCompleted(std::string_view adsName);
     void ShowInterstitial(InterstitialKind kind) override;
     void ShowOfferwall();
@@ -38,6 +39,8 @@ private:
     Routine ResetDaily();
     bool MayInterrupt();
     void Save() const;
+    /// Has the end of the frame write the counters, or writes them now when no save is kept.
+    void SaveWithFrame();
 
     AdsSettings adsSettings;
     AdsDataCollection adsDataCollection;
@@ -45,6 +48,7 @@ private:
     InterstitialPacing pacing_;
     /// Whether the task that lets interstitials begin was done when this run first asked.
     std::optional<bool> CanShowAdsFull;
+    bool unsaved_ = false;
 };
 
 }  // namespace dwellmix

@@ -63,6 +63,7 @@ TEST_F(EventDataTest, ATaskTakesOnlyFreeItemsOnceAndStartsThoseThatFollow) {
 
     Finish("1_6_1");
     EventData().OnFinishTask(first);
+    Step();
     EXPECT_EQ(ReadSave().CurrentGameEvent->DoneTasks, Ids{"1_6_1"});
     EXPECT_EQ(EventData().GetCurrentTopTask(), "1_6_2");
     EXPECT_EQ(IdAt({0, 0}), "1011_1_1");
@@ -94,6 +95,7 @@ TEST_F(EventDataTest, ARepeatableTaskKeepsItsChoiceUntilFinishedAndComesBackOnly
     Finish("102_7_1");
     EXPECT_TRUE(Event().DoneTasks.empty());
     EXPECT_FALSE(EventData().IsInCurrentTask("102_7_1"));
+    Step();
     EXPECT_TRUE(ReadSave().CurrentGameSeasonEvent->GetItemRandomConditionTask("102_7_1").empty());
     Finish("102_7_2");
     EXPECT_TRUE(EventData().IsInCurrentTask("102_7_1"));

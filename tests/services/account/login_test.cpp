@@ -105,6 +105,8 @@ TEST_F(Login, EveryWayOutDropsTheOverlayAndKeepsWhatWasPlayed) {
         game.Settle();
         if (row.failing) game.network.Fail(row.failing);
         const int gold = ++Save().Gold;
+        DataController::Instance().MarkChanged();
+        game.Step();
         const double saveTime = Save().SaveTime;
         game.AskToLogIn(row.provider);
         EXPECT_EQ(ReadSave().Gold, gold);
