@@ -306,8 +306,16 @@ private:
         ASSERT_TRUE(bytes) << bytes.Error();
         const auto disk = DecodeSave(*bytes, platform::Settings().String("saveKey"));
         ASSERT_TRUE(disk) << disk.Error();
-        const auto lost = nlohmann::json::diff(Comparable(*disk), Comparable(Save()));
-        EXPECT_TRUE(lost.empty()) << "the save on disk lacks what the game holds:\n" << lost.dump(1);
+        const nlohmann::json played = Comparable(Save());
+        const auto lost = nlohmann::json::diff(Comparable(*disk), played);
+        if (lost.empty()) return;
+        std::string where;
+        for (const auto& change : lost) {
+            // What holds the change, which names the item or the record.
+            const auto holder = nlohmann::json::json_pointer(change["path"].get<std::string>()).parent_pointer();
+            if (played.contains(holder)) where += fmt::format("{}: {:.400}\n", holder.to_string(), played[holder].dump());
+        }
+        ADD_FAILURE() << "the save on disk lacks what the game holds:\n" << lost.dump(1) << "\nin\n" << where;
     }
 
     /// A new room's popup or gift box that has yet to pay, or the room change that leads to them.
