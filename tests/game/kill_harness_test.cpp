@@ -41,6 +41,7 @@ constexpr double kFramesOfAPlaythrough = 90'000;
 constexpr int kFirstVisitWithErrands = 4;
 constexpr double kPatience = 30;
 constexpr int kMostTimesStuck = 3;
+constexpr double kSecondsToANewDay = 3;
 /// Frames from a restart to where the player was, about.
 constexpr double kFramesOfARestart = 300;
 
@@ -161,6 +162,7 @@ private:
     /// Comes back to a game that was closed or only minimised, in turn.
     void NextVisit() {
         const double at = TimeOfVisit(++visit_).Stamp();
+        arrivedAt_ = at;
         const auto away = [&] { return std::max(at - game.clock.Now().Stamp(), 0.0); };
         Attempt([&] {
             if (visit_ % 2 == 0) return game.GoAway(away());
@@ -279,8 +281,10 @@ private:
         if (Data().IsPrepareData) CheckSave();
         const bool owesGift = OwesRoomGift();
         ++kills_.places[owesGift ? "owing a room gift" : game.Scene().name];
-        // Before the save has loaded, the tier's quotas are not yet known.
-        const auto quotas = Data().IsPrepareData ? std::optional(Quotas()) : std::nullopt;
+        // Before the save has loaded, the tier's quotas are not yet known, and a visit on a new day has the counters
+        // start it within a second.
+        const bool settled = game.clock.Now().Stamp() - arrivedAt_ > kSecondsToANewDay;
+        const auto quotas = Data().IsPrepareData && settled ? std::optional(Quotas()) : std::nullopt;
         const std::string preferences = Contents("preferences.json");
 
         game.Kill();
@@ -313,7 +317,8 @@ private:
         for (const auto& change : lost) {
             // What holds the change, which names the item or the record.
             const auto holder = nlohmann::json::json_pointer(change["path"].get<std::string>()).parent_pointer();
-            if (played.contains(holder)) where += fmt::format("{}: {:.400}\n", holder.to_string(), played[holder].dump());
+            if (played.contains(holder))
+                where += fmt::format("{}: {:.400}\n", holder.to_string(), played[holder].dump());
         }
         ADD_FAILURE() << "the save on disk lacks what the game holds:\n" << lost.dump(1) << "\nin\n" << where;
     }
@@ -346,6 +351,7 @@ private:
     Player player{game};
     Kills& kills_;
     int visit_ = 0;
+    double arrivedAt_ = 0;
 };
 
 // Waits for every gain to be written at the end of its frame.
