@@ -121,8 +121,7 @@ std::string PlayAndKill(const TempFolder& scratch, std::chrono::microseconds aft
     return ReadFile(frames).ValueOr("");
 }
 
-// Waits for every gain to be written at the end of its frame.
-TEST(SaveUnderKill, DISABLED_WhatAPlayerHadGainedByTheLastFrameIsOnDisk) {
+TEST(SaveUnderKill, WhatAPlayerHadGainedByTheLastFrameIsOnDisk) {
     const HeadlessPlatform device;
     const TempFolder scratch;
     std::mt19937 dice(11);

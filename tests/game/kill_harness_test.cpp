@@ -354,8 +354,7 @@ private:
     double arrivedAt_ = 0;
 };
 
-// Waits for every gain to be written at the end of its frame.
-TEST(KillHarness, DISABLED_EveryKillFindsTheSaveAsTheLastFrameLeftIt) {
+TEST(KillHarness, EveryKillFindsTheSaveAsTheLastFrameLeftIt) {
     // Their lines would fill the memory of a long run.
     EchoLog(false);
     Kills kills;
