@@ -24,7 +24,6 @@
 #include "platform/settings.h"
 #include "services/ads/ads_controller.h"
 #include "tests/support/player/player.h"
-#include "tests/support/watch_video.h"
 
 namespace dwellmix {
 namespace {
@@ -147,7 +146,8 @@ private:
             } catch (const std::runtime_error& error) {
                 // The scripted player finds no way on in a few of the places that kills lead it to; time helps it.
                 if (++stuck > kMostTimesStuck) throw;
-                ++kills_.errands[fmt::format("stuck, then waited: {:.50}", error.what())];
+                const std::string_view why = error.what();
+                ++kills_.errands[fmt::format("stuck, then waited: {}", why.substr(0, why.find('\n')))];
                 waits = true;
             }
         }
