@@ -50,7 +50,7 @@ const Figure kMergeWithSave("foundation: the frame of a merge, with its save", 2
     const char* ids[kPairs] = {"3_1_4", "4_1_5", "5_1_3", "7_1_3", "9_1_1", "10_1_2", "7_1_5"};
     BoardGame game;
     const auto tasks = TableSource::Packaged("Task_Data").ReadRows<GameTask>();
-    game.save = PreparedSave(tasks.at(kDoneTasks - 1).TaskID);
+    game.save = PreparedSave(tasks.at(std::min<std::size_t>(kDoneTasks, tasks.size()) - 1).TaskID);
     for (int index = 0; index < 2 * kPairs; ++index) game.Put(ids[index / 2], Point::FromArrayIndex(index));
     game.FillBoard();
     game.save.InventorySlot = 12;

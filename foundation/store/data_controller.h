@@ -62,7 +62,8 @@ public:
     /// Starts a new game, and saves.
     void ResetData();
     void AddDefaultItemInInventory();
-    /// A failure is logged and leaves the old file whole. `postData` also pushes the cloud copy.
+    /// Writes at once. A failure is logged and leaves the old file whole. `postData` also pushes the cloud copy, unless
+    /// a login's overlay is up.
     void SaveData(bool postData);
     /// Makes the record the save and writes it as it is.
     void SaveData(GameData record);
@@ -71,7 +72,6 @@ public:
     /// Has the end of this frame look for changes and write them. So does every frame in which the player let go of
     /// the pointer, whatever the tap or drop changed.
     void MarkChanged() { changed_ = true; }
-    bool IsChanged() const { return changed_; }
     /// The game calls it once the frame's work is done: the save as it stands then is what a kill leaves on disk.
     /// Nothing is written before the first load, and nothing is pushed.
     void SaveAtFrameEnd();

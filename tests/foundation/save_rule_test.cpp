@@ -59,7 +59,10 @@ TEST(SaveRule, ARoomGiftThatARunLeftUntakenIsOfferedAgainInItsOpenRoom) {
 
     game.Start();
     EnterHome(game);
-    game.Tap(game.WaitFor("NewRoom/Continue"));
+    game.WaitFor("NewRoom/Continue");
+    game.Run(1);
+    game.Screenshot("save_room_gift_again");
+    game.Tap("NewRoom/Continue");
     game.Tap(game.WaitFor("RoomGift/Take"));
     ASSERT_TRUE(game.RunUntil([] { return Save().RoomGiftOwed.empty(); }));
     EXPECT_EQ(DecoController::Instance()->CurrentRoom().Text(), "CH0_ROOM1");
@@ -86,6 +89,18 @@ TEST(SaveRule, WhatWasPlayedJustBeforeASceneSwitchIsKept) {
     game.WaitForScene(SceneName::GamePlay);
     KillAndCompare(game);
     EXPECT_EQ(ReadSave().CurrentGameEvent->IIDOnBoard.size(), items - 1);
+}
+
+TEST(SaveRule, AGameLeftAloneWritesNothing) {
+    HeadlessGame game;
+    StartInRoom(game, PreparedSave("0_1_12"));
+    GoToBoard(game);
+    game.Run(2);
+    int writes = 0;
+    const Tracked counter;
+    Data().SaveWritten.Connect(counter, [&writes] { ++writes; });
+    game.Run(60, 0.1F);
+    EXPECT_EQ(writes, 0);
 }
 
 TEST(SaveRule, NothingIsWrittenBeforeTheFirstLoad) {

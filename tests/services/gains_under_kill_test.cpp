@@ -29,7 +29,10 @@ TEST(GainsUnderKill, TheLoginRewardIsOwedBetweenItsTwoTaps) {
     KillAndCompare(game);
 
     game.Start();
-    game.Tap(game.WaitFor("RewardPanel/Claim"));
+    game.WaitFor("RewardPanel/Claim");
+    game.Run(1);
+    game.Screenshot("save_login_reward_again");
+    game.Tap("RewardPanel/Claim");
     EXPECT_EQ(std::tuple(Save().Energy, Save().Gem), std::tuple(energy + 100, gems + 50));
     KillAndCompare(game);
     game.Start();
