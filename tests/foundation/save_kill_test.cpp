@@ -117,10 +117,14 @@ std::string PlayAndKill(const TempFolder& scratch, std::chrono::microseconds aft
     std::this_thread::sleep_for(after);
     kill(player, SIGKILL);
     waitpid(player, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the player ended by itself with " << WEXITSTATUS(status);
+    // An abort, such as a player who finds no way on, is no kill.
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the player ended by itself with " << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
     return ReadFile(frames).ValueOr("");
 }
 
+// Killed anywhere in a frame, even while it writes, the game leaves on disk no less than it held at the end of the
+// frame before; a kill after the frame's write but before its line leaves more.
 TEST(SaveUnderKill, WhatAPlayerHadGainedByTheLastFrameIsOnDisk) {
     const HeadlessPlatform device;
     const TempFolder scratch;
