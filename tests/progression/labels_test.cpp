@@ -7,6 +7,11 @@
 #include "tests/support/screen_shapes.h"
 
 namespace dwellmix {
+
+void PrintTo(const LanguageInfo& language, std::ostream* out) {
+    *out << language.name;
+}
+
 namespace {
 
 constexpr ScreenShape kLabelShapes[] = {

@@ -76,8 +76,9 @@ void ExpectLabelsFit(HeadlessGame& game, std::string_view where) {
             }
             const std::string path = PathOf(text->Object());
             if (text->style.size >= kSmallestCaption) {
-                EXPECT_GE(ShownSize(*text, game.GetStage()), kSmallestCaption - 0.5F)
-                    << where << ": " << path << " \"" << text->GetText() << "\" is shrunk";
+                const float shown = ShownSize(*text, game.GetStage());
+                EXPECT_GE(shown, kSmallestCaption - 0.5F)
+                    << where << ": " << path << " \"" << text->GetText() << "\" is shrunk to " << shown;
             }
             const Rect ink = InkBox(*text);
             for (const Image* image : button->Object().GetAllInChildren<Image>()) {
