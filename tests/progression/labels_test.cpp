@@ -43,8 +43,14 @@ TEST_P(Labels, KeepClearOfTheirPicturesAndReadable) {
     Look("languages");
     game.Tap("LanguagesPanel/Close");
     game.Tap("SettingPanel/Close");
+    game.Tap("Tasks");
+    Look("tasks");
+    game.Tap("TaskPanel/Close");
     GoToBoard(game);
     Look("board");
+    GoToRoom(game);
+    game.Tap("ShopButton");
+    Look("shop");
 }
 
 std::string NameOfLanguage(const testing::TestParamInfo<LanguageInfo>& language) {
