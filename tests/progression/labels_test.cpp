@@ -57,10 +57,7 @@ std::string NameOfLanguage(const testing::TestParamInfo<LanguageInfo>& language)
     return std::string(language.param.name);
 }
 
-// The language of the longest words.
-INSTANTIATE_TEST_SUITE_P(German, Labels, testing::Values(AllLanguages()[8]), NameOfLanguage);
-// The others still have labels to mend: scripts/check_labels.sh lists them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_EveryLanguage, Labels, testing::ValuesIn(AllLanguages()), NameOfLanguage);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Labels, testing::ValuesIn(AllLanguages()), NameOfLanguage);
 
 }  // namespace
 }  // namespace dwellmix
