@@ -65,7 +65,8 @@ void InfoDetailController::HideButtons() const {
 void InfoDetailController::ShowItem() {
     const bool isKnown = !idb->ID.empty();
     icon->sprite = isKnown ? ResourceHelper::GetIconSprite(iid->ID) : ResourceHelper::QuestionMask();
-    txtLevel->Object().Parent()->SetActive(isKnown);
+    // An item of one level only, such as the piggy bank, has no level to speak of.
+    txtLevel->Object().Parent()->SetActive(isKnown && (idb->HasNextLevel() || idb->ItemLevel > 1));
     txtLevel->SetKey("txt_item_level", idb->ItemLevel);
     txtInfoName->SetKey(isKnown ? "name_" + iid->ID : "txt_unknown_item");
     if (!isKnown) return txtInfoDes->SetText({});

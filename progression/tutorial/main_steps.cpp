@@ -269,6 +269,8 @@ const TutorialStep& LevelUpStep() {
                                    .when = [] { return Data().CanLevelUp(); },
                                    .lull = kLandingSeconds,
                                    .spot = [] { return Home().txtLevel->Object().Parent(); },
+                                   // The star with its bar of experience.
+                                   .keepClear = {[] { return Home().txtLevel->Object().Parent()->Parent(); }},
                                    .tap = [] { Home().OnBtnLevelCLick(); },
                                    .then = &ClaimRewardStep()};
     return step;

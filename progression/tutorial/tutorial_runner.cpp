@@ -141,6 +141,7 @@ void TutorialRunner::Show() {
 void TutorialRunner::ShowOverlay(const TutorialStep& step) {
     auto& overlay = *goTut->Get<SimpleTutorial>();
     const std::string text = step.text.empty() ? std::string() : Translate(step.text.front());
+    overlay.KeepClear(step.keepClear);
     if (step.kind != StepKind::Merge) return overlay.SetUpData(text, step.spot, [this] { OnTapped(); });
 
     const auto& board = BoardController::InPlay();

@@ -61,6 +61,13 @@ Spot CellSpot(Point cell) {
     return [cell] { return &Board().GetItemHolder(cell)->GetTransform(); };
 }
 
+Spot ItemSpot(std::string id) {
+    return [id = std::move(id)]() -> SceneObject* {
+        const IItem* item = Board().GetItemControllerByItemID(id);
+        return item ? &Board().GetItemHolder(*item->GetIngameItemData()->Point)->GetTransform() : nullptr;
+    };
+}
+
 TutorialStep MergeStep(std::string id, Template overlay, std::string text, Point from, Point onto) {
     return {.id = std::move(id),
             .kind = StepKind::Merge,

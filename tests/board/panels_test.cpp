@@ -1,5 +1,6 @@
 #include "foundation/assets/resource_helper.h"
 #include "foundation/widgets/display_item.h"
+#include "platform/localisation.h"
 #include "tests/board/board_test.h"
 
 namespace dwellmix {
@@ -22,6 +23,18 @@ struct ChainPanel : BoardTest {
         return icons;
     }
 };
+
+TEST_F(InfoBar, NamesTheLevelOnlyOfAnItemThatHasOthers) {
+    Put("3_1_3", {0, 0});
+    Put("34_3_1", {0, 1});
+    Open();
+    TapCell({0, 0});
+    EXPECT_EQ(TextOf("InfoBar/Level"), "Level 3");
+    TapCell({0, 1});
+    Screenshot("info_bar_piggy_bank");
+    EXPECT_FALSE(IsShown("InfoBar/Level")) << "a piggy bank is of no level, though it is the top of its kind";
+    EXPECT_TRUE(ShowsText(Translate("txt_info_cannot_merge")));
+}
 
 TEST_F(InfoBar, ASaleCanBeUndoneUntilSomethingElseIsShown) {
     Put("1_1_3", {0, 0});

@@ -99,6 +99,9 @@ TEST_F(SettingsTest, ALanguageShowsAtOnceAndIsTheOnlyOneMarked) {
 TEST_F(SettingsTest, EveryCardChoosesItsOwnLanguage) {
     Open();
     Visit("SettingPanel/Language");
+    // Each as its speakers call it.
+    EXPECT_EQ(game.TextOf("LanguagesPanel/Indonesian/Name"), "Bahasa Indonesia");
+    EXPECT_EQ(game.TextOf("LanguagesPanel/Deutsche/Name"), "Deutsch");
     for (const LanguageInfo& language : AllLanguages()) {
         game.Tap(fmt::format("LanguagesPanel/{}", language.name));
         EXPECT_EQ(platform::Localisation().CurrentLanguage().name, language.name);

@@ -9,6 +9,7 @@
 #include "services/account/att_panel_controller.h"
 #include "services/account/database_controller.h"
 #include "tests/services/account/account_game.h"
+#include "tests/support/home_screen.h"
 
 namespace dwellmix {
 namespace {
@@ -34,6 +35,31 @@ protected:
     AccountGame game;
     GameData save = AccountGame::SaveAfter("0_1_3", 111);
 };
+
+TEST(LoginPopup, HidesTheFrameAndCloseButtonOfTheLevelPanelBeneathOnEveryScreen) {
+    HeadlessGame game;
+    StartInRoom(game, PreparedSave("0_1_2"));
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
+        game.SetWindowSize(width, height);
+        game.Tap("TopBar/Level");
+        game.Tap("ProfileTab");
+        game.Tap("Account/LogIn");
+        game.Run(1);
+        game.Screenshot(fmt::format("login_over_level_{}x{}", width, height));
+        const Rect over = game.Find("LoginPanel/Window").WorldBox();
+        const Rect overClose = game.Find("LoginPanel/Close").WorldBox();
+        for (const char* part : {"LevelPanel/Window", "LevelPanel/Close"}) {
+            const Rect box = game.Find(part).WorldBox();
+            const bool hidden = (over.Contains(box.min) && over.Contains(box.max)) ||
+                                (overClose.Contains(box.min) && overClose.Contains(box.max));
+            EXPECT_TRUE(hidden) << width << "x" << height << ": " << part << " shows beside the login popup";
+        }
+        game.Tap("LoginPanel/Close");
+        game.Run(0.5);
+        game.Tap("LevelPanel/Close");
+        game.Run(0.5);
+    }
+}
 
 TEST_F(Login, FacebookGivesTheRewardOnceAndANameAndPictureUntilLoggedOut) {
     save.hasClaimLoginReward = 0;
