@@ -151,6 +151,7 @@ const std::vector<TutorialStep>& MainChain() {
          .when = [] { return ResourceHelper::IsDoneTask0_1_1() || (FreeItem(kHammer) && IsBoardInView()); },
          .isMoot = ResourceHelper::IsDoneTask0_1_1,
          .spot = [] { return CellOf(FreeItem(kHammer)); },
+         .lesson = std::string(BoardStep::MergeHints),
          .tap = [] { Home().OnBtnBack2DecorClick(); }},
         {.id = std::string(BoardStep::ProducerHand),
          .overlay = GetMergeTutorialCanvas(10),
@@ -234,6 +235,7 @@ const TutorialStep& StoryStep() {
                                     .overlay = GetConversationStory(),
                                     .text = {"Tut0001_1", "Tut0001_2", "Tut0001_3"},
                                     .before = [] { Home().HideAllMainMenuUI(false); },
+                                    .lesson = "0001",
                                     .tap = [] { Home().ShowAllMainMenuUI(false); },
                                     .then = &play};
     return story;
@@ -269,6 +271,7 @@ const TutorialStep& LevelUpStep() {
                                    .when = [] { return Data().CanLevelUp(); },
                                    .lull = kLandingSeconds,
                                    .spot = [] { return Home().txtLevel->Object().Parent(); },
+                                   .lesson = "0008",
                                    .tap = [] { Home().OnBtnLevelCLick(); },
                                    .then = &ClaimRewardStep()};
     return step;
@@ -325,6 +328,7 @@ const TutorialStep& BubbleStep() {
                                    .text = {"Tut0022"},
                                    .when = [] { return Bubble() && Board().IsInGamePlay(); },
                                    .spot = [] { return CellOf(Bubble()); },
+                                   .lesson = std::string(BoardStep::Bubble),
                                    .tap = [] { Select(Bubble()); },
                                    .then = &FreeBubbleStep()};
     return step;

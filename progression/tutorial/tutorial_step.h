@@ -51,6 +51,9 @@ struct TutorialStep {
     Action before;
     Spot spot;
 
+    /// What `CurrentTut` becomes when the step is shown. A step without one leaves `CurrentTut` as it is.
+    std::string lesson;
+
     Action tap;
     /// Asked after `tap`. When it fails, the id stays unsaved.
     Condition completes;
