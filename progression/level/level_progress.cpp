@@ -11,6 +11,7 @@ namespace dwellmix {
 namespace {
 
 constexpr char kLevelUpStep[] = "0008";
+constexpr char kClaimStep[] = "0009";
 constexpr float kPulseSeconds = 1.5F;
 constexpr float kPulseGrowth = 1.1F;
 /// Two beats a pulse, the second weaker, and never smaller than at rest.
@@ -36,7 +37,8 @@ void SetLevelPulse(SceneObject& levelText, bool ready) {
 }
 
 void CoachFirstLevelUp() {
-    if (!DataController::Instance().IsDoneTutorial(kLevelUpStep)) HomeCoach().CheckLevelUpTutorial();
+    const DataController& data = DataController::Instance();
+    if (!data.IsDoneTutorial(kLevelUpStep) || !data.IsDoneTutorial(kClaimStep)) HomeCoach().CheckLevelUpTutorial();
 }
 
 }  // namespace dwellmix

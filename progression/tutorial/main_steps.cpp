@@ -8,6 +8,7 @@
 #include "board/item.h"
 #include "board/item_in_queue_controller.h"
 #include "foundation/assets/resource_helper.h"
+#include "foundation/records/game_task.h"
 #include "foundation/records/task_milestones.h"
 #include "foundation/store/data_controller.h"
 #include "platform/scene/widgets/text.h"
@@ -105,6 +106,23 @@ TaskItemController* RoomTaskRow() {
     return Tasks().GetTaskItemController(kFirstRoomTask);
 }
 
+/// The task panel offers Finish only for a task that is ready, which a room's task is once its level is reached.
+SceneObject* RoomTaskFinish() {
+    return RoomTaskRow() ? IfShown(RoomTaskRow()->BtnFinish) : nullptr;
+}
+
+bool IsRoomTaskReady() {
+    return Data().IsInCurrentTask(kFirstRoomTask) && Data().IsCompleteTask(kFirstRoomTask) == kTaskReady;
+}
+
+bool IsLevelPanelOpen() {
+    return Home().PanelLevelController->view->IsOpen();
+}
+
+bool IsLevelUpOffered() {
+    return IfShown(Home().PanelLevelController->BtnLevelUp) != nullptr;
+}
+
 bool HasTriedAnEvent() {
     const GameData& save = Data().GetGameData();
     return save.CurrentGameEvent || save.EventRecieveRewardTimeStamp > 0;
@@ -190,16 +208,17 @@ const std::vector<TutorialStep>& MainChain() {
         {.id = "0020",
          .overlay = GetMergeTutorialCanvas(715),
          .text = {"Tut0020_2"},
-         .when = [] { return Tasks().view->IsOpen() && RoomTaskRow(); },
-         .spot = [] { return RoomTaskRow() ? IfShown(RoomTaskRow()->BtnFinish) : nullptr; },
+         .when = [] { return Tasks().view->IsOpen() && RoomTaskFinish(); },
+         .spot = RoomTaskFinish,
          .tap =
              [] {
-                 if (RoomTaskRow() && IfShown(RoomTaskRow()->BtnFinish)) RoomTaskRow()->OnBtnFinishClick();
-             }},
+                 if (RoomTaskFinish()) RoomTaskRow()->OnBtnFinishClick();
+             },
+         .completes = [] { return !Data().IsInCurrentTask(kFirstRoomTask); }},
         {.id = "0020",
          .overlay = GetMergeTutorialCanvas(201),
          .text = {"Tut0020_1"},
-         .when = [] { return Data().IsInCurrentTask(kFirstRoomTask) && IsScreenClear(); },
+         .when = [] { return IsRoomTaskReady() && IsScreenClear(); },
          .spot = TaskButton,
          .tap = [] { Tasks().OnShow(); },
          .completes = Never},
@@ -268,11 +287,12 @@ const TutorialStep& LevelUpStep() {
     static const TutorialStep step{.id = "0008",
                                    .overlay = GetMergeTutorialCanvas(8),
                                    .text = {"Tut0008_1"},
-                                   .when = [] { return Data().CanLevelUp(); },
+                                   .when = [] { return Data().CanLevelUp() && Home().CanOpenLevelPanel(); },
                                    .lull = kLandingSeconds,
                                    .spot = [] { return Home().txtLevel->Object().Parent(); },
                                    .lesson = "0008",
                                    .tap = [] { Home().OnBtnLevelCLick(); },
+                                   .completes = IsLevelPanelOpen,
                                    .then = &ClaimRewardStep()};
     return step;
 }
@@ -280,6 +300,8 @@ const TutorialStep& LevelUpStep() {
 const TutorialStep& ClaimRewardStep() {
     static const TutorialStep play = [] {
         TutorialStep step = PlayStep("Tut0009_2");
+        // Not after a claim that was refused.
+        step.when = [] { return IsAtHome() && !IsLevelPanelOpen(); };
         step.delay = kPanelSeconds;
         step.lull = kLandingSeconds;
         return step;
@@ -287,10 +309,12 @@ const TutorialStep& ClaimRewardStep() {
     static const TutorialStep claim{.id = "0009",
                                     .overlay = GetMergeTutorialCanvas(9),
                                     .text = {"Tut0009_1"},
-                                    .when = [] { return IfShown(Home().PanelLevelController->BtnLevelUp) != nullptr; },
+                                    .when = IsLevelUpOffered,
                                     .delay = kPanelSeconds,
                                     .spot = [] { return Home().PanelLevelController->BtnLevelUp; },
                                     .tap = [] { Home().PanelLevelController->OnBtnLevelUpClick(); },
+                                    // A level-up closes the panel; a refused one leaves it open.
+                                    .completes = [] { return !IsLevelPanelOpen(); },
                                     .then = &play};
     return claim;
 }
