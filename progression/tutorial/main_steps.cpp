@@ -92,6 +92,10 @@ SceneObject* QueueButton() {
     return Board().goInQueue ? &Board().goInQueue->Object() : nullptr;
 }
 
+bool IsBrownChestQueued() {
+    return Board().goInQueue && Board().goInQueue->iid->ID == kBrownChest;
+}
+
 void PressQueueButton() {
     // The button of a reward that is still in flight has not been made yet.
     Board().InitInQueueItem();
@@ -202,9 +206,10 @@ const std::vector<TutorialStep>& MainChain() {
         {.id = "0015",
          .overlay = GetMergeTutorialCanvas(15),
          .text = {"Get Brown Chess"},
-         .when = [] { return Board().goInQueue && Board().goInQueue->iid->ID == kBrownChest && IsBoardInView(); },
+         .when = [] { return IsBrownChestQueued() && Board().GetRandomEmptyItemHolder() && IsBoardInView(); },
          .spot = QueueButton,
-         .tap = PressQueueButton},
+         .tap = PressQueueButton,
+         .completes = [] { return !IsBrownChestQueued(); }},
         {.id = "0020",
          .overlay = GetMergeTutorialCanvas(715),
          .text = {"Tut0020_2"},

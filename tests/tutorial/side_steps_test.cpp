@@ -175,6 +175,23 @@ TEST_F(SideSteps, TheSecondRoomIsOpenedThroughTheTaskPanel) {
     EXPECT_TRUE(IsTaskDone("0_4_1"));
 }
 
+TEST_F(SideSteps, TheBrownChestIsTaughtOnlyWhenItCanBePlaced) {
+    save = PreparedSave("0_1_8");
+    Forget({"0015"});
+    save.ListItemInQueue.push_back(NewItem("23_6_1"));
+    FillBoard();
+    StartOnBoard();
+    FollowToTheEnd();
+    EXPECT_FALSE(IsDone("0015"));
+    EXPECT_EQ(Data().ListItemInQueue.size(), 1U);
+
+    BoardController::InPlay().DestroyItem(RecordAt({0, 0}));
+    GoToRoom(*this);
+    GoToBoard(*this);
+    FollowUntilDone("0015");
+    EXPECT_TRUE(Data().ListItemInQueue.empty());
+}
+
 TEST_F(SideSteps, TheQueueStepComesBackUntilTheQueueIsEmpty) {
     save = PreparedSave("0_1_8");
     Forget({"0010"});
