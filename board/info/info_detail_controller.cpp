@@ -79,7 +79,7 @@ void InfoDetailController::ShowItem() {
     }
     txtInfoDes->SetSource([description] {
         std::string text = Translate(description.front());
-        for (std::size_t i = 1; i < description.size(); ++i) text += (i == 1 ? "\n" : " ") + Translate(description[i]);
+        for (std::size_t i = 1; i < description.size(); ++i) text += "\n" + Translate(description[i]);
         return text;
     });
     ShowCountdowns();

@@ -122,7 +122,7 @@ void TutorialRunner::Begin(const TutorialStep& step) {
 void TutorialRunner::Show() {
     const TutorialStep step = *current_;
     LogInfo("Tutorial shows {} ({})", step.overlay.name, step.text.empty() ? step.id : step.text.front());
-    CurrentTut = step.id;
+    if (!step.lesson.empty()) CurrentTut = step.lesson;
     if (EndsByReport(step)) awaited_ = step;
     if (IItem* held = BoardController::InPlay().CurrentMoveItem) held->DoResetLocalPosition();
     if (step.before) step.before();

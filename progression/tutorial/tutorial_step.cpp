@@ -69,6 +69,7 @@ Spot ItemSpot(std::string id) {
 }
 
 TutorialStep MergeStep(std::string id, Template overlay, std::string text, Point from, Point onto) {
+    std::string lesson = id;
     return {.id = std::move(id),
             .kind = StepKind::Merge,
             .overlay = std::move(overlay),
@@ -76,10 +77,12 @@ TutorialStep MergeStep(std::string id, Template overlay, std::string text, Point
             .cell = from,
             .onto = onto,
             .when = IsOnBoard,
-            .isMoot = [from, onto] { return !CanCombine(from, onto); }};
+            .isMoot = [from, onto] { return !CanCombine(from, onto); },
+            .lesson = std::move(lesson)};
 }
 
 TutorialStep DropStep(std::string id, Template overlay, std::string text, Point cell) {
+    std::string lesson = id;
     return {.id = std::move(id),
             .kind = StepKind::Drop,
             .overlay = std::move(overlay),
@@ -88,6 +91,7 @@ TutorialStep DropStep(std::string id, Template overlay, std::string text, Point 
             .when = IsOnBoard,
             .isMoot = [cell] { return !HasStock(cell) && !IsUnlockingIn(cell); },
             .spot = CellSpot(cell),
+            .lesson = std::move(lesson),
             .tap =
                 [cell] {
                     if (HasStock(cell)) ItemIn(cell)->DropItemWhenClick();

@@ -53,6 +53,9 @@ struct TutorialStep {
     /// What the words name, or the counter that they are about: kept in view beside the spotlight.
     std::vector<Spot> keepClear;
 
+    /// What `CurrentTut` becomes when the step is shown. A step without one leaves `CurrentTut` as it is.
+    std::string lesson;
+
     Action tap;
     /// Asked after `tap`. When it fails, the id stays unsaved.
     Condition completes;

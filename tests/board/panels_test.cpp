@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "foundation/assets/resource_helper.h"
 #include "foundation/widgets/display_item.h"
 #include "platform/localisation.h"
@@ -133,6 +135,23 @@ TEST_F(InfoBar, OffersNothingThatABeginnerHasNotReached) {
         TapCell({0, column});
         EXPECT_FALSE(IsShown("BtnSell2") || IsShown("BtnUnlock") || IsShown("BtnSpeedUp") || IsShown("BtnInventory"));
     }
+}
+
+TEST_F(InfoBar, EachLineAddedToTheDescriptionStartsALineOfItsOwn) {
+    Put("1_2_4", {0, 0});
+    Put("3_1_3", {0, 1}, COBWEBBED);
+    Open();
+    const std::vector<std::pair<Point, std::vector<std::string>>> cases{
+        {{0, 0}, {"des_1_2_4", "txt_info_can_drop", "txt_info_can_merge"}},
+        {{0, 1}, {"des_3_1_3", "txt_info_cowebb", "txt_info_cowebb_can_merge"}},
+    };
+    for (const auto& [cell, keys] : cases) {
+        TapCell(cell);
+        std::vector<std::string> lines;
+        for (const std::string& key : keys) lines.push_back(Translate(key));
+        EXPECT_EQ(TextOf("Info/Description/Text"), fmt::format("{}", fmt::join(lines, "\n")));
+    }
+    Screenshot("board_info_lines");
 }
 
 TEST_F(InfoBar, GemsFreeCobwebsAndBubblesOrLeadToTheShop) {

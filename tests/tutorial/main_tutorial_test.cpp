@@ -1,4 +1,5 @@
 // The first minutes of a new game.
+#include "board/game_play_controller.h"
 #include "board/item/item_controller.h"
 #include "platform/random.h"
 #include "progression/ports.h"
@@ -57,6 +58,21 @@ TEST_F(MainTutorial, TheGuideAskingForPlayCoversNoOtherButtonOnAnyScreen) {
             }
         }
     }
+}
+
+TEST_F(MainTutorial, AHammerMadeAfterThePlayHintBringsItsStep) {
+    save = PreparedSave("");
+    Forget({"0001", "0007"});
+    Put("3_1_2", {0, 0});
+    Put("3_1_2", {0, 1});
+    StartInRoom(*this, save);
+    player.FollowUntil([] { return GamePlayController::Instance().IsInGamePlay(); });
+    WaitForCurtains(*this);
+    EXPECT_THAT(seen,
+                ElementsAre("ConversationStory", "ConversationStory", "ConversationStory", "SimpleTutorialCanvas"));
+    ASSERT_EQ(OverlayName(), "");
+    DragCell({0, 0}, {0, 1});
+    EXPECT_EQ(OverlayName(), "MergeTutorial5");
 }
 
 TEST_F(MainTutorial, GoesOnAfterARestartAtEveryStep) {
