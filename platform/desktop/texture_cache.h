@@ -27,6 +27,8 @@ struct Print {
     /// Where the command's box lies in the texture. A label's outline reaches beyond it.
     Rect box;
     bool opaque = false;
+    /// No other print of the same cache has this number: the same number, the same pixels.
+    std::uint64_t serial = 0;
 };
 
 /// The cut that shows a command pixel for pixel when its box is magnified by `scale`.
@@ -59,6 +61,7 @@ private:
     /// Only kept for its capacity.
     std::vector<Entry*> idle_;
     long frame_ = 0;
+    std::uint64_t prints_ = 0;
     bool exact_ = false;
     double secondsMaking_ = 0;
     float windowScale_ = 0;

@@ -53,6 +53,9 @@ public:
     /// The game is minimised while the clock jumps, forward or back.
     void GoAway(double seconds);
 
+    /// Called after every frame, as a window would draw it.
+    std::function<void()> afterEachFrame;
+
     // Looking
 
     Stage& GetStage() { return Running().GetStage(); }
