@@ -261,6 +261,10 @@ Bitmap Renderer::Shown() {
     return painter_->ReadBack();
 }
 
+bool Renderer::LeftForLater() const {
+    return textures_->LeftForLater();
+}
+
 void Renderer::Forget() {
     damage_->Forget();
 }

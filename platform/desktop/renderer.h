@@ -26,6 +26,8 @@ public:
     Bitmap Capture(const DrawList& list);
     /// The pixels as the last frame left them.
     Bitmap Shown();
+    /// The last frame left a picture that is fading in for a later one, to keep its time.
+    bool LeftForLater() const;
     /// The pixels shown are lost, as when a window changes size: the next frame is painted whole.
     void Forget();
 

@@ -95,6 +95,7 @@ void TextureCache::BeginFrame(float windowScale, bool exact) {
     ++frame_;
     exact_ = exact;
     secondsMaking_ = 0;
+    leftForLater_ = false;
     if (windowScale != windowScale_) windowScaleSince_ = frame_;
     windowScale_ = windowScale;
     if (restingScale_ == 0 || frame_ - windowScaleSince_ >= kFramesToRest) restingScale_ = windowScale;
@@ -112,6 +113,7 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
         Make(*entry, command);
         secondsMaking_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    leftForLater_ = leftForLater_ || !entry->made;
     return entry->print;
 }
 

@@ -44,6 +44,9 @@ public:
     /// The print to draw a picture or a label with, which holds until the next call. Its texture is null when the
     /// picture is damaged, and also when it `canWait` and this frame has already spent its share on making textures.
     const Print& Find(const DrawCommand& command, Vec2 scale, bool canWait = false);
+    /// Whether this frame has left something that can wait for a later one. Since that depends on how long making
+    /// the others took, two renderers may differ in it.
+    bool LeftForLater() const { return leftForLater_; }
     /// Lets go of the textures that have been out of sight longest.
     void EndFrame();
 
@@ -64,6 +67,7 @@ private:
     std::uint64_t prints_ = 0;
     bool exact_ = false;
     double secondsMaking_ = 0;
+    bool leftForLater_ = false;
     float windowScale_ = 0;
     long windowScaleSince_ = 0;
     /// The window's scale when it was last left alone, so that dragging its edge makes no textures.

@@ -24,6 +24,9 @@ protected:
         painted += changes.Draw(list);
         whole.Forget();
         whole.Draw(list);
+        // Which of them waits for a later frame depends on how long the others took to make.
+        if (changes.LeftForLater() || whole.LeftForLater()) return;
+        ++compared;
         const Bitmap shown = changes.Shown(), expected = whole.Shown();
         if (shown.rgba == expected.rgba) return;
         long pixels = 0;
@@ -46,7 +49,7 @@ protected:
     }
 
     Renderer changes{kWidth, kHeight}, whole{kWidth, kHeight};
-    long frames = 0, painted = 0;
+    long frames = 0, painted = 0, compared = 0;
     std::string lastSeen = "the start";
 };
 
@@ -70,7 +73,8 @@ TEST_F(Drawing, ShowsEveryFrameAsPaintingItWholeDoes) {
     Look("season");
 
     afterEachFrame = nullptr;
-    RecordProperty("framesPainted", fmt::format("{} of {}", painted, frames));
+    EXPECT_GT(compared, frames * 9 / 10);
+    RecordProperty("frames", fmt::format("{} painted and {} compared of {}", painted, compared, frames));
 }
 
 }  // namespace
