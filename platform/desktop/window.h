@@ -46,6 +46,8 @@ public:
     /// for the display, so the caller keeps the pace.
     bool Present(const DrawList& list) { return renderer_->Draw(list); }
     Bitmap Capture(const DrawList& list) { return renderer_->Capture(list); }
+    /// Has the next frame paint the whole window, as one in which everything moves does.
+    void RepaintAll() { renderer_->Forget(); }
 
 private:
     struct Closer {
