@@ -10,6 +10,17 @@ namespace dwellmix {
 /// Percent-encodes all but letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);
 std::string UnescapeUrl(std::string_view text);
+
+/// `base` with `path` added to the end of its own path, before whatever query it has, as in a database address of the
+/// form "http://host:port/?ns=NAME".
+std::string AddressAt(std::string_view base, std::string_view path);
+/// Adds one parameter, escaped, to the address's query, or begins one.
+std::string WithQuery(std::string_view address, std::string_view name, std::string_view value);
+
+/// Base64 in its URL-safe alphabet and without padding, as web tokens spell their parts.
+std::string EncodeBase64Url(std::string_view bytes);
+/// Nothing for a text with a letter outside that alphabet, or one that padding ends. Takes the plain alphabet too.
+std::optional<std::string> DecodeBase64Url(std::string_view text);
 /// The address with its spaces, control and non-ASCII bytes escaped; nothing when its scheme may not be opened.
 std::optional<std::string> SafeToOpen(std::string_view url);
 

@@ -48,6 +48,27 @@ TEST(UrlTest, OnlyWebMailAndStoreAddressesAreOpened) {
     EXPECT_EQ(UnescapeUrl(EscapeUrl("a/b &%é") + "%zz%4"), "a/b &%é%zz%4");
 }
 
+TEST(UrlTest, AddressesTakeThePathBeforeTheQueryAndOneQuery) {
+    const std::tuple<const char*, const char*> cases[] = {
+        {"http://h:1", "http://h:1/u.json?auth=a%2Bb"},
+        {"http://h:1/", "http://h:1/u.json?auth=a%2Bb"},
+        {"http://h:1/?ns=demo", "http://h:1/u.json?ns=demo&auth=a%2Bb"},
+        {"http://h:1/db/?ns=demo&", "http://h:1/db/u.json?ns=demo&auth=a%2Bb"},
+        {"http://h:1?", "http://h:1/u.json?auth=a%2Bb"},
+    };
+    for (const auto& [base, address] : cases) EXPECT_EQ(WithQuery(AddressAt(base, "/u.json"), "auth", "a+b"), address);
+}
+
+TEST(UrlTest, Base64UrlTakesBothAlphabetsAndRefusesOthers) {
+    for (const std::string bytes : {"", "f", "fo", "foo", "foob", "\xFB\xFF\xBF"}) {
+        EXPECT_EQ(DecodeBase64Url(EncodeBase64Url(bytes)), bytes) << EncodeBase64Url(bytes);
+    }
+    EXPECT_EQ(EncodeBase64Url("\xFB\xFF\xBF"), "-_-_");
+    EXPECT_EQ(DecodeBase64Url("+/+/"), "\xFB\xFF\xBF");
+    EXPECT_EQ(DecodeBase64Url("Zm8="), "fo");
+    EXPECT_EQ(DecodeBase64Url("Zm8.=="), std::nullopt);
+}
+
 TEST(MainThreadTest, PostedWorkRunsInTheNextFrameInOrder) {
     HeadlessGame game;
     game.StartEmpty();

@@ -21,7 +21,7 @@ constexpr char kSignIn[] = "signInWithIdp";
 class Login : public testing::Test {
 protected:
     ~Login() override {
-        for (const char* secret : {"test-token~", "test-code~", "id~", "refresh~", "auth=", "access_token"}) {
+        for (const char* secret : {"eyJ", "test-code~", "id~", "refresh~", "auth=", "access_token"}) {
             EXPECT_FALSE(game.log.Has(secret)) << secret;
             EXPECT_EQ(ReadFile(platform::Files().DataPath("preferences.json")).ValueOr("").find(secret),
                       std::string::npos);
