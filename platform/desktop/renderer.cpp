@@ -45,6 +45,19 @@ void RadialFan(const Rect& box, float fill, std::vector<Vec2>& fan) {
     fan.push_back(rim(fill));
 }
 
+/// The nudge keeps an edge that lies on a half pixel from flickering between its neighbours.
+Rect OnWholePixels(const Rect& box) {
+    return {glm::floor(box.min + 0.51F), glm::floor(box.max + 0.51F)};
+}
+
+/// The upright transform, turned the same way, that maps the unit box onto `pixels`.
+Transform Spanning(const Transform& upright, const Rect& pixels) {
+    const Vec2 turn = glm::sign(Vec2(upright.x.x, upright.y.y));
+    const Vec2 size = pixels.Size() * turn;
+    const Vec2 origin{turn.x < 0 ? pixels.max.x : pixels.min.x, turn.y < 0 ? pixels.max.y : pixels.min.y};
+    return {{size.x, 0}, {0, size.y}, origin};
+}
+
 /// Maps a print into the window. One made for this very size is put on whole pixels, and so is copied unfiltered.
 Transform Place(const Print& print, const Transform& unitToScreen, bool madeToMeasure) {
     Transform toScreen = unitToScreen;
@@ -119,6 +132,13 @@ private:
                     .clip = Clip(clip),
                     .tint = command.tint,
                     .additive = command.additive};
+        if (toScreen.IsUpright() && !command.text) {
+            // Upright boxes keep to whole pixels, so that a plain box and a picture that meet neither overlap, which
+            // shows as a dark line between two dimmers, nor leave a gap.
+            const Rect pixels = OnWholePixels(toScreen.Apply(kUnitBox));
+            patch.clip = Clip(clip.Intersection(pixels));
+            if (!command.picture && !command.text) patch.toScreen = Spanning(toScreen, pixels);
+        }
         if (!command.picture && !command.text) return Fill(patch, command);
 
         // Nobody misses, for a frame or two, a part of a panel that is still fading in.

@@ -195,7 +195,11 @@ void UIController::ShowReward(KeyValues rewards, bool immediatelyClaimed) {
 }
 
 void UIController::OnBtnLevelCLick() {
-    if (!HomeShop().IsShopOpen() && ResourceHelper::IsDoneTask0_1_2()) PanelLevelController->OnShow();
+    if (CanOpenLevelPanel()) PanelLevelController->OnShow();
+}
+
+bool UIController::CanOpenLevelPanel() const {
+    return !HomeShop().IsShopOpen() && ResourceHelper::IsDoneTask0_1_2();
 }
 
 void UIController::OnLevelUpReady() {

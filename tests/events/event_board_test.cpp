@@ -153,7 +153,10 @@ TEST_F(EventBoardTest, AnIngredientTakenBackGoesToAFreeCellOrElseToTheEventsQueu
     DragCell({0, 1}, {0, 0});
     Tap("BtnQueue");
     EXPECT_EQ(IdAt({0, 1}), "1003_1_2");
-    EXPECT_EQ(EventInfoDetailController::InPlay().Shown(), RecordAt({0, 0}));
+    // The placed item is not chosen, and the bar no longer describes the recipe left behind.
+    EXPECT_EQ(Board().CurrentSelectedItem.Get(), nullptr);
+    EXPECT_EQ(EventInfoDetailController::InPlay().Shown(), nullptr);
+    Screenshot("event_queue_placed");
 }
 
 TEST_F(EventBoardTest, ThePanelShowsARecipeForAProductAChainOtherwiseAndWhatASlotAccepts) {

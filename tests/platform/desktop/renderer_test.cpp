@@ -97,6 +97,30 @@ TEST(Renderer, NineSlicesKeepTheirBordersAndShowNoSeamsInAnyWindow) {
     }
 }
 
+TEST(Renderer, APlainBoxAndAPictureThatMeetNeitherOverlapNorPartInAnyWindow) {
+    // Two halves of a dimmer, such as the shade beside a spotlight, over white.
+    const Sprite shade = MakeSprite("shade", Paint(8, [](int, int) { return kBlack; }));
+    const Rect plain{{-300.3F, -100.4F}, {17.37F, 100.6F}};
+    const Rect picture{{17.37F, -100.4F}, {301.1F, 100.6F}};
+    const Colour half = kWhite.WithAlpha(0.5F);
+    for (const Vec2 window : {Vec2(1280, 720), Vec2(1366, 768), Vec2(1023, 767), Vec2(2560, 1080)}) {
+        const DrawList list{ScreenSizeFor(window),
+                            {{.box = kEverywhere, .clip = kEverywhere, .tint = Colour::Hex(kPlainWhite)},
+                             {.box = plain, .clip = kEverywhere, .tint = Colour::Hex(kBlack).WithAlpha(0.5F)},
+                             {.picture = shade.get(), .box = picture, .clip = kEverywhere, .tint = half}}};
+        const Bitmap shot = Renderer(int(window.x), int(window.y)).Capture(list);
+        const Vec2 size(shot.width, shot.height);
+        const auto column = [&](float worldX) {
+            return int(std::floor((worldX / ScreenSizeFor(size).x + 0.5F) * size.x));
+        };
+        const int row = shot.height / 2;
+        for (int x = column(plain.min.x) + 2; x < column(picture.max.x) - 1; ++x) {
+            const std::uint32_t grey = Pixel(shot, x, row) & 0xFF;
+            EXPECT_NEAR(grey, 0x80, 2) << window.x << "x" << window.y << " at column " << x;
+        }
+    }
+}
+
 TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
     int decodes = 0;
     const Picture counted("counted", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
