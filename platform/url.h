@@ -1,6 +1,7 @@
 // Web addresses: escaping their parts, and opening them outside the game.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,17 +25,27 @@ std::optional<std::string> DecodeBase64Url(std::string_view text);
 /// The address with its spaces, control and non-ASCII bytes escaped; nothing when its scheme may not be opened.
 std::optional<std::string> SafeToOpen(std::string_view url);
 
+/// Whether a program of the system took an address. The desktop answers at once when it has none for it; a program
+/// that takes it may answer only when it ends, if ever.
+using UrlAnswer = std::shared_future<bool>;
+
+inline UrlAnswer AnsweredUrl(bool taken) {
+    std::promise<bool> answer;
+    answer.set_value(taken);
+    return answer.get_future().share();
+}
+
 /// The browser, mail program and store of the system.
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
 
-    virtual bool Open(const std::string& url) = 0;
+    virtual UrlAnswer Open(const std::string& url) = 0;
 };
 
 namespace platform {
 /// Opens an http, https, mailto or market address. Any other is refused with a log line.
-bool OpenUrl(std::string_view url);
+UrlAnswer OpenUrl(std::string_view url);
 }  // namespace platform
 
 }  // namespace dwellmix

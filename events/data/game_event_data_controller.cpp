@@ -96,13 +96,8 @@ void GameEventDataController::OnTick() {
     }
 }
 
-void GameEventDataController::OnFinishTask(const GameTask& gameTask) {
-    if (gameTask.TaskID == kEventBubbleTask && IsCompleteTask(gameTask.TaskID) == kTaskReady) IsComplete_1_6_3 = true;
-    BaseEventDataController::OnFinishTask(gameTask);
-}
-
 bool GameEventDataController::GetIsTaskComplete(std::string_view taskID) const {
-    return taskID == kEventBubbleTask && IsComplete_1_6_3;
+    return taskID == kEventBubbleTask && IsDoneTask(taskID);
 }
 
 }  // namespace dwellmix

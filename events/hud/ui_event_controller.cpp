@@ -87,8 +87,8 @@ void UIEventController::Pay(const std::string& rewardID, EventReward reward, Vec
         using enum EventReward::To;
         case Nowhere: return;
         case Counter:
+            // The bar, like every counter, shows the gain when the icon arrives, and chimes once.
             Grant(rewardID, reward.amount);
-            if (chain == Chain::Experience) UpdateEXP(true);
             return fly(GetFlyAnimationTarget(chain), [this, chain] { ShowGranted(chain); });
         case EventLevel:
             EventData().AddEXPEvent(reward.amount, false);

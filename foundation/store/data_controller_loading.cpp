@@ -46,6 +46,8 @@ void DataController::LoadData() {
     PrepareGameData();
     LoadLocalData();
     gameData_->IAPData.SetUpIAPData(GetShopSupply(), GameClock());
+    // The morning reminder depends on whether today's piggy bank is taken, so it waits for the day's shop.
+    Reminders().SetUpNotification();
     // What loading settled, regenerated or reset for the day goes to the file as well, still with the time of the last
     // save of play, which is what a login compares.
     if (ToJson(*gameData_) != written_) WriteSaveFile();
@@ -98,7 +100,6 @@ void DataController::LoadLocalData() {
         ResetData();
     }
     LogInfo("LoadLocalData");
-    Reminders().SetUpNotification();
     Ads().InitAds();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/ports.h"
 #include "foundation/toolkit/manager.h"
 #include "services/ads/ad_quotas.h"
+#include "services/ads/campaigns/ads_campaign.h"
 #include "services/ads/interstitial_pacing.h"
 
 namespace dwellmix {
@@ -17,6 +18,8 @@ public:
 
     /// A run may show one campaign video while offline. It is kept here, since the campaigns go with their scene.
     bool offlineVideoLeft = true;
+    /// The maker's campaigns, for the same reason.
+    CampaignStock campaigns;
 
     void InitAds() override;
     AdsSetting GetAdsSettingByName(std::string_view adsName) const override;

@@ -72,13 +72,18 @@ TEST_F(EventDataTest, ATaskTakesOnlyFreeItemsOnceAndStartsThoseThatFollow) {
     EXPECT_FALSE(DataController::Instance().IsDoneTask("1_6_1"));
 }
 
-TEST_F(EventDataTest, BubblesWaitForTheirTaskInEveryRun) {
+TEST_F(EventDataTest, BubblesComeWithTheirTaskAndStayForThatEventOnly) {
     Prepare(1).DoneTasks = {"1_6_1", "1_6_2"};
     Open(1);
     EXPECT_FALSE(Board().CanDropBubble());
     Finish("1_6_3");
     EXPECT_TRUE(Board().CanDropBubble());
     Reopen(0);
+    EXPECT_TRUE(Board().CanDropBubble());
+
+    GoHome();
+    Timed().CloseEvent();
+    Enter(1);
     EXPECT_FALSE(Board().CanDropBubble());
 }
 

@@ -40,7 +40,7 @@ TEST(DiceTest, DrawsCoverTheRangeWithoutItsUpperBound) {
 TEST(UrlTest, OnlyWebMailAndStoreAddressesAreOpened) {
     HeadlessPlatform platform;
     for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", " http://a", "javascript:1", "httpx://a", ""}) {
-        EXPECT_FALSE(platform::OpenUrl(url)) << url;
+        EXPECT_FALSE(platform::OpenUrl(url).get()) << url;
     }
     platform::OpenUrl("market://details?id=a");
     platform::OpenUrl("mailto:a@b?body=é c\n%20");
