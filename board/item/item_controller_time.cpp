@@ -75,15 +75,8 @@ void ItemController::OnTick() {
     }
     if (!itemData->IsFree()) return;
 
-    // A recharge that ends changes the record on the clock's say, with no tap to save it.
-    if (IsSource() && Source().OnTick()) {
-        DataController::Instance().MarkChanged();
-        CheckCanDropItem();
-    }
-    if (isOnBoard_ && DropsByItself(*itemDataBase) && SubType().OnTick()) {
-        DataController::Instance().MarkChanged();
-        CheckCanDropItem();
-    }
+    if (IsSource() && Source().OnTick()) CheckCanDropItem();
+    if (isOnBoard_ && DropsByItself(*itemDataBase) && SubType().OnTick()) CheckCanDropItem();
     if (isOnBoard_ && IsUnlocking(*itemData, *itemDataBase)) {
         const double waited = GameClock() - itemData->DropItemTimeStamp;
         if (waited >= itemDataBase->StackRecharge) return OnUnlocked();
@@ -93,8 +86,8 @@ void ItemController::OnTick() {
 }
 
 void ItemController::OnUnlocked() {
+    const ClockedChanges changes(itemData);
     SetCurrentItemCandrop();
-    DataController::Instance().MarkChanged();
 }
 
 void ItemController::OnAddTime(int seconds) {

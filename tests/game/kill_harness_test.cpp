@@ -24,15 +24,16 @@
 #include "platform/settings.h"
 #include "services/ads/ads_controller.h"
 #include "tests/support/player/player.h"
+#include "tests/support/player/visits.h"
 
 namespace dwellmix {
 namespace {
 
-constexpr int kFirstVisit = 15 * kSecondsPerMinute;
-constexpr int kVisit = 10 * kSecondsPerMinute;
-constexpr std::array kVisitHours{8, 13, 19};
-constexpr int kDaysBeforeSeasonEnd = 35;
-constexpr int kMostCampaignDays = 21;
+constexpr int kFirstVisit = visits::kFirst;
+constexpr int kVisit = visits::kOther;
+constexpr auto kVisitHours = visits::kHours;
+constexpr int kDaysBeforeSeasonEnd = visits::kDaysBeforeSeasonEnd;
+constexpr int kMostCampaignDays = visits::kMostCampaignDays;
 constexpr int kSeaside = 2;
 /// Somewhat fewer than a playthrough plays, so that a short run of kills is spread over all of it.
 constexpr double kFramesOfAPlaythrough = 90'000;

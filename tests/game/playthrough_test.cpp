@@ -8,17 +8,17 @@
 #include "foundation/store/data_controller.h"
 #include "tests/support/player/belongings.h"
 #include "tests/support/player/player.h"
+#include "tests/support/player/visits.h"
 
 namespace dwellmix {
 namespace {
 
-constexpr int kFirstVisit = 15 * kSecondsPerMinute;
-constexpr int kVisit = 10 * kSecondsPerMinute;
-constexpr std::array kVisitHours{8, 13, 19};
+constexpr int kFirstVisit = visits::kFirst;
+constexpr int kVisit = visits::kOther;
+constexpr auto kVisitHours = visits::kHours;
 constexpr int kFewestCampaignDays = 7;
-constexpr int kMostCampaignDays = 21;
-/// Early enough for the season to outlast the slowest campaign.
-constexpr int kDaysBeforeSeasonEnd = 35;
+constexpr int kMostCampaignDays = visits::kMostCampaignDays;
+constexpr int kDaysBeforeSeasonEnd = visits::kDaysBeforeSeasonEnd;
 /// The blue chest's lesson has the player skip its wait.
 constexpr int kGemsOfTheLesson = 5;
 constexpr double kSecondsToTheNextTick = 1.1;
