@@ -75,8 +75,15 @@ void ItemController::OnTick() {
     }
     if (!itemData->IsFree()) return;
 
-    if (IsSource() && Source().OnTick()) CheckCanDropItem();
-    if (isOnBoard_ && DropsByItself(*itemDataBase) && SubType().OnTick()) CheckCanDropItem();
+    // A recharge that ends changes the record on the clock's say, with no tap to save it.
+    if (IsSource() && Source().OnTick()) {
+        DataController::Instance().MarkChanged();
+        CheckCanDropItem();
+    }
+    if (isOnBoard_ && DropsByItself(*itemDataBase) && SubType().OnTick()) {
+        DataController::Instance().MarkChanged();
+        CheckCanDropItem();
+    }
     if (isOnBoard_ && IsUnlocking(*itemData, *itemDataBase)) {
         const double waited = GameClock() - itemData->DropItemTimeStamp;
         if (waited >= itemDataBase->StackRecharge) return OnUnlocked();
@@ -87,6 +94,7 @@ void ItemController::OnTick() {
 
 void ItemController::OnUnlocked() {
     SetCurrentItemCandrop();
+    DataController::Instance().MarkChanged();
 }
 
 void ItemController::OnAddTime(int seconds) {
