@@ -7,6 +7,8 @@
 #include "events/pass/battle_pass_panel_controller.h"
 #include "events/tutorial/event_steps.h"
 #include "platform/scene/widgets/button.h"
+#include "platform/scene/widgets/slider.h"
+#include "platform/scene/widgets/text.h"
 #include "progression/tutorial/tutorial_templates.h"
 
 namespace dwellmix {
@@ -35,6 +37,14 @@ SceneObject* FirstFreeReward() {
     return first ? &first->free.button->Object() : nullptr;
 }
 
+/// The pass's level and the bar that tasks fill, which its words are about.
+SceneObject* PassProgress() {
+    return Pass().panel ? &Pass().panel->imgProgressLevel->Object() : nullptr;
+}
+SceneObject* PassLevel() {
+    return Pass().panel ? Pass().panel->txtLevel->Object().Parent() : nullptr;
+}
+
 void PlaceQueuedItem() {
     // The button of a reward that is still in flight has not been made yet.
     Board().InitInQueueItem();
@@ -58,6 +68,7 @@ const TutorialStep& SeasonPassStep() {
                                     .text = {"SSEvent2_Gameplay_0005_1"},
                                     .lull = kRewardSeconds,
                                     .spot = [] { return Pass().panel ? Pass().panel->BtnClose.Get() : nullptr; },
+                                    .keepClear = {PassProgress, PassLevel},
                                     .tap =
                                         [] {
                                             if (Pass().panel) Pass().panel->OnHide();
@@ -69,6 +80,7 @@ const TutorialStep& SeasonPassStep() {
                                     .when = [] { return Pass().panel != nullptr; },
                                     .delay = kPanelSeconds,
                                     .spot = FirstFreeReward,
+                                    .keepClear = {PassProgress, PassLevel},
                                     .tap =
                                         [] {
                                             if (Pass().panel) Pass().panel->FreeBPTutorial();

@@ -6,6 +6,7 @@
 #include "board/board_controller.h"
 #include "board/holder.h"
 #include "board/item.h"
+#include "platform/scene/graphic.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/tween.h"
@@ -29,6 +30,8 @@ constexpr float kClearMargin = 10;
 constexpr Vec2 kSmallestTarget{100, 100};
 /// Per pixel covered, against one for any other button or text.
 constexpr float kMustStayClear = 1000;
+/// Per pixel of words covered, against one for a button: a picture partly hidden still reads, a cut word does not.
+constexpr float kWordsWeight = 3;
 /// Bigger things are backgrounds, such as a popup's shield.
 constexpr float kLargestKeepout = 0.25F;
 /// The guide stays where she stands while she covers less than this much more than she would elsewhere.
@@ -161,14 +164,17 @@ void SimpleTutorial::PlaceSpeechBeside(const Rect& subject) {
     std::vector<Keepout> keepouts{{pointedAt, kMustStayClear, true}};
     for (const Rect& box : KeptClear()) keepouts.push_back({box, kMustStayClear});
     const float largest = screen.Size().x * screen.Size().y * kLargestKeepout;
-    const auto keepOut = [&](const SceneObject& object) {
+    const auto keepOut = [&](const SceneObject& object, float weight) {
         if (!object.IsActiveInScene() || object.IsBelow(Object())) return;
         const Rect box = object.WorldBox();
-        if (box.Size().x * box.Size().y < largest) keepouts.push_back({box, 1});
+        if (box.Size().x * box.Size().y < largest) keepouts.push_back({box, weight});
     };
     SceneObject& root = Stage::Current().Root();
-    for (const Button* button : root.GetAllInChildren<Button>()) keepOut(button->Object());
-    for (const Text* text : root.GetAllInChildren<Text>()) keepOut(text->Object());
+    for (const Button* button : root.GetAllInChildren<Button>()) {
+        // A bare touch area, such as a piece of furniture's, is the picture beneath it and not a button to read.
+        if (button->Object().GetInChildren<Graphic>()) keepOut(button->Object(), 1);
+    }
+    for (const Text* text : root.GetAllInChildren<Text>()) keepOut(text->Object(), kWordsWeight);
 
     placed_ = PlaceSpeech(pointedAt, keepouts, screen, placed_ ? &*placed_ : nullptr, kSteadiness);
     TakeShape(placed_->shape);

@@ -34,6 +34,21 @@ TEST_F(EventTutorials, TheHomeScreenLeadsIntoTheBakeryAndThroughItsFirstOrder) {
 
 TEST_F(EventTutorials, TheSeasonLeadsThroughTwoOrdersToThePass) {
     album = "season";
+    int passLooks = 0;
+    player.onLook = [this, inspect = player.onLook, &passLooks] {
+        inspect();
+        const SceneObject* shown = ScreenFollower::Overlay();
+        const auto* overlay = shown ? shown->Get<SimpleTutorial>() : nullptr;
+        if (!overlay || !IsShown("SeasonPass")) return;
+        ++passLooks;
+        // Her words are about the pass's bar and level, which tasks fill.
+        for (const char* counter : {"SeasonPass/Experience", "SeasonPass/Experience/Next"}) {
+            for (const SceneObject* part : {overlay->guide, overlay->bubble}) {
+                EXPECT_FALSE(part->WorldBox().Overlaps(Find(counter).WorldBox()))
+                    << shown->name << "'s " << part->name << " covers " << counter;
+            }
+        }
+    };
     Open(kSeason);
     FollowUntilDone("SSEvent2_Gameplay_0017");
     FollowToTheEnd();
@@ -43,6 +58,7 @@ TEST_F(EventTutorials, TheSeasonLeadsThroughTwoOrdersToThePass) {
     expected.emplace_back("TutCoreLoop");
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(Contains(Event().DoneTasks, "102_6_2"));
+    EXPECT_EQ(passLooks, 2);
 }
 
 TEST_F(EventTutorials, TheBakeryGoesOnAfterARestartAtEveryStep) {

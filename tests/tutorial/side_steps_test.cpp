@@ -54,6 +54,34 @@ TEST_F(SideSteps, TheFirstLevelUpIsClaimedAndItsRewardsPlaced) {
     EXPECT_TRUE(Data().ListItemInQueue.empty());
 }
 
+TEST_F(SideSteps, TheGuideSendingTheClaimedRewardsToTheBoardStandsClearOfTheHud) {
+    save = PreparedSave("0_1_2");
+    save.EXP = 6;
+    Forget({"0008", "0009", "0010"});
+    PutItemsFor(save, "0_1_3");
+    StartOnBoard();
+    ExpectArrowOnScreen();
+    FinishTask(*this, "0_1_3");
+    FollowUntilDone("0009");
+    for (int wait = 0; wait < 20 && OverlayName() != "SimpleTutorialCanvas"; ++wait) Run(0.1);
+    ASSERT_EQ(OverlayName(), "SimpleTutorialCanvas");
+    const auto& overlay = *ScreenFollower::Overlay()->Get<SimpleTutorial>();
+    // The room's furniture, now built, may stand behind her; the buttons around it may not.
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
+        SetWindowSize(width, height);
+        Run(0.5);
+        Screenshot(fmt::format("claim_play_step_{}x{}", width, height));
+        for (const Button* button : Find("Hud").GetAllInChildren<Button>()) {
+            const SceneObject& object = button->Object();
+            if (!object.IsActiveInScene() || object.name == "Play") continue;
+            for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
+                EXPECT_FALSE(part->WorldBox().Overlaps(object.WorldBox()))
+                    << width << "x" << height << ": the " << part->name << " covers " << PathOf(object);
+            }
+        }
+    }
+}
+
 TEST_F(SideSteps, TheLevelStepWaitsUntilTheLevelPanelCanOpen) {
     save = PreparedSave("0_1_1");
     save.EXP = 9;
