@@ -70,6 +70,8 @@ struct LookedUp {
     void Fields(JsonFields& field) { field("users", users); }
 };
 
+/// The service gives no token to a provider for an e-mail that another provider vouched for first, and the emulator
+/// keeps its accounts from test to test: so Sam signs in with Apple alone here, and Alex with Facebook.
 class Emulators : public testing::Test {
 protected:
     void SetUp() override {
@@ -152,12 +154,12 @@ TEST_F(Emulators, KeepARecordForItsOwnerInTheDatabase) {
     if (Emulator("DWELLMIX_DATABASE_EMULATOR").empty()) {
         GTEST_SKIP() << "DWELLMIX_DATABASE_EMULATOR names no emulator: scripts/check_emulators.sh says why";
     }
-    const std::string token = ProviderToken{FindTestAccount("Alex"), Sha256Hex("n")}.Text(ProviderToken::kApple);
-    const std::string alex = SignIn(CloudCredential::Apple(token, "n", "code")).ValueOr({}).UserId;
-    ASSERT_FALSE(alex.empty());
-    EXPECT_EQ(Read(alex), "nothing");
-    cloud.Write(alex, R"({"b":1,"none":null})");
-    EXPECT_EQ(Read(alex), R"({"b":1})");
+    const std::string token = ProviderToken{FindTestAccount("Sam"), Sha256Hex("n")}.Text(ProviderToken::kApple);
+    const std::string sam = SignIn(CloudCredential::Apple(token, "n", "code")).ValueOr({}).UserId;
+    ASSERT_FALSE(sam.empty());
+    EXPECT_EQ(Read(sam), "nothing");
+    cloud.Write(sam, R"({"b":1,"none":null})");
+    EXPECT_EQ(Read(sam), R"({"b":1})");
     EXPECT_EQ(Read("someone"), "HTTP status 401: Permission denied");
 }
 
