@@ -78,6 +78,10 @@ public:
     const PointerRouter& Pointer() const { return pointer_; }
     /// The topmost object that takes the pointer at a point of the world.
     SceneObject* ObjectAt(Vec2 position) { return view_.ObjectAt(*root_, position); }
+    /// The same at many points in turn, with one look at the scene, until `next` answers false.
+    void ObjectsAt(std::span<const Vec2> positions, const std::function<bool(std::size_t, SceneObject*)>& next) {
+        view_.ObjectsAt(*root_, positions, next);
+    }
     /// Since the last frame.
     bool WasKeyPressed(Key key) const;
     /// Sends typing to an object with an `IKeyboardTarget`, or to nobody. A press elsewhere takes it away.
