@@ -10,7 +10,7 @@ namespace dwellmix::bench {
 namespace {
 
 Figure Opening(const std::string& what, void (*open)(UIController& hud), int frames = 60) {
-    return {"home: the slowest frame of opening " + what, 6, Unit::BareFrames, [open, frames] {
+    return {"home: the slowest frame of opening " + what, kOpeningFrames, Unit::BareFrames, [open, frames] {
                 HeadlessGame game;
                 // Before the shop opens, so that no offer lies over the room.
                 GameData save = PreparedSave("0_1_8");

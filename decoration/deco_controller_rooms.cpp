@@ -6,6 +6,7 @@
 #include "foundation/store/data_controller.h"
 #include "platform/log.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/widgets/image.h"
 
 namespace dwellmix {
 namespace {
@@ -81,6 +82,8 @@ void DecoController::LoadRoomFromAssetBundle(RoomId room) {
         dcr->Object().SetSiblingIndex(0);
         const DecoRoomData* listed = GetDecoRoomData(room);
         dcr->SetUpData(listed ? *listed : DecoRoomData{});
+        // Behind the curtains, which part in a moment.
+        DecodeAhead(dcr->Object());
     } else {
         LogError("The room {} cannot be read: {}", room.Text(), plan.Error());
         currentRoomAb.reset();

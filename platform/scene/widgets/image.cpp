@@ -39,4 +39,13 @@ bool Image::IsSolidAt(Vec2 share) const {
     return Rect{{0, 0}, {1, 1}}.Contains(inPicture) && sprite->AlphaAt(inPicture) >= alphaHitThreshold;
 }
 
+void DecodeAhead(const SceneObject& root) {
+    // Smaller ones decode within a millisecond or two.
+    constexpr float kLargeArea = 400 * 400;
+    for (const Image* image : root.GetAllInChildren<Image>()) {
+        if (image->sprite && image->sprite->Size().x * image->sprite->Size().y >= kLargeArea)
+            image->sprite->DecodeAhead();
+    }
+}
+
 }  // namespace dwellmix
