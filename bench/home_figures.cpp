@@ -9,6 +9,9 @@
 namespace dwellmix::bench {
 namespace {
 
+/// Long enough for the curtains to close and part again.
+constexpr int kCurtainFrames = 120;
+
 Figure Opening(const std::string& what, void (*open)(UIController& hud), int frames = 60) {
     return {"home: the slowest frame of opening " + what, kOpeningFrames, Unit::BareFrames, [open, frames] {
                 HeadlessGame game;
@@ -16,7 +19,12 @@ Figure Opening(const std::string& what, void (*open)(UIController& hud), int fra
                 GameData save = PreparedSave("0_1_8");
                 PutItemsFor(save, "0_1_10");
                 StartInRoom(game, save);
-                return DrawnGame(game).SlowestFrameAfter([open] { open(*UIController::instance); }, frames);
+                DrawnGame drawn(game);
+                // The window has shown the curtains once, as the home screen opens behind them.
+                UIController::instance->ShowRideau(true);
+                UIController::instance->HideRideau();
+                for (int frame = 0; frame < kCurtainFrames; ++frame) drawn.Frame();
+                return drawn.SlowestFrameAfter([open] { open(*UIController::instance); }, frames);
             }};
 }
 

@@ -49,6 +49,8 @@ public:
     /// end-of-frame routines; destruction; layout.
     void Step(float realSeconds);
     const DrawList& Draw();
+    /// Drawn in the last frame, as in a window, and not only now and then, as for a screenshot.
+    bool IsShownContinuously() const { return lastDrawn_ >= time_.frame - 1; }
 
     const FrameTime& Time() const { return time_; }
     float TimeScale() const { return timeScale_; }
@@ -120,6 +122,7 @@ private:
     std::optional<dwellmix::Scenes> scenes_;
     Ref<SceneObject> typedInto_;
     std::vector<Key> pressedKeys_;
+    long long lastDrawn_ = -2;
 };
 
 }  // namespace dwellmix
