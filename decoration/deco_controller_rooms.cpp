@@ -6,7 +6,6 @@
 #include "foundation/store/data_controller.h"
 #include "platform/log.h"
 #include "platform/scene/instantiate.h"
-#include "platform/scene/widgets/image.h"
 
 namespace dwellmix {
 namespace {
@@ -82,8 +81,6 @@ void DecoController::LoadRoomFromAssetBundle(RoomId room) {
         dcr->Object().SetSiblingIndex(0);
         const DecoRoomData* listed = GetDecoRoomData(room);
         dcr->SetUpData(listed ? *listed : DecoRoomData{});
-        // Behind the curtains, which part in a moment.
-        DecodeAhead(dcr->Object());
     } else {
         LogError("The room {} cannot be read: {}", room.Text(), plan.Error());
         currentRoomAb.reset();

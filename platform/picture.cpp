@@ -25,10 +25,16 @@ Picture::Picture(std::string name, Vec2 size, Insets slice, Decoder decoder)
     : name_(std::move(name)), size_(size), slice_(slice), decoder_(std::move(decoder)) {}
 
 Bitmap Picture::Decode() const {
-    return ahead_.valid() ? ahead_.get() : decoder_();
+    std::future<Bitmap> ahead;
+    {
+        const std::scoped_lock lock(aheadLock_);
+        ahead = std::move(ahead_);
+    }
+    return ahead.valid() ? ahead.get() : decoder_();
 }
 
 void Picture::DecodeAhead() const {
+    const std::scoped_lock lock(aheadLock_);
     if (cache || ahead_.valid()) return;
     ahead_ = std::async(std::launch::async, [this] { return decoder_(); });
 }

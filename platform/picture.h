@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ private:
     Vec2 size_;
     Insets slice_;
     Decoder decoder_;
-    /// The decoder runs on one thread at a time: this one's, or the caller's once it is done.
+    /// A decoder may decode another picture, on the thread that decodes ahead.
+    mutable std::mutex aheadLock_;
     mutable std::future<Bitmap> ahead_;
     mutable std::vector<std::uint8_t> coarseAlpha_;
 };
