@@ -1,9 +1,12 @@
 #include "app/common_facilities.h"
 
+#include <fmt/ranges.h>
+
 #include "platform/desktop/module_video_decoder.h"
 #include "platform/desktop/pango_typesetter.h"
 #include "platform/desktop/sdl_image_codec.h"
 #include "platform/desktop/zip_bundle_reader.h"
+#include "platform/log.h"
 #include "platform/standin/stand_in_logins.h"
 #include "platform/standin/stand_in_store.h"
 
@@ -17,8 +20,13 @@ Result<SettingsTable> LoadSettings(const FileStore& files, const std::string& ov
     for (const std::string& path : paths) {
         const auto text = ReadFile(path);
         if (!text) return Failure{text.Error()};
-        if (const auto laid = settings.Overlay(*text); !laid) {
+        std::vector<std::string> unknown;
+        if (const auto laid = settings.Overlay(*text, &unknown); !laid) {
             return Failure{fmt::format("bad settings in {}: {}", path, laid.Error())};
+        }
+        // The packaged file names every setting there is, so another key is a slip of the pen that nothing reads.
+        if (path != paths.front() && !unknown.empty()) {
+            LogWarning("{} has settings that the game does not know: \"{}\"", path, fmt::join(unknown, "\", \""));
         }
     }
     return settings;

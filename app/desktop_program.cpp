@@ -23,6 +23,7 @@
 #include "platform/desktop/xdg_url_opener.h"
 #include "platform/desktop/zip_bundle_reader.h"
 #include "platform/json_lines_analytics.h"
+#include "platform/log.h"
 #include "platform/standin/loopback_listener.h"
 #include "platform/standin/stand_in_ad_network.h"
 #include "platform/standin/stand_in_server.h"
@@ -88,6 +89,7 @@ void RunDesktopProgram(const Options& options) {
     const FileStore files(std::filesystem::absolute(options.dataFolder), {ProgramFolder() + "/packaged"});
     auto settings = LoadSettings(files, options.settingsFile);
     if (!settings) throw std::runtime_error(settings.Error());
+    if (const auto warning = MissingApiKeyWarning(*settings)) LogWarning("{}", *warning);
     const DataFolderLock lock(files.DataFolder());
     RemoveAbandonedDrafts(files.DataFolder());
     auto earlyArt = ReadEarlyArt(files);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/scenes.h"
+#include "foundation/store/data_controller.h"
 #include "foundation/widgets/language.h"
 
 namespace dwellmix {
@@ -26,6 +27,8 @@ void Game::Step(float realSeconds) {
     if (paused_) return;
     platform_.mainThread->RunPosted();
     stage_.Step(realSeconds);
+    // The save first, so that no price that another store writes can reach the disk before its gain.
+    if (DataController::Exists()) DataController::Instance().SaveAtFrameEnd();
     platform_.preferences->Save();
 }
 

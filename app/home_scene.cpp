@@ -30,8 +30,7 @@ void AddSettings(SceneObject& root, UIController& hud, GamePlayController& board
 
     CheatController& cheats = BuildDevTools(root, *board.goGamePlay);
     AddCheatSetting(cheats, *settings.cheatSlot);
-    AddCheatTask(cheats, hud.TaskPanelController->Object())
-        .OnClick(*hud.TaskPanelController, &TaskPanelController::OnClickCheatTask);
+    AddCheatTask(cheats, hud.TaskPanelController->Object());
 }
 
 void AddTutorial(SceneObject& root) {

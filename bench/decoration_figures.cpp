@@ -45,7 +45,7 @@ const Figure kNewRoom = Opening("the new-room popup", [](DecoController& deco) {
     Instantiate(BuildNewRoomPanel, deco.Object()).SetUpData("CH0_ROOM1");
 });
 const Figure kGift = Opening(
-    "the room gift", [](DecoController& deco) { Instantiate(BuildRoomGift, deco.Object()).OnShow(); }, 150);
+    "the room gift", [](DecoController& deco) { Instantiate(BuildRoomGift, deco.Object()).OnShow(kBuiltInRoom); }, 150);
 
 // One room's pictures take more than the target, so a single room kept would miss it.
 const Figure kGrowth("decoration: growth from touring every room three more times", 8, Unit::Megabytes, [] {

@@ -19,7 +19,11 @@ void DrawnGame::Frame() {
 }
 
 double DrawnGame::TypicalFrame() {
-    return TypicalSecondsOf([this] { Frame(); });
+    // Painted whole, since a frame in which only a part moves costs about that part.
+    return TypicalSecondsOf([this] {
+        window_.RepaintAll();
+        Frame();
+    });
 }
 
 double DrawnGame::TypicalWork() {

@@ -13,7 +13,7 @@ public:
     explicit DrawnGame(HeadlessGame& game);
 
     void Frame();
-    /// All in seconds.
+    /// All in seconds. A typical frame is painted whole.
     double TypicalFrame();
     /// Without the drawing: update, layout and the draw list.
     double TypicalWork();

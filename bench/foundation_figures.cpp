@@ -7,15 +7,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <thread>
 
 #include "bench/figure.h"
 #include "bench/measure.h"
+#include "bench/merge_frame.h"
+#include "foundation/startup/scene_controller.h"
 #include "foundation/store/data_controller.h"
+#include "foundation/store/save_file.h"
+#include "foundation/store/table_source.h"
 #include "platform/desktop/system_info.h"
+#include "platform/files.h"
+#include "tests/support/board_game.h"
+#include "tests/support/home_screen.h"
 #include "tests/support/prepared_save.h"
 
 namespace dwellmix::bench {
@@ -38,6 +47,30 @@ const Figure kSave("foundation: saving a late game", 1, Unit::BareFrames, [] {
     save.InventorySlot += int(data.BuySlotInventory.size());
     while (data.CanPutItemInInventory()) data.AddItemInventory(NewItem(producer.ID));
     return TypicalSecondsOf([&] { data.SaveData(false); });
+});
+
+/// Merges on the full board of a late game, each of whose frames ends by writing the whole save.
+const Figure kMergeWithSave("foundation: the frame of a merge, with its save", 2, Unit::BareFrames, [] {
+    constexpr int kPairs = 7;
+    constexpr int kDoneTasks = 100;
+    const char* ids[kPairs] = {"3_1_4", "4_1_5", "5_1_3", "7_1_3", "9_1_1", "10_1_2", "7_1_5"};
+    BoardGame game;
+    const auto tasks = TableSource::Packaged("Task_Data").ReadRows<GameTask>();
+    game.save = PreparedSave(tasks.at(std::min<std::size_t>(kDoneTasks, tasks.size()) - 1).TaskID);
+    for (int index = 0; index < 2 * kPairs; ++index) game.Put(ids[index / 2], Point::FromArrayIndex(index));
+    game.FillBoard();
+    game.save.InventorySlot = 12;
+    while (std::ssize(game.save.IIDInInventory) < game.save.InventorySlot) {
+        game.save.IIDInInventory.push_back(NewItem("1_2_4"));
+    }
+    game.Open();
+
+    int writes = 0;
+    const Tracked counter;
+    DataController::Instance().SaveWritten.Connect(counter, [&writes] { ++writes; });
+    const double frame = TypicalMergeFrame(game, kPairs);
+    if (writes < kPairs) throw std::runtime_error("A merge's frame did not write the save");
+    return frame;
 });
 
 /// A program that runs for as long as this lives, with its standard error to be read.
@@ -129,18 +162,56 @@ const Figure kStart("foundation: to the first frame, against a bare window", 2, 
            SecondsToFirstFrame({ProgramFolder() + "/dwellmix-bare-window"});
 });
 
-// A loop that spins takes a whole core; one that sleeps between its 60 frames, much less.
-const Figure kAtRest("foundation: a core's share on the title screen, in a real window", 0.5, Unit::Times, [] {
+/// Where to tap, in the pixels of a window of the design's size, to go from the title to the home screen and on to the
+/// board, for the player whose save this writes into the folder.
+std::vector<Vec2> PrepareTheWayToTheBoard(const std::string& folder) {
+    HeadlessGame game;
+    GameData save = PreparedSave("0_1_8");
+    PutItemsFor(save, "0_1_10");
+    WriteSave(save);
+    std::filesystem::copy_file(platform::Files().DataPath(kSaveFileName),
+                               std::filesystem::path(folder) / kSaveFileName);
+    std::vector<Vec2> taps;
+    const auto note = [&](const char* button) {
+        game.Run(2);
+        taps.push_back(kDesignSize * 0.5F + game.Find(button).Position() * Vec2(1, -1));
+    };
+    game.Start();
+    game.WaitForScene(SceneName::Login);
+    note("LoginScreen/Play");
+    EnterHome(game);
+    WaitForCurtains(game);
+    note("Hud/Play");
+    return taps;
+}
+
+/// The program in a window of the design's size, at rest after so many of the taps towards the board.
+double ShareAtRest(std::size_t taps) {
     constexpr double kSeconds = 5;
     const VirtualDisplay display;
     const TempFolder data;
+    const std::vector<Vec2> way = PrepareTheWayToTheBoard(data.Path());
     const Child program({ProgramFolder() + "/dwellmix", "--data-dir", data.Path(), "--size", "1920x1080"});
     while (!program.ReadLine().ends_with("The first frame is shown")) continue;
     std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (const Vec2 tap : std::span(way).first(taps)) {
+        const Child click(
+            {"xdotool", "mousemove", std::to_string(int(tap.x)), std::to_string(int(tap.y)), "click", "1"});
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+    }
     const double before = ProcessorSeconds(program.Id());
     std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
     return (ProcessorSeconds(program.Id()) - before) / kSeconds;
-});
+}
+
+// A loop that spins takes a whole core; one that sleeps between its 60 frames, much less; one that paints only what
+// moves, less still.
+const Figure kAtRest("foundation: a core's share on the title screen, in a real window", 0.5, Unit::Times,
+                     [] { return ShareAtRest(0); });
+const Figure kAtRestAtHome("foundation: a core's share at rest on the home screen, in a real window", 0.1, Unit::Times,
+                           [] { return ShareAtRest(1); });
+const Figure kAtRestOnTheBoard("foundation: a core's share at rest on the board, in a real window", 0.1, Unit::Times,
+                               [] { return ShareAtRest(2); });
 
 }  // namespace
 }  // namespace dwellmix::bench

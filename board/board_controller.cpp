@@ -195,10 +195,12 @@ void BoardController::DestroyItem(const ItemRecord& record) {
 
 void BoardController::AddIngameItemData(const ItemRecord& record) {
     if (AddOnce(IIDOnBoard(), record)) SetCurrentUnlockItemLevel(record->ID);
+    DataController::Instance().MarkChanged();
 }
 
 void BoardController::RemoveIngameItemData(const ItemRecord& record) {
     std::erase(IIDOnBoard(), record);
+    DataController::Instance().MarkChanged();
 }
 
 void BoardController::RemoveItemController(const IItem& item) {

@@ -29,7 +29,12 @@ void BoardController::OnTick() {
 void BoardController::SavePeriodically() {
     const bool push = ++countPostData_ >= kSavesPerCloudPush && !IsInGamePlay();
     if (push) countPostData_ = 0;
-    DataController::Instance().SaveData(push);
+    // The local saves are the end of the frame's; only the push is this tick's own.
+    if (push) {
+        DataController::Instance().SaveData(true);
+    } else {
+        DataController::Instance().MarkChanged();
+    }
 }
 
 void BoardController::RegenerateEnergy() {
@@ -39,6 +44,7 @@ void BoardController::RegenerateEnergy() {
     const int waited = SaturateToInt(GameClock() - data.GetGameData().EnergyTimeStamp);
     if (waited >= kEnergyPeriod) {
         data.GetGameData().RegenerateEnergy(GameClock());
+        data.MarkChanged();
         Hud().SetTextEnergy();
     }
     Hud().UpdateTextEnergyCountTime(true, ToolHelper::GetTextTime(std::max(0.0, double(kEnergyPeriod) - waited), true));

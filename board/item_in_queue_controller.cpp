@@ -30,7 +30,8 @@ void ItemInQueueController::PlaceInto(IHolder& cell) {
     board.RemoveItemInQueue(iid);
     Object().Destroy();
     IItem& item = board.SpawnItemController(iid, cell, Object().Position());
-    if (SelectsPlacedItem()) item.OnSelectItem(true);
+    // Where the placed item is not chosen, the bar does not go on describing what was chosen before it.
+    SelectsPlacedItem() ? item.OnSelectItem(true) : board.ClearSelection();
     AudioController::Instance().PlaySoundGamePlay("sfx_spawn_manual");
 }
 

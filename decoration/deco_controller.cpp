@@ -29,7 +29,14 @@ Routine DecoController::OpenSavedRoom() {
     InitTestData();
     co_await WaitSeconds(kCurtainsCloseSeconds);
     const GameData& save = DataController::Instance().GetGameData();
-    InitRoom(save.CurrentSelectedHouse, save.CurrentSelectedRoom);
+    // A room gift that a run left untaken is offered again, in the room that it belongs to.
+    if (const GameTask* owed = DataController::Instance().GetGameTaskData(save.RoomGiftOwed)) {
+        CallbackAction =
+            owed->NewRoomID.empty() ? RoomCallback::FinishTask_NewApartment : RoomCallback::FinishTask_NewRoom;
+        InitRoom(owed->OpenedRoom().house, owed->OpenedRoom().room);
+    } else {
+        InitRoom(save.CurrentSelectedHouse, save.CurrentSelectedRoom);
+    }
     DownloadNextInQueue();
 }
 

@@ -55,7 +55,7 @@ public:
     static void ShowAnimationChangeRoom(bool isShortLoading);
     static void HideAnimationChangeRoom();
 
-    /// Queues a room's bundle for download in the background. After a failure the queue waits for the next scene.
+    /// Queues a room's bundle for download in the background, one at a time. A failed one is tried again after a pause.
     void CheckPreDownloadRoom(std::string roomBundle);
     /// `url` is an address in the cloud storage. Either callback may be empty.
     void FixedDownLoadAssetBundle(std::string url, std::string bundleName, std::function<void()> callBackSucces,

@@ -11,8 +11,12 @@ namespace dwellmix {
 namespace {
 
 constexpr float kDownloadPauseSeconds = 0.1F;
+/// Between tries of a queued download that failed, so that a server in trouble is not pressed.
+constexpr float kRetryPauseSeconds = 30;
 
+/// Part of the save, which whoever takes it may change.
 std::vector<std::string>& DownloadQueue() {
+    DataController::Instance().MarkChanged();
     return DataController::Instance().GetGameData().PreDownLoadBundleQueue;
 }
 
@@ -23,6 +27,7 @@ void DecoController::InitRoom(int House_ID, int Room_ID) {
     const RoomId room{House_ID, Room_ID};
     data.GetGameData().CurrentSelectedHouse = House_ID;
     data.GetGameData().CurrentSelectedRoom = Room_ID;
+    data.MarkChanged();
     if (dcr) ActiveRoom(true);
     CurrentSelectedHouse = House_ID;
     CurrentSelectedRoom = Room_ID;
@@ -97,6 +102,13 @@ void DecoController::LoadRoomFromAssetBundle(RoomId room) {
 void DecoController::FallBackFrom(RoomId room) {
     LogWarning("The room {} cannot be opened, so the first room is shown", room.Text());
     InitRoom(kBuiltInRoom.house, kBuiltInRoom.room);
+    // The room stays open to the player, and its bundle is fetched in the background once the trouble may be over.
+    const DecoRoomData* listed = GetDecoRoomData(room);
+    if (!listed || !listed->NeedsDownload()) return;
+    AddOnce(DownloadQueue(), room.BundleName());
+    tween::Delay(Object(), kRetryPauseSeconds, [this] {
+        if (CurrentBundleDownload.empty()) DownloadNextInQueue();
+    });
 }
 
 void DecoController::FixedDownLoadAssetBundle(std::string url, std::string bundleName,
@@ -146,7 +158,14 @@ void DecoController::CheckPreDownloadRoom(std::string roomBundle) {
         CurrentBundleDownload.clear();
         DownloadNextInQueue();
     };
-    FixedDownLoadAssetBundle(Haulcraft::GetURLDownLoad(listed->LinkDownloadAsset), roomBundle, advance, {});
+    const auto retry = [this, roomBundle] {
+        LogWarning("The room bundle {} was not downloaded; it is tried again in {} s", roomBundle, kRetryPauseSeconds);
+        tween::Delay(Object(), kRetryPauseSeconds, [this] {
+            CurrentBundleDownload.clear();
+            DownloadNextInQueue();
+        });
+    };
+    FixedDownLoadAssetBundle(Haulcraft::GetURLDownLoad(listed->LinkDownloadAsset), roomBundle, advance, retry);
 }
 
 void DecoController::DownloadNextInQueue() {

@@ -1,5 +1,7 @@
 #include "platform/cloud_client.h"
 
+#include <algorithm>
+#include <cctype>
 #include <mutex>
 
 #include "platform/clock.h"
@@ -18,6 +20,7 @@ constexpr float kTimeoutSeconds = 20;
 constexpr double kRenewalMargin = 5 * kSecondsPerMinute;
 constexpr int kUnauthorised = 401;
 constexpr char kNobody[] = "nobody is signed in";
+constexpr char kApiKey[] = "firebaseApiKey";
 
 struct SignInRequest {
     std::string postBody;
@@ -49,8 +52,44 @@ struct Grant {
     }
 };
 
+/// The cloud's refusal: {"error": {"message", "status"}} from authentication, {"error": text} from the database.
+struct Refusal {
+    RawJson error;
+
+    void Fields(JsonFields& field) { field("error", error); }
+};
+
+struct RefusalDetail {
+    std::string message;
+    std::string status;
+
+    void Fields(JsonFields& field) {
+        field("message", message);
+        field("status", status);
+    }
+};
+
+/// A code such as "INVALID_IDP_RESPONSE", which stands alone or before a colon, at the start of `text`; or nothing.
+std::string_view LeadingCode(std::string_view text) {
+    const std::string_view code = text.substr(0, std::min(text.find_first_of(" :"), text.size()));
+    const std::string_view rest = text.substr(code.size());
+    const bool isCode =
+        code.size() > 1 && (rest.empty() || rest.starts_with(':') || rest.starts_with(" :")) &&
+        std::isupper(static_cast<unsigned char>(code.front())) &&
+        std::ranges::all_of(code, [](unsigned char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
+    return isCode ? code : std::string_view();
+}
+
+/// The database's refusals are short, fixed sentences.
+bool IsPlainSentence(std::string_view text) {
+    constexpr std::size_t kLongest = 80;
+    return !text.empty() && text.size() <= kLongest && std::ranges::all_of(text, [](unsigned char c) {
+        return std::isalpha(c) || std::string_view(" .,;'").find(c) != std::string_view::npos;
+    });
+}
+
 Result<Grant> ReadGrant(const HttpResponse& response) {
-    if (!response.Ok()) return Failure{response.error};
+    if (!response.Ok()) return Failure{ExplainRefusal(response)};
     auto grant = FromJson<Grant>(response.body);
     // The parser's own message may quote the answer, tokens and all.
     if (!grant || grant->user.UserId.empty() || grant->idToken.empty()) return Failure{"the answer holds no token"};
@@ -58,7 +97,7 @@ Result<Grant> ReadGrant(const HttpResponse& response) {
 }
 
 Result<CloudClient::Snapshot> ReadSnapshot(const HttpResponse& response) {
-    if (!response.Ok()) return Failure{response.error};
+    if (!response.Ok()) return Failure{ExplainRefusal(response)};
     // In a list, because a bare null is not a text that can be read.
     const auto values = FromJson<std::vector<RawJson>>('[' + response.body + ']');
     if (!values || values->size() != 1) return Failure{"the answer is not JSON"};
@@ -67,11 +106,11 @@ Result<CloudClient::Snapshot> ReadSnapshot(const HttpResponse& response) {
 
 std::string AuthAddress(std::string_view serverKey, std::string_view path) {
     const SettingsTable& settings = platform::Settings();
-    return fmt::format("{}{}?key={}", settings.Server(serverKey), path, EscapeUrl(settings.String("firebaseApiKey")));
+    return WithQuery(AddressAt(settings.Server(serverKey), path), "key", settings.String(kApiKey));
 }
 
 std::string ChildAddress(const std::string& child) {
-    return fmt::format("{}/{}.json", platform::Settings().Server("databaseUrl"), EscapeUrl(child));
+    return AddressAt(platform::Settings().Server("databaseUrl"), fmt::format("/{}.json", EscapeUrl(child)));
 }
 
 HttpRequest Timed(HttpRequest request) {
@@ -117,7 +156,7 @@ private:
     }
 
     HttpRequest Signed(HttpRequest request) const {
-        request.url += "?auth=" + EscapeUrl(Current().id);
+        request.url = WithQuery(request.url, "auth", Current().id);
         return Timed(std::move(request));
     }
 
@@ -139,6 +178,31 @@ private:
     mutable std::mutex mutex_;
     Tokens tokens_;
 };
+
+std::string ExplainRefusal(const HttpResponse& response) {
+    const auto refusal = FromJson<Refusal>(response.body);
+    if (!refusal) return response.error;
+    std::string said;
+    if (const auto detail = FromJson<RefusalDetail>(refusal->error.text)) {
+        said = LeadingCode(detail->message);
+        if (said.empty()) said = LeadingCode(detail->status);
+    } else if (const auto sentence = FromJson<std::string>(refusal->error.text);
+               sentence && IsPlainSentence(*sentence)) {
+        said = *sentence;
+    }
+    return said.empty() ? response.error : fmt::format("{}: {}", response.error, said);
+}
+
+std::optional<std::string> MissingApiKeyWarning(const SettingsTable& settings) {
+    if (!settings.String(kApiKey).empty()) return std::nullopt;
+    for (const char* server : {"authUrl", "tokenUrl", "remoteConfigUrl"}) {
+        if (!settings.String(server).empty()) {
+            return fmt::format("The setting \"{}\" is empty, and {} is set: that server will refuse every request",
+                               kApiKey, server);
+        }
+    }
+    return std::nullopt;
+}
 
 CloudCredential CloudCredential::Facebook(const std::string& accessToken) {
     return {fmt::format("access_token={}&providerId=facebook.com", EscapeUrl(accessToken))};
@@ -176,7 +240,7 @@ void CloudClient::Read(const std::string& child, std::function<void(const Result
 
 void CloudClient::Write(const std::string& child, std::string json) {
     const auto report = [](const HttpResponse& response) {
-        if (!response.Ok()) LogWarning("The cloud copy was not written: {}", response.error);
+        if (!response.Ok()) LogWarning("The cloud copy was not written: {}", ExplainRefusal(response));
     };
     if (!session_) return report({.error = kNobody});
     session_->Send(HttpRequest::PutJson(ChildAddress(child), std::move(json)), platform::Clock().UtcNow(), report);

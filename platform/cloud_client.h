@@ -54,6 +54,15 @@ private:
     std::shared_ptr<Session> session_;
 };
 
+struct HttpResponse;
+/// What failed, with the service's own code for it, such as "HTTP status 400: INVALID_IDP_RESPONSE". The rest of a
+/// refusal is left out, since it may quote the token that was refused.
+std::string ExplainRefusal(const HttpResponse& response);
+
+class SettingsTable;
+/// Says so when a real server is named without the key that it asks every request for.
+std::optional<std::string> MissingApiKeyWarning(const SettingsTable& settings);
+
 namespace platform {
 CloudClient& Cloud();
 }

@@ -83,6 +83,7 @@ struct Transform {
     /// Nothing when the transform flattens the plane.
     std::optional<Transform> Inverse() const;
     bool IsUpright() const { return x.y == 0 && y.x == 0; }
+    bool operator==(const Transform&) const = default;
     Transform operator*(const Transform& inner) const {
         return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, Apply(inner.origin)};
     }

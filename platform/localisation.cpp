@@ -14,10 +14,12 @@ constexpr std::string_view kLanguagePreference = "language";
 
 /// The language chooser counts on this order.
 constexpr LanguageInfo kLanguages[] = {
-    {"English", "en", "English"},      {"French", "fr", "Français"},       {"Japanese", "ja", "日本語"},
-    {"Italian", "it", "Italiano"},     {"Korean", "ko", "한국어"},         {"Portuguese", "pt", "Português"},
-    {"Russian", "ru", "Русский"},      {"Spanish", "es", "Español"},       {"Deutsche", "de", "Deutsch"},
-    {"Indonesian", "id", "Indonesia"}, {"Vietnamese", "vi", "Tiếng Việt"}, {"Hindi", "hi", "हिन्दी"},
+    {"English", "en", "English"},       {"French", "fr", "Français"},
+    {"Japanese", "ja", "日本語"},       {"Italian", "it", "Italiano"},
+    {"Korean", "ko", "한국어"},         {"Portuguese", "pt", "Português"},
+    {"Russian", "ru", "Русский"},       {"Spanish", "es", "Español"},
+    {"Deutsche", "de", "Deutsch"},      {"Indonesian", "id", "Bahasa Indonesia"},
+    {"Vietnamese", "vi", "Tiếng Việt"}, {"Hindi", "hi", "हिन्दी"},
     {"Chinese", "zh-CN", "简体中文"},
 };
 constexpr const LanguageInfo& kEnglish = kLanguages[0];

@@ -59,10 +59,10 @@ IAudio& Audio() { return Use(&Platform::audio); }
 IScreenCapture& ScreenCapture() { return Use(&Platform::screenCapture); }
 // clang-format on
 
-bool OpenUrl(std::string_view url) {
+UrlAnswer OpenUrl(std::string_view url) {
     if (const auto safe = SafeToOpen(url)) return Use(&Platform::urlOpener).Open(*safe);
     LogWarning("Refused to open an address that is not http, https, mailto or market");
-    return false;
+    return AnsweredUrl(false);
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace dwellmix {
 
 struct StoreProduct {
     std::string id;
-    /// As the player's store writes it, without the currency.
+    /// As the player's store writes it: "$1.99", or a bare "1.99" from a store that leaves the currency out.
     std::string priceText;
     std::string currencyCode;
 };

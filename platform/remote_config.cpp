@@ -46,9 +46,10 @@ WebRequest RemoteConfigClient::Fetch() const {
     const std::map<std::string, std::string> body{{"appId", settings.String("firebaseAppId")},
                                                   {"appInstanceId", platform::Device().uniqueId},
                                                   {"appVersion", platform::Device().appVersion}};
+    const std::string path =
+        fmt::format("/v1/projects/{}/namespaces/firebase:fetch", EscapeUrl(settings.String("firebaseProjectId")));
     auto request = HttpRequest::PostJson(
-        fmt::format("{}/v1/projects/{}/namespaces/firebase:fetch?key={}", settings.Server("remoteConfigUrl"),
-                    EscapeUrl(settings.String("firebaseProjectId")), EscapeUrl(settings.String("firebaseApiKey"))),
+        WithQuery(AddressAt(settings.Server("remoteConfigUrl"), path), "key", settings.String("firebaseApiKey")),
         ToJson(body));
     request.timeoutSeconds = kFetchTimeoutSeconds;
     return platform::Http().Send(std::move(request));

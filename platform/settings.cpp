@@ -19,15 +19,19 @@ std::string_view KindOf(const RawJson& value) {
 
 }  // namespace
 
-Outcome SettingsTable::Overlay(std::string_view json) {
+Outcome SettingsTable::Overlay(std::string_view json, std::vector<std::string>* newKeys) {
     auto added = FromJson<decltype(values_)>(json);
     if (!added) return Failure{added.Error()};
+    std::vector<std::string> unheld;
     for (const auto& [key, value] : *added) {
         const auto held = values_.find(key);
-        if (held != values_.end() && KindOf(held->second) != KindOf(value)) {
+        if (held == values_.end()) {
+            unheld.push_back(key);
+        } else if (KindOf(held->second) != KindOf(value)) {
             return Failure{fmt::format("\"{}\" must be {}", key, KindOf(held->second))};
         }
     }
+    if (newKeys) *newKeys = std::move(unheld);
     added->merge(values_);
     values_ = std::move(*added);
     return {};

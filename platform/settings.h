@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/json.h"
 
@@ -13,7 +14,8 @@ namespace dwellmix {
 class SettingsTable {
 public:
     /// Adds the keys of a JSON object. Refuses all of them when one would change the kind of a value already held.
-    Outcome Overlay(std::string_view json);
+    /// `newKeys`, when given, receives those that no value was held for.
+    Outcome Overlay(std::string_view json, std::vector<std::string>* newKeys = nullptr);
 
     /// Any type that "platform/json.h" reads. A missing or unfit value is logged and gives the type's default.
     template <class T>

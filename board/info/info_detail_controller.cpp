@@ -65,7 +65,8 @@ void InfoDetailController::HideButtons() const {
 void InfoDetailController::ShowItem() {
     const bool isKnown = !idb->ID.empty();
     icon->sprite = isKnown ? ResourceHelper::GetIconSprite(iid->ID) : ResourceHelper::QuestionMask();
-    txtLevel->Object().Parent()->SetActive(isKnown);
+    // An item of one level only, such as the piggy bank, has no level to speak of.
+    txtLevel->Object().Parent()->SetActive(isKnown && (idb->HasNextLevel() || idb->ItemLevel > 1));
     txtLevel->SetKey("txt_item_level", idb->ItemLevel);
     txtInfoName->SetKey(isKnown ? "name_" + iid->ID : "txt_unknown_item");
     if (!isKnown) return txtInfoDes->SetText({});
@@ -78,7 +79,7 @@ void InfoDetailController::ShowItem() {
     }
     txtInfoDes->SetSource([description] {
         std::string text = Translate(description.front());
-        for (std::size_t i = 1; i < description.size(); ++i) text += (i == 1 ? "\n" : " ") + Translate(description[i]);
+        for (std::size_t i = 1; i < description.size(); ++i) text += "\n" + Translate(description[i]);
         return text;
     });
     ShowCountdowns();

@@ -2,12 +2,12 @@
 
 #include "board/item/bubble_video.h"
 #include "board/ports.h"
+#include "board/rules/carton_look.h"
 #include "board/rules/item_stock.h"
 #include "board/rules/merge_hint.h"
 #include "foundation/assets/resource_helper.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/toolkit/smart_pool.h"
-#include "platform/random.h"
 
 namespace dwellmix {
 namespace {
@@ -65,7 +65,7 @@ void ItemController::SetUpItemStatus() {
     videoSign->SetActive(false);
     ImgEffect->Object().SetActive(!itemData->IsFree());
     if (isSealed) {
-        ImgEffect->sprite = platform::Random().Pick(cartonSprites);
+        ImgEffect->sprite = cartonSprites[CartonLook(itemData->InstanceID, cartonSprites.size())];
         return;
     }
     ImgEffect->sprite = isBubble ? bubbleSprite : cobwebSprite;
@@ -134,7 +134,7 @@ Routine ItemController::BecomeAtEndOfFrame(std::string id, bool saveData) {
     change_ = {};
     Become(NewItem(id, Cell()));
     if (Board().CurrentSelectedItem == this) OnReSelectItem();
-    if (saveData) DataController::Instance().SaveData(false);
+    if (saveData) DataController::Instance().MarkChanged();
 }
 
 void ItemController::OnReSelectItem() {

@@ -1,6 +1,9 @@
+#include <tuple>
+
 #include "board/item/item_controller.h"
 #include "board/rules/item_stock.h"
 #include "foundation/assets/audio_controller.h"
+#include "foundation/store/data_controller.h"
 
 namespace dwellmix {
 namespace {
@@ -8,9 +11,35 @@ namespace {
 /// What is left of a bubble that bursts.
 constexpr char kBurstBubbleID[] = "20_4_2";
 
+/// What the clock moves in an item's record.
+using ClockedFields = std::tuple<int, int, double, int, double, int, UnlockState>;
+
+ClockedFields FieldsOf(const IngameItemData& item) {
+    return {item.Stack,        item.CurrentItemCandrop,   item.DropItemTimeStamp,
+            item.StackSubType, item.SubTypeDropTimeStamp, item.CurrentSubTypeItemCandrop,
+            item.UnlockStart};
+}
+
+/// Marks the save when the clock has moved the item's timers while it lived: a stock that has grown, a period that has
+/// begun, a chest that has opened are changes like any other.
+class ClockedChanges {
+public:
+    explicit ClockedChanges(ItemRecord item) : item_(std::move(item)), before_(FieldsOf(*item_)) {}
+    ~ClockedChanges() {
+        if (FieldsOf(*item_) != before_) DataController::Instance().MarkChanged();
+    }
+    ClockedChanges(const ClockedChanges&) = delete;
+    ClockedChanges& operator=(const ClockedChanges&) = delete;
+
+private:
+    ItemRecord item_;
+    ClockedFields before_;
+};
+
 }  // namespace
 
 void ItemController::SetUpTimers() {
+    const ClockedChanges changes(itemData);
     const bool dropsByItself = DropsByItself(*itemDataBase);
     if (dropsByItself || IsSource() || IsUnlocking(*itemData, *itemDataBase))
         GlobalTimer::Instance().SubcribeITimer(*this);
@@ -39,6 +68,7 @@ bool ItemController::HasBubbleBurst() const {
 
 void ItemController::OnTick() {
     if (!isOnBoard_ || change_.IsRunning()) return;
+    const ClockedChanges changes(itemData);
     if (HasBubbleBurst() && Board().IsInGamePlay()) {
         Change2OtherItem(kBurstBubbleID);
         AudioController::Instance().PlaySoundGamePlay("sfx_bubble_break");

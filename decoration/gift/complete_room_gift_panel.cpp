@@ -19,10 +19,9 @@ constexpr float kCloseSeconds = 0.2F;
 
 }  // namespace
 
-void CompleteRoomGiftPanel::OnShow() {
-    const GameData& save = DataController::Instance().GetGameData();
-    const auto* room = DecoController::GetDecoRoomData(RoomId{save.CurrentSelectedHouse, save.CurrentSelectedRoom});
-    if (room) gift_ = room->Gift1;
+void CompleteRoomGiftPanel::OnShow(RoomId room) {
+    room_ = room;
+    if (const auto* listed = DecoController::GetDecoRoomData(room)) gift_ = listed->Gift1;
     for (const KeyValue& entry : gift_) {
         Instantiate(goReward, *containt)
             .Get<DisplayItem>()
@@ -74,9 +73,12 @@ void CompleteRoomGiftPanel::OnRecieveGift() {
         const Vec2 tile = containt->Children()[i]->Position();
         for (int n = gift_[i].GetValueToInt(); n > 0; --n) Hud().SpawnItemReward(gift_[i].Key, tile, true);
     }
+    auto& data = DataController::Instance();
+    data.GetInGameDecoRoom(room_.Text()).IsRecieveGift1 = true;
+    data.GetGameData().RoomGiftOwed.clear();
+    data.MarkChanged();
     AudioController::Instance().PlaySfx(sfxReward);
     animation->Hide(kCloseSeconds, [this] {
-        DataController::Instance().SaveData(false);
         Object().Destroy();
         Hud().ShowAllMainMenuUI(false);
     });

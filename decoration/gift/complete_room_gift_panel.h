@@ -1,9 +1,10 @@
-// The gift box that follows a new room: it shakes, opens, and hands the open room's gift to the reward queue.
+// The gift box that follows a new room: it shakes, opens, and hands that room's gift to the reward queue.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "foundation/records/ids.h"
 #include "foundation/records/key_value.h"
 #include "foundation/widgets/animated_popup.h"
 #include "platform/scene/instantiate.h"
@@ -24,7 +25,8 @@ public:
     Template goReward;
     Ref<SceneObject> containt;
 
-    void OnShow();
+    /// The gift of that room, whichever room is on screen.
+    void OnShow(RoomId room);
     /// Pays once, and then the panel destroys itself.
     void OnRecieveGift();
     /// Only the box; at its end the panel hides.
@@ -35,6 +37,7 @@ private:
     void Burst();
     void StopListening();
 
+    RoomId room_;
     KeyValues gift_;
     bool isClick = false;
 };

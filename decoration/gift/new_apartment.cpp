@@ -7,6 +7,7 @@
 namespace dwellmix {
 
 void NewApartment::ShowNewApartment(int CH) {
+    house_ = CH;
     anim->Show();
     txtAparmentName->SetKey("NAME_" + HouseIdText(CH));
     imgApartmentIcon->sprite = PlacePicture(HouseIdText(CH));
@@ -15,7 +16,7 @@ void NewApartment::ShowNewApartment(int CH) {
 void NewApartment::OnHide() {
     if (Object().IsDestroyed()) return;
     Object().Destroy();
-    Instantiate(BuildRoomGift, *Object().Parent()).OnShow();
+    Instantiate(BuildRoomGift, *Object().Parent()).OnShow(RoomId{house_, 0});
 }
 
 }  // namespace dwellmix

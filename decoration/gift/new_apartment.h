@@ -14,7 +14,11 @@ public:
     Ref<Image> imgApartmentIcon;
 
     void ShowNewApartment(int CH);
+    /// Opens the gift of the house's first room.
     void OnHide();
+
+private:
+    int house_ = 0;
 };
 
 }  // namespace dwellmix

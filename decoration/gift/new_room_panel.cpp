@@ -12,6 +12,7 @@ constexpr float kCloseSeconds = 0.3F;
 }  // namespace
 
 void NewRoomPanel::SetUpData(const std::string& RoomID) {
+    room_ = RoomId::Parse(RoomID);
     anim->Show();
     txtRoomName->SetKey("NAME_" + RoomID);
     txtDes->SetKey("DES_" + RoomID);
@@ -22,7 +23,7 @@ void NewRoomPanel::SetUpData(const std::string& RoomID) {
 void NewRoomPanel::OnHide() {
     if (!anim->IsOpen()) return;
     anim->Discard(kCloseSeconds);
-    Instantiate(BuildRoomGift, *Object().Parent()).OnShow();
+    Instantiate(BuildRoomGift, *Object().Parent()).OnShow(room_);
 }
 
 }  // namespace dwellmix

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/records/ids.h"
 #include "foundation/widgets/animated_popup.h"
 #include "platform/scene/widgets/image.h"
 #include "platform/scene/widgets/text.h"
@@ -19,6 +20,9 @@ public:
 
     void SetUpData(const std::string& RoomID);
     void OnHide();
+
+private:
+    RoomId room_;
 };
 
 }  // namespace dwellmix

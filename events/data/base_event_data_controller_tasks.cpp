@@ -59,7 +59,7 @@ void BaseEventDataController::OnFinishTask(const GameTask& gameTask) {
         if (!IsInCurrentTask(next)) StartTask(next);
     }
     ReCheckGameTask();
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
 
     RemoveCheckFADoneTasks(id);
     Gateway::FASetUserProperty("PlayerTaskEvent", Gateway::ConvertTaskID2Number(id));

@@ -90,16 +90,14 @@ void GameEventDataController::OnTick() {
 
     const double left = EventSecondsLeft(*GameDataEvent, GameClock());
     home.UpdateEventTextTime(left > 0 ? ToolHelper::GetTextTimeLarge(left, false) : Translate("txt_finish"));
-    if (left <= 0) GameDataEvent->EventStatus = EventStatus::TimeOver;
-}
-
-void GameEventDataController::OnFinishTask(const GameTask& gameTask) {
-    if (gameTask.TaskID == kEventBubbleTask && IsCompleteTask(gameTask.TaskID) == kTaskReady) IsComplete_1_6_3 = true;
-    BaseEventDataController::OnFinishTask(gameTask);
+    if (left <= 0 && GameDataEvent->EventStatus != EventStatus::TimeOver) {
+        GameDataEvent->EventStatus = EventStatus::TimeOver;
+        DataController::Instance().MarkChanged();
+    }
 }
 
 bool GameEventDataController::GetIsTaskComplete(std::string_view taskID) const {
-    return taskID == kEventBubbleTask && IsComplete_1_6_3;
+    return taskID == kEventBubbleTask && IsDoneTask(taskID);
 }
 
 }  // namespace dwellmix

@@ -16,9 +16,6 @@ public:
 
     static GameEventDataController& Instance();
 
-    /// For this run only.
-    bool IsComplete_1_6_3 = false;
-
     TimedEventState State() const;
     /// Enters the running event, or else opens the panel.
     void OnBtnPlayEventClick();
@@ -35,7 +32,7 @@ public:
     void ReSubcribeItimer() { GlobalTimer::Instance().SubcribeITimer(*this); }
     /// Keeps the home screen's countdown.
     void OnTick() override;
-    void OnFinishTask(const GameTask& gameTask) override;
+    /// Read from the event's own record, so that it lasts through restarts and ends with the event.
     bool GetIsTaskComplete(std::string_view taskID) const override;
 
 private:

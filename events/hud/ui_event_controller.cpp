@@ -67,8 +67,7 @@ void UIEventController::SpawnTaskReward(const GameTask& gameTask) {
     for (const KeyValue& reward : gameTask.Rewards) {
         for (int unit = 0; unit < reward.GetValueToInt(); ++unit) SpawnReward(reward.Key, {}, true);
     }
-    // The task is already saved as done.
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
 }
 
 void UIEventController::SpawnReward(const std::string& rewardID, Vec2 spawnPosition, bool ajustSpawnPos) {
@@ -88,8 +87,8 @@ void UIEventController::Pay(const std::string& rewardID, EventReward reward, Vec
         using enum EventReward::To;
         case Nowhere: return;
         case Counter:
+            // The bar, like every counter, shows the gain when the icon arrives, and chimes once.
             Grant(rewardID, reward.amount);
-            if (chain == Chain::Experience) UpdateEXP(true);
             return fly(GetFlyAnimationTarget(chain), [this, chain] { ShowGranted(chain); });
         case EventLevel:
             EventData().AddEXPEvent(reward.amount, false);

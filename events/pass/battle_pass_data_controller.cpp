@@ -34,7 +34,7 @@ bool BattlePassDataController::CheckCanClaimBPE() const {
 void BattlePassDataController::AddClaimBPE(const BattlePassElementData& bped, BPType track, Vec2 from) {
     RecordClaim(BattlePassData(), bped.BPLevel, track);
     uec->SpawnBPReward(bped.RewardOf(track), from, true);
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
     Object().Get<BattlePassController>()->CheckBPNoti();
 }
 

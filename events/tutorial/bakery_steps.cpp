@@ -17,6 +17,7 @@ constexpr float kPanelSeconds = 0.4F;
 constexpr float kRewardSeconds = 1;
 constexpr Point kMarketBag{2, 2};
 constexpr Point kOven{4, 6};
+constexpr char kStrawberry[] = "1004_1_1";
 
 Template Overlay(int index) {
     return GetMergeTutorialEventCanvas(index);
@@ -41,6 +42,13 @@ SceneObject* LevelButton() {
 TutorialStep FirstDropStep() {
     TutorialStep step = DropStep("Event_Gameplay_0005", Overlay(5), "Event_Gameplay_0005_1", kMarketBag);
     step.before = [] { ItemIn(kMarketBag)->OnSelectItem(true); };
+    return step;
+}
+
+/// Its words are about the strawberry that the first drop gave.
+TutorialStep SecondDropStep() {
+    TutorialStep step = DropStep("Event_Gameplay_0005_2", Overlay(5), "Event_Gameplay_0005_2", kMarketBag);
+    step.keepClear = {ItemSpot(kStrawberry)};
     return step;
 }
 
@@ -83,7 +91,7 @@ const std::vector<TutorialStep>& BakeryChain() {
         MergeStep("Event_Gameplay_0003", Overlay(2), "Event_Gameplay_0003_1", {3, 3}, {3, 5}),
         MergeStep("Event_Gameplay_0004", Overlay(3), "Event_Gameplay_0004_1", {3, 5}, {3, 2}),
         FirstDropStep(),
-        DropStep("Event_Gameplay_0005_2", Overlay(5), "Event_Gameplay_0005_2", kMarketBag),
+        SecondDropStep(),
         MergeStep("Event_Gameplay_0006", Overlay(6), "Event_Gameplay_0006_1", {3, 4}, {3, 6}),
         MergeStep("Event_Gameplay_0007", Overlay(7), "Event_Gameplay_0007_1", {3, 6}, kOven),
         MergeStep("Event_Gameplay_0008", Overlay(8), "Event_Gameplay_0007_1", {3, 3}, kOven),

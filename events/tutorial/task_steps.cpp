@@ -41,6 +41,7 @@ TutorialStep FinishTaskStep(std::string id, Template overlay, std::string text) 
             .opener = TaskButton,
             .isMoot = [] { return !IsFirstTaskReady(); },
             .spot = [] { return FirstRow() ? FirstRow()->BtnFinish.Get() : nullptr; },
+            .keepClear = {[]() -> SceneObject* { return FirstRow() ? &FirstRow()->Object() : nullptr; }},
             .tap =
                 [] {
                     if (IsFirstTaskReady()) FirstRow()->OnBtnFinishClick();

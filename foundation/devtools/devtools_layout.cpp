@@ -105,12 +105,11 @@ void AddCheatSetting(CheatController& cheats, SceneObject& slot) {
     cheats.CheatSetting = entry;
 }
 
-Button& AddCheatTask(CheatController& cheats, SceneObject& taskPanel) {
-    SceneObject& card = kit::Plate(taskPanel, "CheatTask", "card", {{102, 0}, {192, 380}, anchor::Left}).Object();
-    kit::Label(card, "TaskIds", kit::Ink(32), Placement::Fill({12, 16, 12, 120})).Object().Add<TaskIdDisplay>();
+void AddCheatTask(CheatController& cheats, SceneObject& taskPanel) {
+    SceneObject& card = kit::Plate(taskPanel, "CheatTask", "card", {{102, 0}, {192, 280}, anchor::Left}).Object();
+    kit::Label(card, "TaskIds", kit::Ink(32), Placement::Fill({12, 16, 12, 16})).Object().Add<TaskIdDisplay>();
     cheats.CheatTask = card;
     card.SetActive(false);
-    return AddButton(card, "FinishFirst", Material::Leaf, {{0, 68}, {172, 96}, anchor::Bottom});
 }
 
 void AddCheatInEvent(CheatController& cheats) {

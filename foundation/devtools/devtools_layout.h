@@ -2,7 +2,6 @@
 #pragma once
 
 #include "foundation/devtools/cheat_controller.h"
-#include "platform/scene/widgets/button.h"
 
 namespace dwellmix {
 
@@ -11,8 +10,8 @@ CheatController& BuildDevTools(SceneObject& parent, SceneObject& boardScreen);
 
 /// The entry in the settings, about the origin of `slot`.
 void AddCheatSetting(CheatController& cheats, SceneObject& slot);
-/// The task ids, at the left edge of a screen-sized `taskPanel`. Answers the button that is to finish a task.
-Button& AddCheatTask(CheatController& cheats, SceneObject& taskPanel);
+/// The task ids, at the left edge of a screen-sized `taskPanel`.
+void AddCheatTask(CheatController& cheats, SceneObject& taskPanel);
 /// The entry of an event scene.
 void AddCheatInEvent(CheatController& cheats);
 

@@ -62,6 +62,10 @@ struct GameData : BoardSave {
     std::shared_ptr<GameDataEvent> CurrentGameSeasonEvent;
     /// The start of the wait that follows a timed event's reward.
     double EventRecieveRewardTimeStamp = 0;
+    /// The new-room or new-apartment task whose room gift waits to be taken; empty when none does.
+    std::string RoomGiftOwed;
+    /// What the reward panel shows until it is claimed.
+    KeyValues RewardsOwed;
 
     // Part of the file's format, and read by nothing.
     int PlayerTier = 0;

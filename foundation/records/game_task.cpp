@@ -15,6 +15,10 @@ bool GameTask::OpensRoom() const {
     return TaskType == TaskType::NewRoom || TaskType == TaskType::NewApartment;
 }
 
+RoomId GameTask::OpenedRoom() const {
+    return RoomId::Parse(NewRoomID.empty() ? NewApartmentID : NewRoomID);
+}
+
 bool GameTask::IsStartingTask() const {
     return !UnlockRequirements.empty() && UnlockRequirements.front().Key == Requirement::Starting;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/records/ids.h"
 #include "foundation/records/ingame_item_data.h"
 
 namespace dwellmix {
@@ -41,6 +42,8 @@ struct GameTask {
 
     /// A new-room or new-apartment task.
     bool OpensRoom() const;
+    /// The room that such a task opens: for a new apartment, its room 0.
+    RoomId OpenedRoom() const;
     bool IsStartingTask() const;
     bool ArePrerequisitesDone(const std::vector<std::string>& doneTasks) const;
     /// 0 when it asks for no level.

@@ -169,6 +169,8 @@ void GameData::Fields(JsonFields& field) {
     field("CurrentGameEvent", CurrentGameEvent);
     field("CurrentGameSeasonEvent", CurrentGameSeasonEvent);
     field("EventRecieveRewardTimeStamp", EventRecieveRewardTimeStamp);
+    field("RoomGiftOwed", RoomGiftOwed);
+    field("RewardsOwed", RewardsOwed);
 }
 
 }  // namespace dwellmix

@@ -24,7 +24,7 @@ constexpr float kClosingShares[] = {kLoadedShare, 0.88F, 0.94F};
 
 void SceneController::LoadScene(std::string sceneName, bool saveData) {
     if (std::exchange(isLoading_, true)) return;
-    if (saveData) DataController::Instance().SaveData(false);
+    if (saveData) DataController::Instance().MarkChanged();
     StartRoutine(Switch(std::move(sceneName)));
 }
 

@@ -10,7 +10,7 @@ namespace dwellmix {
 
 void DataController::SetEnergy(int value) {
     if (value < GameData::MAX_ENERGY && Energy() == GameData::MAX_ENERGY) gameData_->EnergyTimeStamp = GameClock();
-    gameData_->Energy = value;
+    Change(gameData_->Energy, value);
 }
 
 void DataController::AddEnergy(int value, bool updateUI) {
@@ -61,15 +61,18 @@ void DataController::AddItemInventory(ItemRecord record) {
         const auto id = ItemId::Parse(item->ID);
         return std::pair(id.chain, id.level);
     });
+    MarkChanged();
 }
 
 void DataController::AddItemInQueue(ItemRecord record, bool autoInit) {
     gameData_->ListItemInQueue.push_back(std::move(record));
+    MarkChanged();
     if (autoInit) MainBoard().InitInQueueItem();
 }
 
 void DataController::RemoveItemInQueue(ItemRecord record) {
     std::erase(gameData_->ListItemInQueue, record);
+    MarkChanged();
     MainBoard().InitInQueueItem();
 }
 
@@ -79,6 +82,7 @@ void DataController::CheckCanDropBubble() {
 
 void DataController::SetCurrentUnlockChest(std::string instanceID) {
     gameData_->CurrentUnlockChest = std::move(instanceID);
+    MarkChanged();
     BoardInPlay().EnableAllChestCanOpen(gameData_->CurrentUnlockChest.empty());
 }
 
@@ -88,21 +92,26 @@ void DataController::CheckCurrentUnlockChest(std::string_view instanceID) {
 
 InGameDecoHouse& DataController::GetInGameDecoHouse(int id) {
     if (auto* known = FindBy(gameData_->GameDecoHouses, &InGameDecoHouse::ID, id)) return *known;
+    MarkChanged();
     return gameData_->GetInGameDecoHouse(id, Catalogue.GetHouseDataDefault(id));
 }
 
 InGameDecoRoom& DataController::GetInGameDecoRoom(std::string_view roomID) {
     const auto id = RoomId::Parse(roomID);
-    return GetInGameDecoHouse(id.house).GetInGameDecoRoom(id.room, Catalogue.GetHouseDataDefault(id.house));
+    InGameDecoHouse& house = GetInGameDecoHouse(id.house);
+    const auto rooms = house.Rooms.size();
+    InGameDecoRoom& room = house.GetInGameDecoRoom(id.room, Catalogue.GetHouseDataDefault(id.house));
+    if (house.Rooms.size() != rooms) MarkChanged();
+    return room;
 }
 
 void DataController::SetFurnitureStatus(InGameDecoRoom& room, std::string_view furnitureID, int state) {
     room.SetFurnitureStatus(furnitureID, state);
-    SaveData(false);
+    MarkChanged();
 }
 
 void DataController::AddDoneTutorial(std::string_view id) {
-    if (AddOnce(gameData_->Tutorials, id)) SaveData(false);
+    if (AddOnce(gameData_->Tutorials, id)) MarkChanged();
 }
 
 }  // namespace dwellmix

@@ -17,7 +17,9 @@
 
 namespace dwellmix {
 
-/// Only `SaveData` and the operations that say so write the file. Lookups give null for what a table lacks.
+/// One rule saves every change: a change to the save marks it, and the end of the frame writes the file, locally and
+/// before the other stores of that frame, when the marked save differs from it. The operations here mark the save
+/// themselves; whoever changes the record directly calls `MarkChanged`. Lookups give null for what a table lacks.
 class DataController : public Manager<DataController>, public TaskBook {
 public:
     // The tables, built once a run: pointers to their rows stay good.
@@ -42,6 +44,8 @@ public:
     Signal<> SaveLoaded;
     /// The save in memory has reached the file.
     Signal<> SaveWritten;
+    /// The end of a frame, once the save is on disk if it had changed: the stores that follow it write theirs now.
+    Signal<> FrameSaved;
     /// A task has moved to the done ones and those that follow it are current; the game is about to be saved.
     Signal<const GameTask&> TaskMarkedDone;
     /// The last thing that finishing a task does.
@@ -58,17 +62,27 @@ public:
     /// Starts a new game, and saves.
     void ResetData();
     void AddDefaultItemInInventory();
-    /// A failure is logged and leaves the old file whole. `postData` also pushes the cloud copy.
+    /// Writes at once. A failure is logged and leaves the old file whole. `postData` also pushes the cloud copy, unless
+    /// a login's overlay is up.
     void SaveData(bool postData);
     /// Makes the record the save and writes it as it is.
     void SaveData(GameData record);
     /// Writes the save as it is, with no new `SaveTime`.
     void WriteSaveFile();
+    /// Has the end of this frame look for changes and write them. So does every frame in which the player let go of
+    /// the pointer, whatever the tap or drop changed.
+    void MarkChanged() { changed_ = true; }
+    /// The game calls it once the frame's work is done: the save as it stands then is what a kill leaves on disk.
+    /// Nothing is written before the first load, and nothing is pushed.
+    void SaveAtFrameEnd();
 
     GameData& GetGameData() const { return *gameData_; }
     /// For whoever holds on to the save's lists: a login can replace the save under a live scene.
     std::shared_ptr<GameData> ShareGameData() const { return gameData_; }
-    void SaveUserID(std::string id) { gameData_->userID = std::move(id); }
+    void SaveUserID(std::string id) {
+        gameData_->userID = std::move(id);
+        MarkChanged();
+    }
 
     // Currencies and progress. Sums stop at the limits of an int; negative amounts spend.
 
@@ -77,10 +91,10 @@ public:
     int Gold() const { return gameData_->Gold; }
     int Gem() const { return gameData_->Gem; }
     int Energy() const { return gameData_->Energy; }
-    void SetLevel(int value) { gameData_->Level = value; }
-    void SetEXP(int value) { gameData_->EXP = value; }
-    void SetGold(int value) { gameData_->Gold = value; }
-    void SetGem(int value) { gameData_->Gem = value; }
+    void SetLevel(int value) { Change(gameData_->Level, value); }
+    void SetEXP(int value) { Change(gameData_->EXP, value); }
+    void SetGold(int value) { Change(gameData_->Gold, value); }
+    void SetGem(int value) { Change(gameData_->Gem, value); }
     /// Leaving the maximum starts the regeneration period.
     void SetEnergy(int value);
     void AddEnergy(int value, bool updateUI);
@@ -111,7 +125,10 @@ public:
     bool CanPutItemInInventory() const { return std::ssize(gameData_->IIDInInventory) < gameData_->InventorySlot; }
     /// Keeps the inventory in order of chain and level.
     void AddItemInventory(ItemRecord record);
-    void RemoveItemInventory(ItemRecord record) { std::erase(gameData_->IIDInInventory, record); }
+    void RemoveItemInventory(ItemRecord record) {
+        std::erase(gameData_->IIDInInventory, record);
+        MarkChanged();
+    }
     /// `autoInit` has the main board show it.
     void AddItemInQueue(ItemRecord record, bool autoInit);
     void RemoveItemInQueue(ItemRecord record);
@@ -130,8 +147,12 @@ public:
     void SetFurnitureStatus(InGameDecoRoom& room, std::string_view furnitureID, int state);
     bool IsUnlockHouse(int id) const { return Contains(gameData_->ListUnlockApartment, HouseIdText(id)); }
     bool IsUnlockRoom(std::string_view id) const { return Contains(gameData_->ListUnlockRoom, id); }
-    void AddUnlockApartment(std::string_view id) { AddOnce(gameData_->ListUnlockApartment, id); }
-    void AddUnlockRoom(std::string_view id) { AddOnce(gameData_->ListUnlockRoom, id); }
+    void AddUnlockApartment(std::string_view id) {
+        if (AddOnce(gameData_->ListUnlockApartment, id)) MarkChanged();
+    }
+    void AddUnlockRoom(std::string_view id) {
+        if (AddOnce(gameData_->ListUnlockRoom, id)) MarkChanged();
+    }
 
     // Tutorial steps
 
@@ -166,10 +187,21 @@ private:
     bool SetUnreadableSaveAside();
     void ResumeSave();
     void QueueRoomsOfCurrentTasks();
+    void Change(int& field, int value) {
+        field = value;
+        MarkChanged();
+    }
     void ReportFinished(const GameTask& task) const;
+    /// With the task: the room opens, and its gift is owed until the player takes it.
+    void OpenRoomOf(const GameTask& task);
 
     std::shared_ptr<GameData> gameData_ = std::make_shared<GameData>();
     bool saveIsUnreadable_ = false;
+    bool changed_ = false;
+    /// The JSON that the file was last given or read from.
+    std::string written_;
+    /// How often the pointer had been let go at the last end of a frame.
+    int releasesSeen_ = 0;
 };
 
 }  // namespace dwellmix

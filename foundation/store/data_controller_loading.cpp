@@ -1,4 +1,6 @@
 // The data controller's tables, the save file and the new game.
+#include <utility>
+
 #include "foundation/assets/haulcraft.h"
 #include "foundation/clock/global_timer.h"
 #include "foundation/ports.h"
@@ -9,7 +11,9 @@
 #include "foundation/store/save_file.h"
 #include "foundation/store/stored_progress.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
+#include "platform/scene/stage.h"
 #include "platform/settings.h"
 
 namespace dwellmix {
@@ -42,6 +46,11 @@ void DataController::LoadData() {
     PrepareGameData();
     LoadLocalData();
     gameData_->IAPData.SetUpIAPData(GetShopSupply(), GameClock());
+    // The morning reminder depends on whether today's piggy bank is taken, so it waits for the day's shop.
+    Reminders().SetUpNotification();
+    // What loading settled, regenerated or reset for the day goes to the file as well, still with the time of the last
+    // save of play, which is what a login compares.
+    if (ToJson(*gameData_) != written_) WriteSaveFile();
     SaveLoaded.Emit();
 
     if (IsLoggedIn()) {
@@ -91,7 +100,6 @@ void DataController::LoadLocalData() {
         ResetData();
     }
     LogInfo("LoadLocalData");
-    Reminders().SetUpNotification();
     Ads().InitAds();
 }
 
@@ -103,6 +111,7 @@ bool DataController::ReadSaveFile() {
     auto save = bytes ? DecodeSave(*bytes, SaveKey()) : Failure{bytes.Error()};
     if (save) {
         gameData_ = std::make_shared<GameData>(std::move(*save));
+        written_ = ToJson(*gameData_);
         return true;
     }
     LogError("The save cannot be read: {}", save.Error());
@@ -159,7 +168,8 @@ void DataController::SaveData(bool postData) {
     if (!IsPrepareData) return;
     gameData_->SaveTime = GameClock();
     WriteSaveFile();
-    if (postData) CloudSave().PostData();
+    // While a login compares the saves, the cloud copy is its to decide.
+    if (postData && !(GlobalTimer::Exists() && GlobalTimer::Instance().IgnoreSaveData)) CloudSave().PostData();
 }
 
 void DataController::SaveData(GameData record) {
@@ -167,9 +177,22 @@ void DataController::SaveData(GameData record) {
     WriteSaveFile();
 }
 
+void DataController::SaveAtFrameEnd() {
+    if (const int releases = Stage::Current().Pointer().Releases(); releases != releasesSeen_) {
+        releasesSeen_ = releases;
+        MarkChanged();
+    }
+    // A frame that changed nothing after all keeps the time of the last save, which is what a login compares.
+    if (std::exchange(changed_, false) && IsPrepareData && ToJson(*gameData_) != written_) SaveData(false);
+    FrameSaved.Emit();
+}
+
 void DataController::WriteSaveFile() {
+    // A write that fails is tried again with the next change, not at every frame.
+    changed_ = false;
+    written_ = ToJson(*gameData_);
     if (!SetUnreadableSaveAside()) return;
-    if (const auto written = WriteFile(SavePath(), EncodeSave(*gameData_, SaveKey())); !written) {
+    if (const auto written = WriteFile(SavePath(), EncodeSaveText(written_, SaveKey())); !written) {
         return LogError("The game cannot be saved: {}", written.Error());
     }
     SaveWritten.Emit();

@@ -41,6 +41,7 @@ void DataController::ReCheckGameTask() {
 
 void DataController::AddGameDataCurrentTask(const std::string& taskID) {
     TaskBook::AddGameDataCurrentTask(taskID);
+    MarkChanged();
     Gateway::FASetEvent("task_start", {{"task", taskID}});
     Gateway::TrackingLevelStart(taskID);
 }
@@ -51,9 +52,10 @@ void DataController::OnFinishTask(const GameTask& task) {
 
     HandIn(task);
     gameData_->DoneTasks.push_back(id);
+    if (task.OpensRoom()) OpenRoomOf(task);
     ReCheckGameTask();
     TaskMarkedDone.Emit(task);
-    SaveData(false);
+    MarkChanged();
 
     RemoveCheckFADoneTasks(id);
     ReportFinished(task);
@@ -63,6 +65,13 @@ void DataController::OnFinishTask(const GameTask& task) {
         producer->CurrentItemCandrop = kRestockedDrops;
     }
     TaskFinished.Emit(task);
+}
+
+void DataController::OpenRoomOf(const GameTask& task) {
+    const RoomId room = task.OpenedRoom();
+    AddUnlockRoom(room.Text());
+    AddUnlockApartment(HouseIdText(room.house));
+    gameData_->RoomGiftOwed = task.TaskID;
 }
 
 void DataController::ReportFinished(const GameTask& task) const {

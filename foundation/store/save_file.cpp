@@ -40,7 +40,11 @@ std::string XOROperator(std::string input, std::string_view key) {
 }
 
 std::string EncodeSave(const GameData& save, std::string_view key) {
-    return WriteNrbfString(XOROperator(ToJson(save), key));
+    return EncodeSaveText(ToJson(save), key);
+}
+
+std::string EncodeSaveText(std::string json, std::string_view key) {
+    return WriteNrbfString(XOROperator(std::move(json), key));
 }
 
 Result<GameData> DecodeSave(std::string_view bytes, std::string_view key) {

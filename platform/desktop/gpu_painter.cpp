@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/painter.h"
@@ -35,9 +36,12 @@ public:
 
     Vec2 Begin() override {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-        SDL_RenderClear(renderer_);
+        cleared_ = false;
         return Vec2(width_, height_);
     }
+
+    // The frame behind is gone once shown.
+    bool KeptLastFrame() const override { return false; }
 
     std::unique_ptr<Texture> Upload(Surface surface, bool /*opaque*/) override {
         auto texture = std::make_unique<GpuTexture>();
@@ -66,6 +70,11 @@ public:
                 triangles_.push_back({{place.x, place.y}, colour, {share.x, share.y}});
             }
         }
+        // Only a frame that will be shown is cleared, since commands wait in a batch until then.
+        if (!std::exchange(cleared_, true)) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderClear(renderer_);
+        }
         const SDL_Rect clip{patch.clip.x, patch.clip.y, patch.clip.width, patch.clip.height};
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_RenderGeometry(renderer_, texture ? texture->handle.get() : nullptr, triangles_.data(),
@@ -78,12 +87,13 @@ public:
         return BitmapOfScreen(frame.Bytes(), width_, height_, frame.Pitch());
     }
 
-    void Present() override { SDL_RenderPresent(renderer_); }
+    void Present(std::span<const PixelBox> /*changed*/) override { SDL_RenderPresent(renderer_); }
     bool StretchesFreely() const override { return true; }
 
 private:
     SDL_Renderer* renderer_;
     int width_ = 0, height_ = 0;
+    bool cleared_ = false;
     std::vector<SDL_Vertex> triangles_;
 };
 

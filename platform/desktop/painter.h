@@ -33,12 +33,15 @@ class IPainter {
 public:
     virtual ~IPainter() = default;
 
-    /// Starts a frame, whose pixels are undefined, and gives its size; zero when nothing can be drawn.
+    /// Starts a frame and gives its size; zero when nothing can be drawn.
     virtual Vec2 Begin() = 0;
+    /// Whether the frame just begun still holds the pixels of the last one shown. Otherwise they are undefined.
+    virtual bool KeptLastFrame() const = 0;
     virtual std::unique_ptr<Texture> Upload(Surface surface, bool opaque) = 0;
     virtual void Paint(const Patch& patch) = 0;
     virtual Bitmap ReadBack() = 0;
-    virtual void Present() = 0;
+    /// Shows the frame, of which only these parts have changed.
+    virtual void Present(std::span<const PixelBox> changed) = 0;
     /// Whether stretching costs nothing, so that an enlarged copy of a picture is a waste.
     virtual bool StretchesFreely() const = 0;
 };

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <numbers>
 
+#include "platform/desktop/frame_damage.h"
 #include "platform/desktop/painter.h"
 #include "platform/desktop/pango_text_block.h"
 #include "platform/desktop/texture_cache.h"
@@ -45,6 +46,19 @@ void RadialFan(const Rect& box, float fill, std::vector<Vec2>& fan) {
     fan.push_back(rim(fill));
 }
 
+/// The nudge keeps an edge that lies on a half pixel from flickering between its neighbours.
+Rect OnWholePixels(const Rect& box) {
+    return {glm::floor(box.min + 0.51F), glm::floor(box.max + 0.51F)};
+}
+
+/// The upright transform, turned the same way, that maps the unit box onto `pixels`.
+Transform Spanning(const Transform& upright, const Rect& pixels) {
+    const Vec2 turn = glm::sign(Vec2(upright.x.x, upright.y.y));
+    const Vec2 size = pixels.Size() * turn;
+    const Vec2 origin{turn.x < 0 ? pixels.max.x : pixels.min.x, turn.y < 0 ? pixels.max.y : pixels.min.y};
+    return {{size.x, 0}, {0, size.y}, origin};
+}
+
 /// Maps a print into the window. One made for this very size is put on whole pixels, and so is copied unfiltered.
 Transform Place(const Print& print, const Transform& unitToScreen, bool madeToMeasure) {
     Transform toScreen = unitToScreen;
@@ -61,7 +75,7 @@ Transform Place(const Print& print, const Transform& unitToScreen, bool madeToMe
     return toScreen * Transform{{step.x, 0}, {0, step.y}, -print.box.min * step};
 }
 
-/// The drawing of one list.
+/// The drawing of one list: first what each command would paint, then the parts of the window asked for.
 class Frame {
 public:
     Frame(IPainter& painter, TextureCache& textures, Vec2 windowSize, Vec2 screenSize)
@@ -70,15 +84,49 @@ public:
         worldToScreen_ = {{scale.x, 0}, {0, -scale.y}, windowSize * 0.5F};
     }
 
-    void Draw(std::span<const DrawCommand> commands) {
+    PixelBox Window() const { return Clip(window_); }
+
+    void Plan(std::span<const DrawCommand> commands) {
         auto first = commands.end();
         bool covered = false;
         while (first != commands.begin() && !covered) covered = HidesAllBehind(*--first);
-        if (!covered) painter_.Paint({.part = window_, .clip = Clip(window_), .tint = kBackdrop});
-        for (; first != commands.end(); ++first) Draw(*first);
+        if (!covered) Add({.part = window_, .clip = Clip(window_), .tint = kBackdrop}, nullptr, {});
+        for (; first != commands.end(); ++first) Plan(*first);
+    }
+
+    std::vector<Stroke> Strokes() const {
+        std::vector<Stroke> strokes;
+        strokes.reserve(planned_.size());
+        for (const Planned& planned : planned_) strokes.push_back(planned.stroke);
+        return strokes;
+    }
+
+    /// Paints every stroke that reaches into the part. The first of them covers the whole window, so nothing that
+    /// was there before shows through.
+    void Paint(const PixelBox& part) {
+        for (const Planned& planned : planned_) {
+            if (!Overlap(planned.stroke.reach, part)) continue;
+            Patch patch = planned.patch;
+            patch.clip = Within(patch.clip, part);
+            patch.fan = planned.fan;
+            if (planned.characters) {
+                PaintCharacters(patch, *planned.command, planned.textBox);
+            } else {
+                painter_.Paint(patch);
+            }
+        }
     }
 
 private:
+    struct Planned {
+        Patch patch;
+        std::vector<Vec2> fan;
+        const DrawCommand* command = nullptr;
+        bool characters = false;
+        Rect textBox;
+        Stroke stroke;
+    };
+
     /// From shares of the command's box, counted from its top left corner.
     Transform UnitToScreen(const DrawCommand& command) const {
         const Vec2 size = command.box.Size();
@@ -107,7 +155,7 @@ private:
                (!command.picture || textures_.Find(command, ScaleOf(command)).opaque);
     }
 
-    void Draw(const DrawCommand& command) {
+    void Plan(const DrawCommand& command) {
         const Vec2 scale = ScaleOf(command), size = command.box.Size() * scale;
         if (!(size.x > kThinnest && size.y > kThinnest && command.tint.a > 0 && command.fill > 0)) return;
         const Transform toScreen = UnitToScreen(command);
@@ -119,7 +167,14 @@ private:
                     .clip = Clip(clip),
                     .tint = command.tint,
                     .additive = command.additive};
-        if (!command.picture && !command.text) return Fill(patch, command);
+        if (toScreen.IsUpright() && !command.text) {
+            // Upright boxes keep to whole pixels, so that a plain box and a picture that meet neither overlap, which
+            // shows as a dark line between two dimmers, nor leave a gap.
+            const Rect pixels = OnWholePixels(toScreen.Apply(kUnitBox));
+            patch.clip = Clip(clip.Intersection(pixels));
+            if (!command.picture && !command.text) patch.toScreen = Spanning(toScreen, pixels);
+        }
+        if (!command.picture && !command.text) return Add(patch, &command, {});
 
         // Nobody misses, for a frame or two, a part of a panel that is still fading in.
         const Print& print = textures_.Find(command, scale, command.tint.a < 1);
@@ -127,22 +182,36 @@ private:
         patch.texture = print.texture.get();
         patch.part = {{0, 0}, print.size};
         patch.toScreen = Place(print, toScreen, print.cut == CutFor(command, scale));
-        if (command.text && !command.characterTints.empty()) return PaintCharacters(patch, command, print.box);
-        Fill(patch, command);
+        const bool characters = command.text && !command.characterTints.empty();
+        Add(patch, &command, {.print = print.serial, .characters = characters ? HashOf(command.characterTints) : 0},
+            characters ? print.box : Rect{});
     }
 
-    void Fill(Patch patch, const DrawCommand& command) {
-        if (command.fill < 1) {
-            switch (command.fillMode) {
-                case FillMode::Horizontal: patch.part = Portion(patch.part, {{0, 0}, {command.fill, 1}}); break;
-                case FillMode::Vertical: patch.part = Portion(patch.part, {{0, 1 - command.fill}, {1, 1}}); break;
+    void Add(Patch patch, const DrawCommand* command, Stroke stroke, Rect textBox = {}) {
+        Planned& planned = planned_.emplace_back();
+        planned.command = command;
+        planned.characters = textBox != Rect{};
+        planned.textBox = textBox;
+        const float fill = command ? command->fill : 1;
+        if (!planned.characters && fill < 1) {
+            switch (command->fillMode) {
+                case FillMode::Horizontal: patch.part = Portion(patch.part, {{0, 0}, {fill, 1}}); break;
+                case FillMode::Vertical: patch.part = Portion(patch.part, {{0, 1 - fill}, {1, 1}}); break;
                 case FillMode::Radial:
-                    RadialFan(patch.part, command.fill, fan_);
-                    patch.fan = fan_;
+                    RadialFan(patch.part, fill, planned.fan);
+                    stroke.fillMode = FillMode::Radial;
+                    stroke.fill = fill;
                     break;
             }
         }
-        painter_.Paint(patch);
+        planned.patch = patch;
+        stroke.part = patch.part;
+        stroke.toScreen = patch.toScreen;
+        stroke.clip = patch.clip;
+        stroke.tint = patch.tint;
+        stroke.additive = patch.additive;
+        stroke.reach = ReachOf(patch);
+        planned.stroke = stroke;
     }
 
     /// Paints the label's one texture a run of like characters at a time, so that a reveal rasterises nothing.
@@ -152,6 +221,7 @@ private:
             return i < command.characterTints.size() ? command.characterTints[i] : kWhite;
         };
         const Rect whole = patch.part;
+        const Colour base = patch.tint;
         for (std::size_t i = 0; i < cells.size();) {
             const Colour tint = tintOf(i);
             Rect run = cells[i];
@@ -160,7 +230,7 @@ private:
             }
             const Rect part = Portion(box, run);
             patch.part = Rect{glm::round(part.min), glm::round(part.max)}.Intersection(whole);
-            patch.tint = command.tint * tint;
+            patch.tint = base * tint;
             if (HasArea(patch.part) && patch.tint.a > 0) painter_.Paint(patch);
         }
     }
@@ -169,34 +239,54 @@ private:
     TextureCache& textures_;
     Rect window_;
     Transform worldToScreen_;
-    std::vector<Vec2> fan_;
+    std::vector<Planned> planned_;
 };
-
-/// False when there is nothing to paint on.
-bool Paint(IPainter& painter, TextureCache& textures, const DrawList& list, bool exact) {
-    const Vec2 size = painter.Begin();
-    if (size.x < 1 || size.y < 1) return false;
-    textures.BeginFrame(size.x / list.screenSize.x, exact);
-    Frame(painter, textures, size, list.screenSize).Draw(list.commands);
-    textures.EndFrame();
-    return true;
-}
 
 }  // namespace
 
 Renderer::Renderer(int width, int height) : Renderer(MakeOffscreenPainter(width, height)) {}
 
 Renderer::Renderer(std::unique_ptr<IPainter> painter)
-    : painter_(std::move(painter)), textures_(std::make_unique<TextureCache>(*painter_)) {}
+    : painter_(std::move(painter)),
+      textures_(std::make_unique<TextureCache>(*painter_)),
+      damage_(std::make_unique<FrameDamage>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& list) {
-    if (Paint(*painter_, *textures_, list, false)) painter_->Present();
+std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
+    const Vec2 size = painter_->Begin();
+    if (size.x < 1 || size.y < 1) return {};
+    textures_->BeginFrame(size.x / list.screenSize.x, exact);
+    Frame frame(*painter_, *textures_, size, list.screenSize);
+    frame.Plan(list.commands);
+    std::vector<PixelBox> changed = damage_->Compare(frame.Strokes(), frame.Window());
+    if (exact) damage_->Forget();
+    if (exact || (!changed.empty() && !painter_->KeptLastFrame())) changed = {frame.Window()};
+    for (const PixelBox& part : changed) frame.Paint(part);
+    textures_->EndFrame();
+    return changed;
+}
+
+bool Renderer::Draw(const DrawList& list) {
+    const std::vector<PixelBox> changed = Paint(list, false);
+    if (!changed.empty()) painter_->Present(changed);
+    return !changed.empty();
 }
 
 Bitmap Renderer::Capture(const DrawList& list) {
-    return Paint(*painter_, *textures_, list, true) ? painter_->ReadBack() : Bitmap{};
+    return Paint(list, true).empty() ? Bitmap{} : painter_->ReadBack();
+}
+
+Bitmap Renderer::Shown() {
+    return painter_->ReadBack();
+}
+
+bool Renderer::LeftForLater() const {
+    return textures_->LeftForLater();
+}
+
+void Renderer::Forget() {
+    damage_->Forget();
 }
 
 }  // namespace dwellmix

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/scene/draw_list.h"
 
 namespace dwellmix {
 
+class FrameDamage;
 class IPainter;
+struct PixelBox;
 class TextureCache;
 
 class Renderer {
@@ -17,14 +20,24 @@ public:
     explicit Renderer(std::unique_ptr<IPainter> painter);
     ~Renderer();
 
-    /// Draws one frame and shows it.
-    void Draw(const DrawList& list);
-    /// Draws one frame at its sharpest and gives its pixels without showing them.
+    /// Paints and shows only what differs from the frame before, and nothing at all when nothing does; false then.
+    bool Draw(const DrawList& list);
+    /// Draws one frame whole at its sharpest and gives its pixels without showing them.
     Bitmap Capture(const DrawList& list);
+    /// The pixels as the last frame left them.
+    Bitmap Shown();
+    /// The last frame left a picture that is fading in for a later one, to keep its time.
+    bool LeftForLater() const;
+    /// The pixels shown are lost, as when a window changes size: the next frame is painted whole.
+    void Forget();
 
 private:
+    /// The parts of the window painted.
+    std::vector<PixelBox> Paint(const DrawList& list, bool exact);
+
     std::unique_ptr<IPainter> painter_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<FrameDamage> damage_;
 };
 
 }  // namespace dwellmix

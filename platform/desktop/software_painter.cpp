@@ -2,6 +2,9 @@
 // triangles, and blends a tinted or faded picture one pixel at a time.
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/desktop/painter.h"
 
 namespace dwellmix {
@@ -37,9 +40,12 @@ public:
     explicit SoftwarePainter(Vec2 size) : size_(size) {}
 
     Vec2 Begin() override {
+        kept_ = bool(target_);
         if (!target_) Aim(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(size_.x), int(size_.y)));
         return size_;
     }
+
+    bool KeptLastFrame() const override { return kept_; }
 
     std::unique_ptr<Texture> Upload(Surface surface, bool opaque) override {
         return std::make_unique<SoftwareTexture>(std::move(surface), opaque);
@@ -72,14 +78,18 @@ public:
     }
 
     Bitmap ReadBack() override { return BitmapOfScreen(Words(), int(size_.x), int(size_.y), Pitch()); }
-    void Present() override {}
+    void Present(std::span<const PixelBox> /*changed*/) override {}
     bool StretchesFreely() const override { return false; }
 
 protected:
+    /// Only a frame of the same memory and size as the last holds its pixels.
+    bool kept_ = false;
+
     void Aim(cairo_surface_t* target) {
         target_.reset(target);
         size_ = Vec2(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
     }
+    Vec2 Size() const { return size_; }
     const void* Words() const { return cairo_image_surface_get_data(target_.get()); }
     int Pitch() const { return cairo_image_surface_get_stride(target_.get()); }
 
@@ -94,26 +104,41 @@ public:
     explicit WindowPainter(SDL_Window& window) : SoftwarePainter({0, 0}), window_(window) {}
 
     Vec2 Begin() override {
-        frame_ = SDL_GetWindowSurface(&window_);
+        SDL_Surface* last = std::exchange(frame_, SDL_GetWindowSurface(&window_));
         if (!frame_) return {0, 0};
+        const Vec2 size(frame_->w, frame_->h);
+        const bool same = frame_ == last && frame_->pixels == pixels_ && size == Size();
+        pixels_ = frame_->pixels;
         auto* words = static_cast<unsigned char*>(frame_->pixels);
-        Aim(frame_->format->format == SDL_PIXELFORMAT_XRGB8888
-                ? cairo_image_surface_create_for_data(words, CAIRO_FORMAT_RGB24, frame_->w, frame_->h, frame_->pitch)
-                : cairo_image_surface_create(CAIRO_FORMAT_RGB24, frame_->w, frame_->h));
-        return SoftwarePainter::Begin();
+        if (frame_->format->format == SDL_PIXELFORMAT_XRGB8888) {
+            Aim(cairo_image_surface_create_for_data(words, CAIRO_FORMAT_RGB24, frame_->w, frame_->h, frame_->pitch));
+        } else if (!same) {
+            Aim(cairo_image_surface_create(CAIRO_FORMAT_RGB24, frame_->w, frame_->h));
+        }
+        SoftwarePainter::Begin();
+        kept_ = same;
+        return size;
     }
 
-    void Present() override {
-        if (Words() != frame_->pixels) {
-            SDL_ConvertPixels(frame_->w, frame_->h, SDL_PIXELFORMAT_XRGB8888, Words(), Pitch(), frame_->format->format,
-                              frame_->pixels, frame_->pitch);
+    void Present(std::span<const PixelBox> changed) override {
+        std::vector<SDL_Rect> parts;
+        for (const PixelBox& box : changed) {
+            parts.push_back({box.x, box.y, box.width, box.height});
+            if (Words() == frame_->pixels) continue;
+            const int bytes = SDL_BYTESPERPIXEL(frame_->format->format);
+            SDL_ConvertPixels(box.width, box.height, SDL_PIXELFORMAT_XRGB8888,
+                              static_cast<const std::uint8_t*>(Words()) + box.y * Pitch() + box.x * 4, Pitch(),
+                              frame_->format->format,
+                              static_cast<std::uint8_t*>(frame_->pixels) + box.y * frame_->pitch + box.x * bytes,
+                              frame_->pitch);
         }
-        SDL_UpdateWindowSurface(&window_);
+        SDL_UpdateWindowSurfaceRects(&window_, parts.data(), int(parts.size()));
     }
 
 private:
     SDL_Window& window_;
     SDL_Surface* frame_ = nullptr;
+    const void* pixels_ = nullptr;
 };
 
 }  // namespace

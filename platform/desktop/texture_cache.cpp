@@ -95,6 +95,7 @@ void TextureCache::BeginFrame(float windowScale, bool exact) {
     ++frame_;
     exact_ = exact;
     secondsMaking_ = 0;
+    leftForLater_ = false;
     if (windowScale != windowScale_) windowScaleSince_ = frame_;
     windowScale_ = windowScale;
     if (restingScale_ == 0 || frame_ - windowScaleSince_ >= kFramesToRest) restingScale_ = windowScale;
@@ -112,6 +113,7 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
         Make(*entry, command);
         secondsMaking_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    leftForLater_ = leftForLater_ || !entry->made;
     return entry->print;
 }
 
@@ -139,17 +141,21 @@ void TextureCache::EndFrame() {
 }
 
 TextureCache::Shelf& TextureCache::ShelfOf(const DrawCommand& command) {
+    /// One shelf for each renderer that shows the picture, so that they do not take its textures from each other.
     struct Holder final : RenderCache {
-        std::shared_ptr<Shelf> shelf = std::make_shared<Shelf>();
+        std::vector<std::shared_ptr<Shelf>> shelves;
     };
     auto& cache = command.text ? command.text->cache : command.picture->cache;
-    if (!cache || static_cast<Holder&>(*cache).shelf->owner != this) {
-        auto holder = std::make_unique<Holder>();
-        holder->shelf->owner = this;
-        shelves_.push_back(holder->shelf);
-        cache = std::move(holder);
+    if (!cache) cache = std::make_unique<Holder>();
+    auto& shelves = static_cast<Holder&>(*cache).shelves;
+    for (const auto& shelf : shelves) {
+        if (shelf->owner == this) return *shelf;
     }
-    return *static_cast<Holder&>(*cache).shelf;
+    std::erase_if(shelves, [](const auto& shelf) { return !shelf->owner; });
+    const auto& shelf = shelves.emplace_back(std::make_shared<Shelf>());
+    shelf->owner = this;
+    shelves_.push_back(shelf);
+    return *shelf;
 }
 
 TextureCache::Entry& TextureCache::Use(Shelf& shelf, const Cut& cut) const {
@@ -172,6 +178,7 @@ void TextureCache::Make(Entry& entry, const DrawCommand& command) {
         print.box = {{0, 0}, surface.Size()};
     }
     entry.made = true;
+    print.serial = ++prints_;
     print.size = surface.Size();
     if (surface.Width() == 0 || surface.Height() == 0) return;
     if (print.cut.grey) surface.MakeGrey();

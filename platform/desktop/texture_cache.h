@@ -27,6 +27,8 @@ struct Print {
     /// Where the command's box lies in the texture. A label's outline reaches beyond it.
     Rect box;
     bool opaque = false;
+    /// No other print of the same cache has this number: the same number, the same pixels.
+    std::uint64_t serial = 0;
 };
 
 /// The cut that shows a command pixel for pixel when its box is magnified by `scale`.
@@ -42,6 +44,9 @@ public:
     /// The print to draw a picture or a label with, which holds until the next call. Its texture is null when the
     /// picture is damaged, and also when it `canWait` and this frame has already spent its share on making textures.
     const Print& Find(const DrawCommand& command, Vec2 scale, bool canWait = false);
+    /// Whether this frame has left something that can wait for a later one. Since that depends on how long making
+    /// the others took, two renderers may differ in it.
+    bool LeftForLater() const { return leftForLater_; }
     /// Lets go of the textures that have been out of sight longest.
     void EndFrame();
 
@@ -59,8 +64,10 @@ private:
     /// Only kept for its capacity.
     std::vector<Entry*> idle_;
     long frame_ = 0;
+    std::uint64_t prints_ = 0;
     bool exact_ = false;
     double secondsMaking_ = 0;
+    bool leftForLater_ = false;
     float windowScale_ = 0;
     long windowScaleSince_ = 0;
     /// The window's scale when it was last left alone, so that dragging its edge makes no textures.

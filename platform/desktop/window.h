@@ -42,9 +42,12 @@ public:
     /// Where in the world the player is typing, for the input method's candidates; nothing ends the typing.
     void SetTextInputArea(const std::optional<Rect>& area);
 
-    /// Shows a frame. It may or may not wait for the display, so the caller keeps the pace.
-    void Present(const DrawList& list) { renderer_->Draw(list); }
+    /// Shows a frame, painting only what has changed since the last; false when nothing has. It may or may not wait
+    /// for the display, so the caller keeps the pace.
+    bool Present(const DrawList& list) { return renderer_->Draw(list); }
     Bitmap Capture(const DrawList& list) { return renderer_->Capture(list); }
+    /// Has the next frame paint the whole window, as one in which everything moves does.
+    void RepaintAll() { renderer_->Forget(); }
 
 private:
     struct Closer {

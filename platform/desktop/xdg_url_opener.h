@@ -7,7 +7,7 @@ namespace dwellmix {
 
 class XdgUrlOpener final : public IUrlOpener {
 public:
-    bool Open(const std::string& url) override;
+    UrlAnswer Open(const std::string& url) override;
 };
 
 }  // namespace dwellmix

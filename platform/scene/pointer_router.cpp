@@ -92,6 +92,7 @@ void PointerRouter::Cancel() {
 
 void PointerRouter::Release() {
     if (dragging_) Send(dragged_, &IDragHandler::OnEndDrag, Event(), Reach::Any);
+    if (isDown_) ++releases_;
     isDown_ = dragging_ = false;
     clicked_ = dragged_ = nullptr;
 }

@@ -25,6 +25,9 @@ public:
     bool IsDown() const { return isDown_; }
     /// Since the last frame.
     bool WentDown() const { return wentDown_; }
+    /// How many presses have ended, let go or cancelled, since the start: whoever follows the player's moves compares
+    /// it from frame to frame.
+    int Releases() const { return releases_; }
 
 private:
     const PointerEvent& Event();
@@ -41,6 +44,7 @@ private:
     bool isDown_ = false;
     bool dragging_ = false;
     bool wentDown_ = false;
+    int releases_ = 0;
 };
 
 }  // namespace dwellmix

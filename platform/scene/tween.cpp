@@ -132,11 +132,14 @@ Tween Scale(SceneObject& object, Vec2 target, float seconds) {
     return Towards(object, object.scale, target, seconds);
 }
 
-Tween PunchScale(SceneObject& object, Vec2 punch, float seconds, int swings) {
-    const auto begin = [&object, punch, count = float(std::max(swings, 1))] {
-        return [&object, punch, count, rest = object.scale](float share) {
+Tween PunchScale(SceneObject& object, Vec2 punch, float seconds, int vibrato, float elasticity) {
+    const float count = std::max(std::floor(float(vibrato) * seconds), 1.0F);
+    const float inwards = std::clamp(elasticity, 0.0F, 1.0F);
+    const auto begin = [&object, punch, count, inwards] {
+        return [&object, punch, count, inwards, rest = object.scale](float share) {
             const float strength = 1 - std::floor(share * count) / count;
-            object.scale = rest + punch * strength * std::sin(share * count * std::numbers::pi_v<float>);
+            const float swing = std::sin(share * count * std::numbers::pi_v<float>);
+            object.scale = rest + punch * strength * (swing < 0 ? swing * inwards : swing);
         };
     };
     return Start(object, seconds, begin).SetEase(Ease::Linear);

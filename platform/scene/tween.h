@@ -76,8 +76,9 @@ Tween Scale(SceneObject& object, Vec2 target, float seconds);
 inline Tween Scale(SceneObject& object, float target, float seconds) {
     return Scale(object, Vec2{target}, seconds);
 }
-/// Swings the scale out by `punch` and back, `swings` times, alternating and dying away.
-Tween PunchScale(SceneObject& object, Vec2 punch, float seconds, int swings = 1);
+/// Swings the scale out by `punch` and back, `vibrato` swings a second (at least one), alternating and dying away. A
+/// swing inwards goes `elasticity` times as far as one outwards: 0 never shrinks below the scale it started from.
+Tween PunchScale(SceneObject& object, Vec2 punch, float seconds, int vibrato = 0, float elasticity = 1);
 Tween Rotate(SceneObject& object, float degrees, float seconds);
 /// The alpha of the object and all below it.
 Tween Fade(SceneObject& object, float alpha, float seconds);

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/crypto.h"
 #include "platform/json.h"
@@ -22,6 +23,30 @@ ServerReply PermissionDenied() {
     return {401, R"({"error":"Permission denied"})"};
 }
 
+/// What the identity tokens of this server look like.
+bool IsIdTokenForm(std::string_view text) {
+    constexpr std::string_view kHead = "id~";
+    return text.starts_with(kHead) && text.size() == kHead.size() + 32 &&
+           text.substr(kHead.size()).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Both addresses of the authentication ask for the project's key, which any text passes here.
+ServerReply MissingKey() {
+    return ServerReply::Error(403, "The request is missing a valid API key.", "PERMISSION_DENIED");
+}
+
+struct SignInBody {
+    std::string postBody;
+    std::string requestUri;
+    bool returnSecureToken = false;
+
+    void Fields(JsonFields& field) {
+        field("postBody", postBody);
+        field("requestUri", requestUri);
+        field("returnSecureToken", returnSecureToken);
+    }
+};
+
 /// The database keeps no null, and so no list or object with nothing else in it.
 void Prune(Json& value) {
     if (!value.is_structured()) return;
@@ -40,14 +65,24 @@ public:
     explicit Accounts(const FileStore& files) : files_(files) {}
 
     ServerReply SignIn(const ServerRequest& request) {
-        auto body = FromJson<std::map<std::string, RawJson>>(request.body).ValueOr({});
-        auto form = ParseQuery(FromJson<std::string>(body["postBody"].text).ValueOr(""));
+        if (request.Query("key").empty()) return MissingKey();
+        const auto body = FromJson<SignInBody>(request.body);
+        if (!body) return ServerReply::Error(400, "Invalid JSON payload received.", "INVALID_ARGUMENT");
+        if (body->requestUri.empty()) return ServerReply::Error(400, "MISSING_REQUEST_URI");
+        auto form = ParseQuery(body->postBody);
         const std::string provider = form["providerId"];
+        if (provider.empty()) {
+            return ServerReply::Error(400, "INVALID_CREDENTIAL_OR_PROVIDER_ID : Invalid IdP response/credential");
+        }
         const bool isApple = provider == ProviderToken::kApple;
-        if (!isApple && provider != ProviderToken::kFacebook) return ServerReply::Error(400, "INVALID_PROVIDER_ID");
+        if (!isApple && provider != ProviderToken::kFacebook) {
+            return ServerReply::Error(400, "OPERATION_NOT_ALLOWED : The identity provider configuration is not found.");
+        }
 
-        const auto token = ProviderToken::Parse(provider, form[isApple ? "id_token" : "access_token"]);
-        if (!token.account) return ServerReply::Error(400, "INVALID_IDP_RESPONSE");
+        // As the real service does, the refusal quotes what it could not read.
+        const std::string text = form[isApple ? "id_token" : "access_token"];
+        const auto token = ProviderToken::Parse(provider, text);
+        if (!token.account) return ServerReply::Error(400, "INVALID_IDP_RESPONSE : Unable to parse id_token: " + text);
         if (isApple && !Admit(token, form["nonce"])) return ServerReply::Error(400, "MISSING_OR_INVALID_NONCE");
 
         const std::string user = Sha256Hex(provider + token.account->id).substr(0, kUserIdLength);
@@ -60,9 +95,17 @@ public:
                                      {"expiresIn", std::to_string(IdTokens::kLife.count())}})};
     }
 
+    /// Takes the form that the client sends, and JSON as the real service does.
     ServerReply Renew(const ServerRequest& request) {
+        if (request.Query("key").empty()) return MissingKey();
         auto form = ParseQuery(request.body);
+        if (request.body.starts_with('{')) {
+            const Texts json = FromJson<Texts>(request.body).ValueOr({});
+            form = {json.begin(), json.end()};
+        }
+        if (form["grant_type"].empty()) return ServerReply::Error(400, "MISSING_GRANT_TYPE");
         if (form["grant_type"] != "refresh_token") return ServerReply::Error(400, "INVALID_GRANT_TYPE");
+        if (form["refresh_token"].empty()) return ServerReply::Error(400, "MISSING_REFRESH_TOKEN");
         const auto known = refreshTokens_.find(form["refresh_token"]);
         if (known == refreshTokens_.end()) return ServerReply::Error(400, "INVALID_REFRESH_TOKEN");
         return {.body = ToJson(Texts{{"user_id", known->second},
@@ -72,14 +115,14 @@ public:
     }
 
     ServerReply Read(const ServerRequest& request) {
-        if (!IsOwner(request)) return PermissionDenied();
+        if (const auto refusal = Refuse(request, IsOwner(request))) return *refusal;
         if (!FileExists(RecordPath(request))) return {.body = "null"};
         const auto record = ReadFile(RecordPath(request));
         return record ? ServerReply{.body = *record} : ServerReply::Error(500, record.Error());
     }
 
     ServerReply Write(const ServerRequest& request) {
-        if (!IsOwner(request)) return PermissionDenied();
+        if (const auto refusal = Refuse(request, IsOwner(request))) return *refusal;
         // Our own reader goes first: it refuses a text that is nested too deeply to walk.
         const bool isSound = request.body == "null" || FromJson<RawJson>(request.body);
         Json value = Json::parse(isSound ? request.body : "", nullptr, false);
@@ -100,6 +143,15 @@ private:
 
     bool IsOwner(const ServerRequest& request) const {
         return idTokens_.Vouch(request.Query("auth"), request.captures[0], Time::now());
+    }
+
+    /// The database tells a text that is no token of its from a token that may not come in.
+    static std::optional<ServerReply> Refuse(const ServerRequest& request, bool isOwner) {
+        const std::string auth = request.Query("auth");
+        if (!auth.empty() && !IsIdTokenForm(auth))
+            return ServerReply{401, R"({"error":"Could not parse auth token."})"};
+        if (!isOwner) return PermissionDenied();
+        return std::nullopt;
     }
 
     std::string RecordPath(const ServerRequest& request) const {

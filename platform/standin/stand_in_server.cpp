@@ -38,8 +38,17 @@ std::string ServerRequest::Query(std::string_view name) const {
     return found == query.end() ? "" : found->second;
 }
 
-ServerReply ServerReply::Error(int status, std::string_view message) {
-    return {status, fmt::format(R"({{"error":{{"code":{},"message":{}}}}})", status, ToJson(message))};
+ServerReply ServerReply::Error(int status, std::string_view message, std::string_view statusName) {
+    const char* reason = status == 403   ? "forbidden"
+                         : status == 404 ? "notFound"
+                         : status >= 500 ? "backendError"
+                                         : "invalid";
+    const std::string named = statusName.empty() ? "" : fmt::format(R"(,"status":{})", ToJson(statusName));
+    return {
+        status,
+        fmt::format(
+            R"({{"error":{{"code":{},"message":{},"errors":[{{"message":{},"reason":"{}","domain":"global"}}]{}}}}})",
+            status, ToJson(message), ToJson(message), reason, named)};
 }
 
 std::map<std::string, std::string, std::less<>> ParseQuery(std::string_view query) {

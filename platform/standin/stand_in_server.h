@@ -29,8 +29,9 @@ struct ServerReply {
     std::string body;
     std::string contentType = "application/json";
 
-    /// In the cloud services' form: {"error": {"code", "message"}}.
-    static ServerReply Error(int status, std::string_view message);
+    /// In the cloud services' form: {"error": {"code", "message", "errors": [{"message", "reason", "domain"}]}}, and
+    /// "status" when it is named.
+    static ServerReply Error(int status, std::string_view message, std::string_view statusName = {});
     static ServerReply NotFound() { return Error(404, "Not Found."); }
 };
 

@@ -16,10 +16,12 @@ namespace {
 struct Listing {
     std::string id;
     float price = 0;
+    std::string name;
 
     void Fields(JsonFields& field) {
         field("PackID", id);
         field("Price", price);
+        field("PackName", name);
     }
 };
 
@@ -36,11 +38,8 @@ struct StoredPurchase : Purchase {
     }
 };
 
-std::vector<StoreProduct> ReadCatalogue(const FileStore& files) {
-    const auto listings = FromJson<Listings>(files.ReadPackaged("tables/iap_packs.json").ValueOr("")).ValueOr({});
-    std::vector<StoreProduct> catalogue;
-    for (const Listing& pack : listings.packs) catalogue.push_back({pack.id, fmt::format("{:.2f}", pack.price), "USD"});
-    return catalogue;
+std::vector<Listing> ReadListings(const FileStore& files) {
+    return FromJson<Listings>(files.ReadPackaged("tables/iap_packs.json").ValueOr("")).ValueOr({}).packs;
 }
 
 std::vector<Purchase> ReadPayments(const std::string& path) {
@@ -55,7 +54,13 @@ std::vector<Purchase> ReadPayments(const std::string& path) {
 }  // namespace
 
 StandInStore::StandInStore(const FileStore& files)
-    : path_(files.DataPath("standin/purchases.json")), catalogue_(ReadCatalogue(files)), paid_(ReadPayments(path_)) {}
+    : path_(files.DataPath("standin/purchases.json")), paid_(ReadPayments(path_)) {
+    for (const Listing& pack : ReadListings(files)) {
+        // As a store in the United States writes its prices.
+        catalogue_.push_back({pack.id, fmt::format("${:.2f}", pack.price), "USD"});
+        titleKeys_[pack.id] = pack.name;
+    }
+}
 
 const StoreProduct* StandInStore::FindProduct(std::string_view id) const {
     const auto found = std::ranges::find(catalogue_, id, &StoreProduct::id);
@@ -67,12 +72,14 @@ void StandInStore::StartPurchase(const std::string& productId) {
     if (!product) return Fail(productId, PurchaseFailure::UnknownProduct);
     if (!platform::Http().IsNetworkReachable()) return Fail(productId, PurchaseFailure::StoreUnavailable);
 
-    ShowTestSheet(Translate("txt_test_store"),
-                  fmt::format("{}\n{} {}", productId, product->priceText, product->currencyCode),
-                  {{"Buy", Translate("txt_test_pay"), [this, productId] { Pay(productId, false); }},
-                   {"Later", Translate("txt_test_pay_later"), [this, productId] { Pay(productId, true); }},
-                   TestChoice::Cancel([this, productId] { Fail(productId, PurchaseFailure::Cancelled); }),
-                   TestChoice::Fail([this, productId] { Fail(productId, PurchaseFailure::Declined); })});
+    const auto title = titleKeys_.find(productId);
+    ShowTestSheet(
+        Translate("txt_test_store"),
+        fmt::format("{}\n{}", title->second.empty() ? productId : Translate(title->second), product->priceText),
+        {{"Buy", Translate("txt_test_pay"), [this, productId] { Pay(productId, false); }},
+         {"Later", Translate("txt_test_pay_later"), [this, productId] { Pay(productId, true); }},
+         TestChoice::Cancel([this, productId] { Fail(productId, PurchaseFailure::Cancelled); }),
+         TestChoice::Fail([this, productId] { Fail(productId, PurchaseFailure::Declined); })});
 }
 
 std::vector<Purchase> StandInStore::Unconfirmed() const {

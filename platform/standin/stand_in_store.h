@@ -1,6 +1,8 @@
 // An app store that takes no money: the player decides each purchase's outcome on a test sheet.
 #pragma once
 
+#include <map>
+
 #include "platform/files.h"
 #include "platform/purchasing.h"
 
@@ -26,6 +28,8 @@ private:
 
     std::string path_;
     std::vector<StoreProduct> catalogue_;
+    /// By product id, the text key of the title under which the store lists it.
+    std::map<std::string, std::string, std::less<>> titleKeys_;
     std::vector<Purchase> paid_;
     /// Paid as far as the file goes, so that the next run finds them completed.
     std::vector<Purchase> deferred_;

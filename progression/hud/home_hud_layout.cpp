@@ -113,7 +113,9 @@ void AddOffers(SceneObject& group, UIController& hud) {
 void AddPlay(SceneObject& group, UIController& hud) {
     SceneObject& play =
         kit::Icon(group, "Play", "button_play", {.at = {-218, 116}, .anchor = anchor::BottomRight}).Object();
-    kit::Label(play, "Label", kit::Face(74, Material::Leaf), {.at = {48, 12}, .size = {210, 100}}, "txt_play");
+    // The triangle is a picture of its own, so that a long word is seen to keep clear of it.
+    kit::Icon(play, "Triangle", "glyph_play", {.at = {-100, 8}});
+    kit::Label(play, "Label", kit::Face(74, Material::Leaf), {.at = {58, 12}, .size = {196, 100}}, "txt_play");
     kit::Clickable(play).OnClick(hud, &UIController::OnBtnPlayClick);
     hud.goBtnPlay = play;
 }

@@ -30,6 +30,12 @@ DataController& Data() {
     return DataController::Instance();
 }
 
+/// The room whose gift is owed, whichever room could be shown.
+RoomId RoomOfGiftOwed() {
+    const GameTask* owed = Data().GetGameTaskData(Data().GetGameData().RoomGiftOwed);
+    return owed ? owed->OpenedRoom() : DecoController::Instance()->CurrentRoom();
+}
+
 bool IsChangingFurniture() {
     return DecoController::Instance() && DecoController::Instance()->isChangingFurniture;
 }
@@ -158,14 +164,16 @@ void UIController::OnCurtainsOpened() {
         case RoomCallback::None: return MakePendingOffers();
         case RoomCallback::FinishTask: return DoFinishTask();
         case RoomCallback::FinishTask_NewRoom:
-            return Instantiate(BuildNewRoomPanel, Object()).SetUpData(deco.CurrentRoom().Text());
+            return Instantiate(BuildNewRoomPanel, Object()).SetUpData(RoomOfGiftOwed().Text());
         case RoomCallback::FinishTask_NewApartment:
-            return Instantiate(BuildNewApartment, Object()).ShowNewApartment(deco.CurrentSelectedHouse);
+            return Instantiate(BuildNewApartment, Object()).ShowNewApartment(RoomOfGiftOwed().house);
     }
 }
 
 void UIController::MakePendingOffers() {
     if (HomeCoach().CheckFirstTutorial() || HomeCoach().CheckFirstMergeTutorial()) return;
+    const KeyValues& owed = Data().GetGameData().RewardsOwed;
+    if (!owed.empty() && !RewardPanelController->IsOpen()) ShowReward(owed, false);
     if (!Data().GetGameData().hasClaimLoginReward && StoredLoginType() == LoginType::Facebook) {
         HomeAccount().ShowLoginReward(Object());
     }
@@ -192,7 +200,11 @@ void UIController::ShowReward(KeyValues rewards, bool immediatelyClaimed) {
 }
 
 void UIController::OnBtnLevelCLick() {
-    if (!HomeShop().IsShopOpen() && ResourceHelper::IsDoneTask0_1_2()) PanelLevelController->OnShow();
+    if (CanOpenLevelPanel()) PanelLevelController->OnShow();
+}
+
+bool UIController::CanOpenLevelPanel() const {
+    return !HomeShop().IsShopOpen() && ResourceHelper::IsDoneTask0_1_2();
 }
 
 void UIController::OnLevelUpReady() {

@@ -86,7 +86,9 @@ public:
     void ShowShop(ShopPage PanelIndex) override;
     void ShowBuyEnergy() override;
     void ShowReward(KeyValues rewards, bool immediatelyClaimed);
+    /// Opens the level panel, once the player has reached it and while the shop is closed.
     void OnBtnLevelCLick();
+    bool CanOpenLevelPanel() const;
     void OnBtnShopInGamePlayClick();
     void SetUpDataTaskPanelController();
     void CheckLoginNoti();

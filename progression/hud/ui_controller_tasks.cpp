@@ -24,10 +24,6 @@ namespace {
 constexpr float kFinishDelay = 0.2F;
 constexpr char kRoomNeedsInternet[] = "txt_internet_download_room";
 
-RoomId RoomOpenedBy(const GameTask& task) {
-    return RoomId::Parse(task.NewRoomID.empty() ? task.NewApartmentID : task.NewRoomID);
-}
-
 /// Null unless the task's room is the one that is loaded.
 ItemDecoController* SlotOf(const GameTask& task) {
     const DecoRoomController* room = DecoController::Instance()->dcr;
@@ -44,7 +40,7 @@ bool PaysCurrency(const GameTask& task) {
 
 bool UIController::CheckRoomIsAvailable(const GameTask& gameTask) {
     if (!gameTask.OpensRoom() || platform::Http().IsNetworkReachable()) return true;
-    if (Haulcraft::HasPredownload(RoomOpenedBy(gameTask).BundleName())) return true;
+    if (Haulcraft::HasPredownload(gameTask.OpenedRoom().BundleName())) return true;
     ShowInGameNotification(Translate(kRoomNeedsInternet));
     return false;
 }
@@ -76,7 +72,7 @@ void UIController::FinishRoomTask(const GameTask& gameTask) {
     } else if (!gameTask.NewApartmentID.empty()) {
         action = RoomCallback::FinishTask_NewApartment;
     }
-    const RoomId room = RoomOpenedBy(gameTask);
+    const RoomId room = gameTask.OpenedRoom();
     OnFinishTaskWithOtherRoom(room.house, room.room, false);
 }
 

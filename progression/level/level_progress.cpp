@@ -11,9 +11,12 @@ namespace dwellmix {
 namespace {
 
 constexpr char kLevelUpStep[] = "0008";
+constexpr char kClaimStep[] = "0009";
 constexpr float kPulseSeconds = 1.5F;
-/// Swells the number to the edge of its star.
-constexpr float kPulseGrowth = 0.45F;
+constexpr float kPulseGrowth = 1.1F;
+/// Two beats a pulse, the second weaker, and never smaller than at rest.
+constexpr int kPulseVibrato = 3;
+constexpr float kPulseElasticity = 0;
 
 }  // namespace
 
@@ -28,11 +31,14 @@ void ShowExperience(Text& text, int experience, const PlayerLevelData* row) {
 void SetLevelPulse(SceneObject& levelText, bool ready) {
     tween::Kill(levelText);
     levelText.scale = Vec2{1};
-    if (ready) tween::PunchScale(levelText, Vec2{kPulseGrowth}, kPulseSeconds).SetLoops(Tween::kForever);
+    if (!ready) return;
+    tween::PunchScale(levelText, Vec2{kPulseGrowth}, kPulseSeconds, kPulseVibrato, kPulseElasticity)
+        .SetLoops(Tween::kForever);
 }
 
 void CoachFirstLevelUp() {
-    if (!DataController::Instance().IsDoneTutorial(kLevelUpStep)) HomeCoach().CheckLevelUpTutorial();
+    const DataController& data = DataController::Instance();
+    if (!data.IsDoneTutorial(kLevelUpStep) || !data.IsDoneTutorial(kClaimStep)) HomeCoach().CheckLevelUpTutorial();
 }
 
 }  // namespace dwellmix

@@ -108,7 +108,7 @@ void AddApartments(SceneObject& page, PanelLevelController& panel) {
 }  // namespace
 
 PanelLevelController& BuildLevelPanel(SceneObject& parent) {
-    const auto popup = kit::Popup(parent, "LevelPanel", "txt_progress", {1140, 880});
+    const auto popup = kit::Popup(parent, "LevelPanel", "txt_progress", kit::kOverPopupSize);
     auto& panel = popup.root.Add<PanelLevelController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &PanelLevelController::OnHide);

@@ -32,6 +32,8 @@ InGameNotification& BuildToast(SceneObject& parent) {
 
 PanelInfomationController& BuildInformationPanel(SceneObject& parent) {
     const auto popup = kit::Popup(parent, "InformationPanel", "txt_information", {1000, 600});
+    // It may answer what was asked in any other popup.
+    popup.root.sortingOrder = layer::kSecondPopup + 1;
     auto& panel = popup.root.Add<PanelInfomationController>();
     panel.view = popup.view;
     popup.close.OnClick(panel, &PanelInfomationController::OnHide);

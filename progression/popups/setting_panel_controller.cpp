@@ -4,10 +4,12 @@
 #include "foundation/assets/download_all.h"
 #include "foundation/assets/haulcraft.h"
 #include "foundation/clock/global_timer.h"
+#include "foundation/ports.h"
 #include "foundation/startup/scene_controller.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/store/stored_progress.h"
 #include "foundation/widgets/animated_popup.h"
+#include "platform/localisation.h"
 #include "platform/scene/widgets/toggle.h"
 #include "progression/popups/rate_us_controller.h"
 #include "progression/popups/support_mail.h"
@@ -78,7 +80,7 @@ void SettingPanelController::OnBtnGiftCodeClick() {
 }
 
 void SettingPanelController::OnDownloadAllAsset() {
-    if (!Haulcraft::Instance().hasInternet) return;
+    if (!Haulcraft::Instance().hasInternet) return Hud().ShowInGameNotification(Translate("txt_need_internet"));
     DownloadAll->DownloadAllAsset();
     OnClickClose();
 }

@@ -32,7 +32,10 @@ Toggle& AddLanguage(SceneObject& list, const LanguageInfo& language) {
     auto& toggle = card.Add<Toggle>();
     toggle.onView = kit::Plate(card, "Chosen", "card_done", Placement::Fill()).Object();
     kit::Icon(*toggle.onView, "Mark", "mark_done", {{-22, -20}, {56, 56}, anchor::TopRight});
-    kit::Label(card, "Name", kit::Ink(38), {.at = {0, 4}, .size = {270, 90}}).SetText(std::string(language.ownName));
+    // A long name, such as "Bahasa Indonesia", takes two lines rather than small letters.
+    TextStyle name = kit::Ink(38);
+    name.wrap = true;
+    kit::Label(card, "Name", name, {.at = {0, 4}, .size = {270, 112}}).SetText(std::string(language.ownName));
     return toggle;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/assets/audio_controller.h"
 #include "foundation/records/ids.h"
+#include "foundation/store/data_controller.h"
 #include "foundation/widgets/animated_popup.h"
 #include "progression/hud/ui_main_controller.h"
 #include "progression/tasks/task_card.h"
@@ -14,6 +15,11 @@ void RewardPanelController::OnShow(KeyValues list, bool claimAtOnce) {
     immediatelyClaimed = claimAtOnce;
     view->Show();
     SetUpData(std::move(list));
+    if (!immediatelyClaimed) {
+        // Owed from now on: a run that ends before the claim shows the list again.
+        DataController::Instance().GetGameData().RewardsOwed = rewards;
+        DataController::Instance().MarkChanged();
+    }
     if (immediatelyClaimed) DOClaim();
 }
 
@@ -32,6 +38,10 @@ void RewardPanelController::OnHide() {
     view->Hide();
 }
 
+bool RewardPanelController::IsOpen() const {
+    return view->IsOpen();
+}
+
 void RewardPanelController::DOClaim() {
     AudioController::Instance().PlaySfx("sfx_reward");
     for (const KeyValue& reward : rewards) {
@@ -40,6 +50,8 @@ void RewardPanelController::DOClaim() {
         hud->Fly(reward.Key, Vec2{0}, hud->GetFlyAnimationTarget(chain), true,
                  [this, chain] { hud->ShowGranted(chain); });
     }
+    if (!immediatelyClaimed) DataController::Instance().GetGameData().RewardsOwed.clear();
+    DataController::Instance().MarkChanged();
 }
 
 }  // namespace dwellmix

@@ -1,4 +1,5 @@
-// The popup that lists rewards and pays them, at once or when the player claims them. It does not save.
+// The popup that lists rewards and pays them, at once or when the player claims them. A list that waits for its claim
+// is kept in the save as owed.
 #pragma once
 
 #include "foundation/records/key_value.h"
@@ -22,6 +23,7 @@ public:
     void OnClaim();
     void OnHide();
     void DOClaim();
+    bool IsOpen() const;
 
 private:
     KeyValues rewards;

@@ -99,11 +99,6 @@ void TaskPanelController::OnClickInfo() {
     HomeCoach().ShowCoreLoopCard(UIController::instance->Object());
 }
 
-void TaskPanelController::OnClickCheatTask() {
-    const auto& tasks = DataController::Instance().ListGameCurrentTasks;
-    if (!tasks.empty()) Finish(*tasks.front());
-}
-
 void TaskPanelController::Finish(const GameTask& task) {
     if (!UIController::instance->CheckRoomIsAvailable(task)) return;
     UIController::instance->OnFinishTask(task);

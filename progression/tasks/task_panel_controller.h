@@ -24,8 +24,6 @@ public:
     bool CheckActiveNoti() const { return CountReadyTasks() > 0; }
     void OnChangeFurnitureDesignBtn(bool active);
     void OnClickInfo();
-    /// For developers: finishes the first current task, ready or not.
-    void OnClickCheatTask();
     /// Unless its room is out of reach: finishes the task and closes the panel.
     void Finish(const GameTask& task);
 

@@ -8,6 +8,7 @@
 #include "board/item.h"
 #include "board/item_in_queue_controller.h"
 #include "foundation/assets/resource_helper.h"
+#include "foundation/records/game_task.h"
 #include "foundation/records/task_milestones.h"
 #include "foundation/store/data_controller.h"
 #include "platform/scene/widgets/text.h"
@@ -91,6 +92,10 @@ SceneObject* QueueButton() {
     return Board().goInQueue ? &Board().goInQueue->Object() : nullptr;
 }
 
+bool IsBrownChestQueued() {
+    return Board().goInQueue && Board().goInQueue->iid->ID == kBrownChest;
+}
+
 void PressQueueButton() {
     // The button of a reward that is still in flight has not been made yet.
     Board().InitInQueueItem();
@@ -103,6 +108,23 @@ SceneObject* TaskButton() {
 
 TaskItemController* RoomTaskRow() {
     return Tasks().GetTaskItemController(kFirstRoomTask);
+}
+
+/// The task panel offers Finish only for a task that is ready, which a room's task is once its level is reached.
+SceneObject* RoomTaskFinish() {
+    return RoomTaskRow() ? IfShown(RoomTaskRow()->BtnFinish) : nullptr;
+}
+
+bool IsRoomTaskReady() {
+    return Data().IsInCurrentTask(kFirstRoomTask) && Data().IsCompleteTask(kFirstRoomTask) == kTaskReady;
+}
+
+bool IsLevelPanelOpen() {
+    return Home().PanelLevelController->view->IsOpen();
+}
+
+bool IsLevelUpOffered() {
+    return IfShown(Home().PanelLevelController->BtnLevelUp) != nullptr;
 }
 
 bool HasTriedAnEvent() {
@@ -151,6 +173,7 @@ const std::vector<TutorialStep>& MainChain() {
          .when = [] { return ResourceHelper::IsDoneTask0_1_1() || (FreeItem(kHammer) && IsBoardInView()); },
          .isMoot = ResourceHelper::IsDoneTask0_1_1,
          .spot = [] { return CellOf(FreeItem(kHammer)); },
+         .lesson = std::string(BoardStep::MergeHints),
          .tap = [] { Home().OnBtnBack2DecorClick(); }},
         {.id = std::string(BoardStep::ProducerHand),
          .overlay = GetMergeTutorialCanvas(10),
@@ -183,22 +206,24 @@ const std::vector<TutorialStep>& MainChain() {
         {.id = "0015",
          .overlay = GetMergeTutorialCanvas(15),
          .text = {"Get Brown Chess"},
-         .when = [] { return Board().goInQueue && Board().goInQueue->iid->ID == kBrownChest && IsBoardInView(); },
+         .when = [] { return IsBrownChestQueued() && Board().GetRandomEmptyItemHolder() && IsBoardInView(); },
          .spot = QueueButton,
-         .tap = PressQueueButton},
+         .tap = PressQueueButton,
+         .completes = [] { return !IsBrownChestQueued(); }},
         {.id = "0020",
          .overlay = GetMergeTutorialCanvas(715),
          .text = {"Tut0020_2"},
-         .when = [] { return Tasks().view->IsOpen() && RoomTaskRow(); },
-         .spot = [] { return RoomTaskRow() ? IfShown(RoomTaskRow()->BtnFinish) : nullptr; },
+         .when = [] { return Tasks().view->IsOpen() && RoomTaskFinish(); },
+         .spot = RoomTaskFinish,
          .tap =
              [] {
-                 if (RoomTaskRow() && IfShown(RoomTaskRow()->BtnFinish)) RoomTaskRow()->OnBtnFinishClick();
-             }},
+                 if (RoomTaskFinish()) RoomTaskRow()->OnBtnFinishClick();
+             },
+         .completes = [] { return !Data().IsInCurrentTask(kFirstRoomTask); }},
         {.id = "0020",
          .overlay = GetMergeTutorialCanvas(201),
          .text = {"Tut0020_1"},
-         .when = [] { return Data().IsInCurrentTask(kFirstRoomTask) && IsScreenClear(); },
+         .when = [] { return IsRoomTaskReady() && IsScreenClear(); },
          .spot = TaskButton,
          .tap = [] { Tasks().OnShow(); },
          .completes = Never},
@@ -234,6 +259,7 @@ const TutorialStep& StoryStep() {
                                     .overlay = GetConversationStory(),
                                     .text = {"Tut0001_1", "Tut0001_2", "Tut0001_3"},
                                     .before = [] { Home().HideAllMainMenuUI(false); },
+                                    .lesson = "0001",
                                     .tap = [] { Home().ShowAllMainMenuUI(false); },
                                     .then = &play};
     return story;
@@ -266,10 +292,14 @@ const TutorialStep& LevelUpStep() {
     static const TutorialStep step{.id = "0008",
                                    .overlay = GetMergeTutorialCanvas(8),
                                    .text = {"Tut0008_1"},
-                                   .when = [] { return Data().CanLevelUp(); },
+                                   .when = [] { return Data().CanLevelUp() && Home().CanOpenLevelPanel(); },
                                    .lull = kLandingSeconds,
                                    .spot = [] { return Home().txtLevel->Object().Parent(); },
+                                   // The star with its bar of experience.
+                                   .keepClear = {[] { return Home().txtLevel->Object().Parent()->Parent(); }},
+                                   .lesson = "0008",
                                    .tap = [] { Home().OnBtnLevelCLick(); },
+                                   .completes = IsLevelPanelOpen,
                                    .then = &ClaimRewardStep()};
     return step;
 }
@@ -277,6 +307,8 @@ const TutorialStep& LevelUpStep() {
 const TutorialStep& ClaimRewardStep() {
     static const TutorialStep play = [] {
         TutorialStep step = PlayStep("Tut0009_2");
+        // Not after a claim that was refused.
+        step.when = [] { return IsAtHome() && !IsLevelPanelOpen(); };
         step.delay = kPanelSeconds;
         step.lull = kLandingSeconds;
         return step;
@@ -284,10 +316,12 @@ const TutorialStep& ClaimRewardStep() {
     static const TutorialStep claim{.id = "0009",
                                     .overlay = GetMergeTutorialCanvas(9),
                                     .text = {"Tut0009_1"},
-                                    .when = [] { return IfShown(Home().PanelLevelController->BtnLevelUp) != nullptr; },
+                                    .when = IsLevelUpOffered,
                                     .delay = kPanelSeconds,
                                     .spot = [] { return Home().PanelLevelController->BtnLevelUp; },
                                     .tap = [] { Home().PanelLevelController->OnBtnLevelUpClick(); },
+                                    // A level-up closes the panel; a refused one leaves it open.
+                                    .completes = [] { return !IsLevelPanelOpen(); },
                                     .then = &play};
     return claim;
 }
@@ -325,6 +359,7 @@ const TutorialStep& BubbleStep() {
                                    .text = {"Tut0022"},
                                    .when = [] { return Bubble() && Board().IsInGamePlay(); },
                                    .spot = [] { return CellOf(Bubble()); },
+                                   .lesson = std::string(BoardStep::Bubble),
                                    .tap = [] { Select(Bubble()); },
                                    .then = &FreeBubbleStep()};
     return step;

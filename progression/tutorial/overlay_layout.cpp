@@ -58,13 +58,14 @@ SceneObject& AddPad(SceneObject& root, std::string name) {
 }
 
 void AddSpeech(SimpleTutorial& overlay, const std::string& guide) {
-    SceneObject& speech = overlay.Object().AddChild("Speech", {.size = {600, 540}});
-    kit::Icon(speech, "Guide", guide, {{180, 222}, {260, 320}, anchor::BottomLeft, {0.5F, 0}});
-    SceneObject& bubble =
-        kit::Plate(speech, "Bubble", "speech_bubble", {{0, 0}, {600, 240}, anchor::Bottom, {0.5F, 0}}).Object();
-    kit::Icon(bubble, "Tail", "speech_tail", {.at = {40, 17}, .anchor = anchor::Top});
+    SceneObject& speech = overlay.Object().AddChild("Speech");
+    overlay.guide = kit::Icon(speech, "Guide", guide).Object();
+    SceneObject& bubble = kit::Plate(speech, "Bubble", "speech_bubble", {}).Object();
+    overlay.tail = kit::Icon(bubble, "Tail", "speech_tail").Object();
     overlay.textMesh = kit::Label(bubble, "Text", Spoken(34, TextAlign::Centre), Placement::Fill({40, 26, 40, 38}));
     overlay.speech = speech;
+    overlay.bubble = bubble;
+    overlay.TakeShape(0);
     PopIn(speech);
 }
 

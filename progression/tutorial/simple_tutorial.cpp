@@ -7,7 +7,9 @@
 #include "board/holder.h"
 #include "board/item.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/stage.h"
 #include "platform/scene/tween.h"
+#include "platform/scene/widgets/button.h"
 #include "platform/scene/widgets/text.h"
 #include "progression/tutorial/speech_placement.h"
 
@@ -22,7 +24,15 @@ constexpr float kRingMargin = 30;
 constexpr float kLightMargin = 62;
 constexpr float kHandMargin = 110;
 constexpr float kScreenMargin = 36;
+/// Around what the words are about.
+constexpr float kClearMargin = 10;
 constexpr Vec2 kSmallestTarget{100, 100};
+/// Per pixel covered, against one for any other button or text.
+constexpr float kMustStayClear = 1000;
+/// Bigger things are backgrounds, such as a popup's shield.
+constexpr float kLargestKeepout = 0.25F;
+/// The guide stays where she stands while she covers less than this much more than she would elsewhere.
+constexpr float kSteadiness = 2500;
 
 Rect Grown(const Rect& box, float margin) {
     return {box.min - Vec2{margin}, box.max + Vec2{margin}};
@@ -48,6 +58,21 @@ void SimpleTutorial::SetUpData(const std::string& text, Spot maskPos, std::funct
 
 void SimpleTutorial::DelayDisplay(const std::string& text) {
     SetUpData(text, {}, callback);
+}
+
+void SimpleTutorial::KeepClear(std::vector<Spot> spots) {
+    keepClear_ = std::move(spots);
+    ui_hand->keepClear = [this] { return KeptClear(); };
+}
+
+std::vector<Rect> SimpleTutorial::KeptClear() const {
+    std::vector<Rect> boxes;
+    for (const Spot& spot : keepClear_) {
+        if (const SceneObject* object = spot ? spot() : nullptr; object && object->IsActiveInScene()) {
+            boxes.push_back(Grown(object->WorldBox(), kClearMargin));
+        }
+    }
+    return boxes;
 }
 
 void SimpleTutorial::SetUpMaskPos(Spot spot) {
@@ -115,7 +140,12 @@ void SimpleTutorial::OnLayout() {
         return;
     }
     mask1->place = {};
-    if (source_) PlaceSpeechBeside(Spanning(sourcePad->WorldBox(), targetPad->WorldBox()));
+    if (source_) return PlaceSpeechBeside(Spanning(sourcePad->WorldBox(), targetPad->WorldBox()));
+    const std::vector<Rect> kept = KeptClear();
+    if (kept.empty()) return;
+    Rect all = kept.front();
+    for (const Rect& box : kept) all = Spanning(all, box);
+    PlaceSpeechBeside(all);
 }
 
 void SimpleTutorial::LayOutSpotlight(const Rect& lit) const {
@@ -123,9 +153,43 @@ void SimpleTutorial::LayOutSpotlight(const Rect& lit) const {
     mask2->place = {lit.Centre(), Grown(lit, kRingMargin).Size() * openness_};
 }
 
-void SimpleTutorial::PlaceSpeechBeside(const Rect& subject) const {
+void SimpleTutorial::PlaceSpeechBeside(const Rect& subject) {
     const Rect screen = Grown(Object().WorldBox(), -kScreenMargin);
-    speech->SetPosition(PlaceSpeech(speech->Size(), Grown(subject, kHandMargin), screen));
+    // The subject with the hand that points at it, and what the words name, must stay in view; the rest of the
+    // interface had better.
+    const Rect pointedAt = Grown(subject, kHandMargin);
+    std::vector<Keepout> keepouts{{pointedAt, kMustStayClear, true}};
+    for (const Rect& box : KeptClear()) keepouts.push_back({box, kMustStayClear});
+    const float largest = screen.Size().x * screen.Size().y * kLargestKeepout;
+    const auto keepOut = [&](const SceneObject& object) {
+        if (!object.IsActiveInScene() || object.IsBelow(Object())) return;
+        const Rect box = object.WorldBox();
+        if (box.Size().x * box.Size().y < largest) keepouts.push_back({box, 1});
+    };
+    SceneObject& root = Stage::Current().Root();
+    for (const Button* button : root.GetAllInChildren<Button>()) keepOut(button->Object());
+    for (const Text* text : root.GetAllInChildren<Text>()) keepOut(text->Object());
+
+    placed_ = PlaceSpeech(pointedAt, keepouts, screen, placed_ ? &*placed_ : nullptr, kSteadiness);
+    TakeShape(placed_->shape);
+    speech->SetPosition(placed_->centre);
+}
+
+void SimpleTutorial::TakeShape(std::size_t index) {
+    const SpeechShape& shape = SpeechShapes()[index];
+    const float side = shape.isMirrored ? -1 : 1;
+    speech->place.size = shape.size;
+    guide->place = {shape.guide.Centre(), shape.guide.Size()};
+    guide->scale.x = side;
+    bubble->place = {shape.bubble.Centre(), shape.bubble.Size()};
+    if (shape.isSideBySide) {
+        tail->place = {{-17 * side, 30}, tail->place.size, shape.isMirrored ? anchor::Right : anchor::Left};
+        tail->rotation = 90 * side;
+    } else {
+        tail->place = {{40 * side, 17}, tail->place.size, anchor::Top};
+        tail->rotation = 0;
+    }
+    tail->scale.x = side;
 }
 
 }  // namespace dwellmix

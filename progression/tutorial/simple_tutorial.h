@@ -1,9 +1,11 @@
 // The overlay of a tutorial step: a dimmer with a spotlight, the guide and her words, the hand, and one tap action.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "progression/tutorial/speech_placement.h"
 #include "progression/tutorial/tutorial_hand.h"
 
 namespace dwellmix {
@@ -17,8 +19,8 @@ public:
     /// The soft hole in the dimmer, and the ring of light around it. The dimmer's other parts follow the first.
     Ref<SceneObject> mask1, mask2;
     Ref<TutorialHand> ui_hand;
-    /// The guide with her speech bubble.
-    Ref<SceneObject> speech;
+    /// The guide with her speech bubble, and their parts, which take one of the `SpeechShapes`.
+    Ref<SceneObject> speech, guide, bubble, tail;
     /// Raised cells go below the first, and each gets one of the others to stand on.
     Ref<SceneObject> raisedCells, sourcePad, targetPad;
 
@@ -31,6 +33,12 @@ public:
     void DelayDisplay(const std::string& text);
     void SetUpHandDrag(Vec2 start, Vec2 end);
 
+    /// What the step's words name or are about: the guide, her bubble and the hand keep clear of it, as of the
+    /// spotlight.
+    void KeepClear(std::vector<Spot> spots);
+    /// Those of them on the screen now, with the margin that they are kept at.
+    std::vector<Rect> KeptClear() const;
+
     /// Lifts two cells of the board in play over the dimmer, and holds the target's item still, until `Close`.
     void RaiseCells(IHolder& source, IHolder& target);
 
@@ -40,17 +48,21 @@ public:
     void Close();
 
     void OnLayout() override;
+    /// One of the `SpeechShapes`.
+    void TakeShape(std::size_t shape);
 
 private:
     void LowerCells();
     void LayOutSpotlight(const Rect& lit) const;
-    void PlaceSpeechBeside(const Rect& subject) const;
+    void PlaceSpeechBeside(const Rect& subject);
 
     std::function<void()> callback;
     Spot spot_;
     /// From 0 to 1 as the spotlight opens.
     float openness_ = 0;
     Ref<IHolder> source_, target_;
+    std::vector<Spot> keepClear_;
+    std::optional<SpeechPlace> placed_;
 };
 
 }  // namespace dwellmix

@@ -2,26 +2,99 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace dwellmix {
+namespace {
 
-Vec2 PlaceSpeech(Vec2 size, const Rect& target, const Rect& screen) {
-    const Vec2 centre = target.Centre();
-    const Vec2 apart = (target.Size() + size) * 0.5F;
-    const float inward = centre.x < screen.Centre().x - target.Size().x ? 1 : -1;
-    std::array places{centre + Vec2{inward * apart.x, 0}, centre - Vec2{inward * apart.x, 0}, centre + Vec2{0, apart.y},
-                      centre - Vec2{0, apart.y}};
+constexpr Vec2 kGuide{260, 320};
+constexpr Vec2 kBubble{600, 240};
+/// The guide's feet stand this far into the bubble when she is above it, and her side when she is beside it.
+constexpr float kGuideOverlap = 42;
+constexpr float kGuideInset = 50;
 
-    const Rect room{screen.min + size * 0.5F, screen.max - size * 0.5F};
-    for (Vec2& place : places) {
-        place = {std::clamp(place.x, room.min.x, room.max.x), std::clamp(place.y, room.min.y, room.max.y)};
+SpeechShape Tall(bool isMirrored) {
+    const Vec2 size{kBubble.x, kBubble.y + kGuide.y - kGuideOverlap + 22};
+    const float guideX = (-kBubble.x / 2 + kGuideInset + kGuide.x / 2) * (isMirrored ? -1 : 1);
+    const float bubbleY = -size.y / 2 + kBubble.y / 2;
+    const float guideY = size.y / 2 - kGuide.y / 2;
+    return {size, Rect::Around({guideX, guideY}, kGuide), Rect::Around({0, bubbleY}, kBubble), isMirrored, false};
+}
+
+SpeechShape Wide(bool isMirrored) {
+    const Vec2 size{kBubble.x + kGuide.x - kGuideOverlap, kGuide.y};
+    const float side = isMirrored ? -1 : 1;
+    const float guideX = (-size.x / 2 + kGuide.x / 2) * side;
+    const float bubbleX = (size.x / 2 - kBubble.x / 2) * side;
+    return {size, Rect::Around({guideX, 0}, kGuide),
+            Rect::Around({bubbleX, -kGuide.y / 2 + kBubble.y / 2 + 20}, kBubble), isMirrored, true};
+}
+
+const std::array<SpeechShape, 4> kShapes{Tall(false), Tall(true), Wide(false), Wide(true)};
+
+Rect Moved(const Rect& box, Vec2 by) {
+    return {box.min + by, box.max + by};
+}
+
+float Area(const Rect& a, const Rect& b) {
+    if (!a.Overlaps(b)) return 0;
+    const Vec2 both = a.Intersection(b).Size();
+    return both.x * both.y;
+}
+
+float Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepouts) {
+    // A pixel less all round: places that only touch a keepout must not differ by their rounding.
+    const auto shrunk = [](const Rect& box) { return Rect{box.min + Vec2{1}, box.max - Vec2{1}}; };
+    const Rect whole = shrunk(Rect::Around(centre, shape.size));
+    const Rect guide = shrunk(Moved(shape.guide, centre));
+    const Rect bubble = shrunk(Moved(shape.bubble, centre));
+    float cost = 0;
+    for (const Keepout& keepout : keepouts) {
+        const float covered =
+            keepout.isWhole ? Area(whole, keepout.box) : Area(guide, keepout.box) + Area(bubble, keepout.box);
+        cost += keepout.weight * covered;
     }
-    return std::ranges::min(places, {}, [&](Vec2 place) {
-        // A pixel less all round: places that only touch the target must not differ by their rounding.
-        const Rect box = Rect::Around(place, size - Vec2{2});
-        const Vec2 covered = box.Intersection(target).Size();
-        return box.Overlaps(target) ? covered.x * covered.y : 0;
-    });
+    return cost;
+}
+
+/// Beside, then above and below, then at the corners; the first towards the middle of the screen.
+std::array<Vec2, 8> Around(const Rect& subject, Vec2 size, const Rect& screen) {
+    const Vec2 centre = subject.Centre();
+    const Vec2 apart = (subject.Size() + size) * 0.5F;
+    const float in = centre.x < screen.Centre().x - subject.Size().x ? 1 : -1;
+    const float up = centre.y < screen.Centre().y ? 1 : -1;
+    return {centre + Vec2{in * apart.x, 0},
+            centre - Vec2{in * apart.x, 0},
+            centre + Vec2{0, apart.y},
+            centre - Vec2{0, apart.y},
+            centre + Vec2{in * apart.x, up * apart.y},
+            centre + Vec2{in * apart.x, -up * apart.y},
+            centre + Vec2{-in * apart.x, up * apart.y},
+            centre - Vec2{in * apart.x, up * apart.y}};
+}
+
+}  // namespace
+
+std::span<const SpeechShape> SpeechShapes() {
+    return kShapes;
+}
+
+SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, const Rect& screen,
+                        const SpeechPlace* kept, float slack) {
+    std::optional<SpeechPlace> best, again;
+    for (std::size_t shape = 0; shape < kShapes.size(); ++shape) {
+        const Vec2 size = kShapes[shape].size;
+        const Rect room{screen.min + size * 0.5F, screen.max - size * 0.5F};
+        const auto places = Around(subject, size, screen);
+        for (std::size_t side = 0; side < places.size(); ++side) {
+            const Vec2 centre{std::clamp(places[side].x, room.min.x, std::max(room.min.x, room.max.x)),
+                              std::clamp(places[side].y, room.min.y, std::max(room.min.y, room.max.y))};
+            const SpeechPlace place{centre, shape, side, Cost(kShapes[shape], centre, keepouts)};
+            if (!best || place.cost < best->cost) best = place;
+            if (kept && kept->shape == shape && kept->side == side) again = place;
+        }
+    }
+    return again && again->cost <= best->cost + slack ? *again : *best;
 }
 
 }  // namespace dwellmix

@@ -66,7 +66,8 @@ void TutorialController::CheckInventoryTutorial() {
 }
 
 void TutorialController::CheckLevelUpTutorial() {
-    Offer(LevelUpStep());
+    // A claim that was refused is taught again the next time that the panel offers one.
+    if (!Offer(LevelUpStep())) Offer(ClaimRewardStep());
 }
 
 void TutorialController::BtnPlayTutorial(const std::string& textKey) {

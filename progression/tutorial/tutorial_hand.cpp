@@ -1,5 +1,7 @@
 #include "progression/tutorial/tutorial_hand.h"
 
+#include <glm/common.hpp>
+
 #include "platform/scene/rig.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/tween.h"
@@ -14,6 +16,12 @@ constexpr float kSecondsBetweenTaps = 0.5F;
 constexpr Vec2 kReach{140, 170};
 /// A little off the middle, so that the finger hides less of what it points at.
 constexpr Vec2 kFingerOffset{18, -18};
+
+/// The glove reaches from the fingertip to its right and down, or the other ways when it is turned over.
+Rect GloveAt(Vec2 fingertip, Vec2 turn) {
+    const Vec2 far = fingertip + Vec2{kReach.x, -kReach.y} * turn;
+    return {glm::min(fingertip, far), glm::max(fingertip, far)};
+}
 
 }  // namespace
 
@@ -60,10 +68,32 @@ void TutorialHand::OnLayout() {
     if (target) PointAt(target->WorldBox().Centre());
 }
 
+Rect TutorialHand::GloveBox() const {
+    return GloveAt(Object().Position(), Object().scale);
+}
+
 void TutorialHand::PointAt(Vec2 position) {
     const Vec2 room = Stage::Current().ScreenSize() * 0.5F - kReach;
-    Object().scale = {position.x > room.x ? -1 : 1, position.y < -room.y ? -1 : 1};
-    Object().SetPosition(position + kFingerOffset * Object().scale);
+    const Vec2 usual{position.x > room.x ? -1 : 1, position.y < -room.y ? -1 : 1};
+    const std::vector<Rect> kept = keepClear ? keepClear() : std::vector<Rect>{};
+    const auto covered = [&](Vec2 turn) {
+        const Rect glove = GloveAt(position + kFingerOffset * turn, turn);
+        float area = 0;
+        for (const Rect& box : kept) {
+            // What holds the very thing pointed at cannot be kept clear of.
+            if (!box.Contains(position) && glove.Overlaps(box))
+                area += glove.Intersection(box).Size().x * glove.Intersection(box).Size().y;
+        }
+        return area;
+    };
+    Vec2 turn = usual;
+    for (const Vec2 other : {Vec2{-usual.x, usual.y}, Vec2{usual.x, -usual.y}, -usual}) {
+        const bool fits = (other.x > 0 ? position.x <= room.x : position.x >= -room.x) &&
+                          (other.y > 0 ? position.y >= -room.y : position.y <= room.y);
+        if (fits && covered(other) < covered(turn)) turn = other;
+    }
+    Object().scale = turn;
+    Object().SetPosition(position + kFingerOffset * turn);
 }
 
 void TutorialHand::Play(const char* clip, bool loop) const {

@@ -1,6 +1,9 @@
 // The animated hand that shows a tap or a drag, over and over.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/geometry.h"
 #include "platform/scene/component.h"
 #include "progression/tutorial/spot.h"
@@ -20,18 +23,23 @@ public:
         int cycles = kForever;
     };
 
+    /// What the glove must not cover, where it can point from another side.
+    std::function<std::vector<Rect>()> keepClear;
+
     void ShowTap(Vec2 position);
     /// Unseen while the spot is missing.
     void ShowTap(Spot spot);
     void ShowDrag(const Drag& drag);
     void Hide();
     bool IsShown() const;
+    /// Where the glove is, beside its fingertip.
+    Rect GloveBox() const;
 
     void OnLayout() override;
 
 private:
     void Begin();
-    /// Turns the hand over where it would leave the screen.
+    /// Turns the hand over where it would leave the screen or cover what it must keep clear of.
     void PointAt(Vec2 position);
     void Play(const char* clip, bool loop) const;
     Routine Tap();

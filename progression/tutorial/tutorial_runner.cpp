@@ -122,7 +122,7 @@ void TutorialRunner::Begin(const TutorialStep& step) {
 void TutorialRunner::Show() {
     const TutorialStep step = *current_;
     LogInfo("Tutorial shows {} ({})", step.overlay.name, step.text.empty() ? step.id : step.text.front());
-    CurrentTut = step.id;
+    if (!step.lesson.empty()) CurrentTut = step.lesson;
     if (EndsByReport(step)) awaited_ = step;
     if (IItem* held = BoardController::InPlay().CurrentMoveItem) held->DoResetLocalPosition();
     if (step.before) step.before();
@@ -141,6 +141,7 @@ void TutorialRunner::Show() {
 void TutorialRunner::ShowOverlay(const TutorialStep& step) {
     auto& overlay = *goTut->Get<SimpleTutorial>();
     const std::string text = step.text.empty() ? std::string() : Translate(step.text.front());
+    overlay.KeepClear(step.keepClear);
     if (step.kind != StepKind::Merge) return overlay.SetUpData(text, step.spot, [this] { OnTapped(); });
 
     const auto& board = BoardController::InPlay();

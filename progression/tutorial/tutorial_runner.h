@@ -39,7 +39,7 @@ protected:
     /// For `guidingHand`; null when there is nowhere to lead the player.
     virtual SceneObject* WayOn() const;
 
-    /// The id of the step that was shown last; empty once the board has ended it.
+    /// The lesson of the last step shown that names one; empty once the board has ended it.
     std::string CurrentTut;
 
 private:

@@ -61,7 +61,15 @@ Spot CellSpot(Point cell) {
     return [cell] { return &Board().GetItemHolder(cell)->GetTransform(); };
 }
 
+Spot ItemSpot(std::string id) {
+    return [id = std::move(id)]() -> SceneObject* {
+        const IItem* item = Board().GetItemControllerByItemID(id);
+        return item ? &Board().GetItemHolder(*item->GetIngameItemData()->Point)->GetTransform() : nullptr;
+    };
+}
+
 TutorialStep MergeStep(std::string id, Template overlay, std::string text, Point from, Point onto) {
+    std::string lesson = id;
     return {.id = std::move(id),
             .kind = StepKind::Merge,
             .overlay = std::move(overlay),
@@ -69,10 +77,12 @@ TutorialStep MergeStep(std::string id, Template overlay, std::string text, Point
             .cell = from,
             .onto = onto,
             .when = IsOnBoard,
-            .isMoot = [from, onto] { return !CanCombine(from, onto); }};
+            .isMoot = [from, onto] { return !CanCombine(from, onto); },
+            .lesson = std::move(lesson)};
 }
 
 TutorialStep DropStep(std::string id, Template overlay, std::string text, Point cell) {
+    std::string lesson = id;
     return {.id = std::move(id),
             .kind = StepKind::Drop,
             .overlay = std::move(overlay),
@@ -81,6 +91,7 @@ TutorialStep DropStep(std::string id, Template overlay, std::string text, Point 
             .when = IsOnBoard,
             .isMoot = [cell] { return !HasStock(cell) && !IsUnlockingIn(cell); },
             .spot = CellSpot(cell),
+            .lesson = std::move(lesson),
             .tap =
                 [cell] {
                     if (HasStock(cell)) ItemIn(cell)->DropItemWhenClick();

@@ -50,6 +50,11 @@ struct TutorialStep {
     float lull = 0;
     Action before;
     Spot spot;
+    /// What the words name, or the counter that they are about: kept in view beside the spotlight.
+    std::vector<Spot> keepClear;
+
+    /// What `CurrentTut` becomes when the step is shown. A step without one leaves `CurrentTut` as it is.
+    std::string lesson;
 
     Action tap;
     /// Asked after `tap`. When it fails, the id stays unsaved.
@@ -71,6 +76,8 @@ inline bool Never() {
 
 // Of the board in play.
 Spot CellSpot(Point cell);
+/// The cell of a free item of that id.
+Spot ItemSpot(std::string id);
 /// Null for an empty cell.
 IItem* ItemIn(Point cell);
 /// Whether the item in the cell is a chest or an oven whose wait is still running.

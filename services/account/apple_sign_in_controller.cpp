@@ -69,9 +69,11 @@ void AppleSignInController::PerformFirebaseAuthentication(const AppleIdCredentia
         storage.Write(kCodeKey, code);
         return SignIn(CloudCredential::Apple(token, rawNonce, code), ignoreCheckData);
     }
-    const auto withToken = [=, this, &storage](const std::string& token) {
-        // Going on without it would leave the player seeming logged in, with nothing reaching the cloud.
-        if (token.empty()) return PerformLoginWithAppleIdAndFirebase();
+    const auto withToken = [=, &storage](const std::string& token) {
+        if (token.empty()) {
+            LogWarning("The silent login has no Apple account to log in with: no identity token is kept");
+            return Database().GiveUpLogin();
+        }
         storage.Read(kCodeKey, Database().DuringLogin([=](const std::string& code) {
             SignIn(CloudCredential::Apple(token, rawNonce, code), ignoreCheckData);
         }));
@@ -92,13 +94,14 @@ void AppleSignInController::OnCredentialState(const Result<CredentialState>& sta
         LogWarning("Quick Login Failed {}", state.Error());
         return Database().GiveUpLogin();
     }
+    // The quick login is silent: where only Apple's sheet could go on, the player, who asked for nothing, is not asked.
     switch (*state) {
         case CredentialState::Revoked:
-            LogInfo("User ID was revoked. Go to login screen.");
-            return PerformLoginWithAppleIdAndFirebase();
+            LogWarning("The silent login has no Apple account to log in with: the user id was revoked");
+            return Database().GiveUpLogin();
         case CredentialState::NotFound:
-            LogInfo("User ID was not found. Go to login screen");
-            return PerformLoginWithAppleIdAndFirebase();
+            LogWarning("The silent login has no Apple account to log in with: the user id was not found");
+            return Database().GiveUpLogin();
         case CredentialState::Authorized:
             LogInfo("{}", platform::Prefs().GetString(AppleUserIdKey));
             return PerformFirebaseAuthentication(nullptr, *GenerateRandomString(kNonceLength), true);

@@ -93,6 +93,11 @@ void DatabaseController::OnProbed(bool online) {
         ignoreCheckSilent = true;
     }
     if (platform::Facebook().IsLoggedIn()) return OnFacebookAnswered();
+    // The player asked for nothing, so no sheet may ask them.
+    if (login_->ignoreCheckData) {
+        LogWarning("The silent login has no Facebook account to log in with");
+        return GiveUpLogin();
+    }
     platform::Facebook().LogInWithReadPermissions({"public_profile"}, DuringLogin([this] { OnFacebookAnswered(); }));
 }
 

@@ -1,5 +1,7 @@
 #include "services/ads/ads_controller.h"
 
+#include <utility>
+
 #include "foundation/clock/global_timer.h"
 #include "foundation/startup/firebase_service_controller.h"
 #include "foundation/store/data_controller.h"
@@ -42,6 +44,12 @@ void AdsController::OnCreate() {
     } else {
         Save();
     }
+    // The counters follow the save, so that a watch never reaches the disk before the reward that it paid.
+    if (DataController::Exists()) {
+        DataController::Instance().FrameSaved.Connect(*this, [this] {
+            if (std::exchange(unsaved_, false)) Save();
+        });
+    }
 }
 
 void AdsController::InitAds() {
@@ -56,7 +64,7 @@ Routine AdsController::ResetDaily() {
     while (true) {
         if (ToolHelper::IsPassNextDay(DateTime::FromStamp(adsDataCollection.RefreshTime))) {
             adsDataCollection.StartDay(GameClock());
-            Save();
+            SaveWithFrame();
         }
         co_await WaitRealSeconds(1);
     }
@@ -90,6 +98,8 @@ void AdsController::ShowVideoReward(const std::string& adsName, const Tracked& o
                                     int valueReward) {
     const auto reward = [this, adsName, pay = OwnedBy(owner, std::move(onUserEarnedReward))] {
         pay();
+        // Whatever the reward was, it went into the save, and often straight into a record.
+        DataController::Instance().MarkChanged();
         OnWatchAdsCompleted(adsName);
     };
     const auto close = OwnedBy(owner, std::move(onAdClosed));
@@ -105,7 +115,7 @@ void AdsController::ShowVideoReward(const std::string& adsName, const Tracked& o
 
 void AdsController::OnWatchAdsCompleted(std::string_view adsName) {
     adsDataCollection.CountWatch(adsName, ToolHelper::ConvertToUnixTimeNow());
-    Save();
+    SaveWithFrame();
 }
 
 bool AdsController::MayInterrupt() {
@@ -120,7 +130,10 @@ void AdsController::ShowInterstitial(InterstitialKind kind) {
     if (!MayInterrupt() || !pacing_.Admit(kind, AdsFullCondition, playSeconds)) return;
 
     int& interstitials = DataController::Instance().GetGameData().canShowRemoveAds;
-    if (interstitials < kInterstitialsBeforeOffer) ++interstitials;
+    if (interstitials < kInterstitialsBeforeOffer) {
+        ++interstitials;
+        DataController::Instance().MarkChanged();
+    }
 
     if (Driver().IsInterstialAdReady(NameOf(kind))) {
         Driver().OnShowInterstialAd();
@@ -139,6 +152,14 @@ void AdsController::ShowOfferwall() {
 
 void AdsController::Save() const {
     WriteAdFile(kAdCountersFile, adsDataCollection);
+}
+
+void AdsController::SaveWithFrame() {
+    if (DataController::Exists()) {
+        unsaved_ = true;
+    } else {
+        Save();
+    }
 }
 
 }  // namespace dwellmix

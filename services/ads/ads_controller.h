@@ -6,6 +6,7 @@
 #include "foundation/ports.h"
 #include "foundation/toolkit/manager.h"
 #include "services/ads/ad_quotas.h"
+#include "services/ads/campaigns/ads_campaign.h"
 #include "services/ads/interstitial_pacing.h"
 
 namespace dwellmix {
@@ -17,6 +18,8 @@ public:
 
     /// A run may show one campaign video while offline. It is kept here, since the campaigns go with their scene.
     bool offlineVideoLeft = true;
+    /// The maker's campaigns, for the same reason.
+    CampaignStock campaigns;
 
     void InitAds() override;
     AdsSetting GetAdsSettingByName(std::string_view adsName) const override;
@@ -28,6 +31,7 @@ public:
     /// From the network, else from the maker's campaigns, else not at all. The watch is counted after the reward.
     void ShowVideoReward(const std::string& adsName, const Tracked& owner, std::function<void()> onUserEarnedReward,
                          std::function<void()> onAdClosed, int valueReward) override;
+    /// Counts a watch, which reaches the file at the end of the frame, after the save.
     void OnWatchAdsCompleted(std::string_view adsName);
     void ShowInterstitial(InterstitialKind kind) override;
     void ShowOfferwall();
@@ -38,6 +42,8 @@ private:
     Routine ResetDaily();
     bool MayInterrupt();
     void Save() const;
+    /// Has the end of the frame write the counters, or writes them now when no save is kept.
+    void SaveWithFrame();
 
     AdsSettings adsSettings;
     AdsDataCollection adsDataCollection;
@@ -45,6 +51,7 @@ private:
     InterstitialPacing pacing_;
     /// Whether the task that lets interstitials begin was done when this run first asked.
     std::optional<bool> CanShowAdsFull;
+    bool unsaved_ = false;
 };
 
 }  // namespace dwellmix

@@ -27,7 +27,7 @@ Routine GiftCodePanelController::GetGiftPack(Ref<GiftCodePanelController> panel,
     HomeSettings().OnClickClose();
     while (!UIController::instance) co_await WaitFrames();
     UIController::instance->ShowReward(giftPack, true);
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
 }
 
 void GiftCodePanelController::GetGiftMessage(const std::string& message) {

@@ -105,7 +105,7 @@ void ShopController::ClaimDailyOffer(std::size_t offer) {
     } else {
         Hud().SpawnItemReward(item, from, true);
     }
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
     if (offer == kPiggyOffer) PushNotification::Instance().ResetSetPush830();
     NotePurchase();
 }
@@ -165,7 +165,7 @@ void ShopController::OnBtnBoxClick(std::size_t box) {
     ++BoxesBought(box);
     Hud().SpawnReward(std::string(ShopTabBoxID[box]), boxes[box].spawnPoint->Position(), true);
     SetUpBoxes();
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
     FirebaseServiceController::SpendGold("coin_spend_box_buy", price);
     NotePurchase();
 }

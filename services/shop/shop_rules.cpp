@@ -1,6 +1,7 @@
 #include "services/shop/shop_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "foundation/records/iap_data.h"
@@ -52,7 +53,23 @@ bool IsStarterPack(std::string_view productId) {
 }
 
 std::string PriceLabel(const StoreProduct& product) {
-    return std::string(Trim(product.priceText)) + (ToLower(product.currencyCode) == "usd" ? "$" : product.currencyCode);
+    const std::string price(Trim(product.priceText));
+    // The store's own form stands as it is; only bare figures are given their currency.
+    const bool isBare = std::ranges::all_of(
+        price, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.' || c == ','; });
+    if (!isBare) return price;
+    return price + (ToLower(product.currencyCode) == "usd" ? "$" : product.currencyCode);
+}
+
+std::string_view FailureTextKey(PurchaseFailure reason) {
+    switch (reason) {
+        case PurchaseFailure::StoreUnavailable: return "txt_purchase_unavailable";
+        case PurchaseFailure::UnknownProduct: return "txt_purchase_unknown";
+        case PurchaseFailure::Cancelled: return "txt_purchase_cancelled";
+        case PurchaseFailure::Declined: return "txt_purchase_declined";
+        case PurchaseFailure::Deferred: return "txt_purchase_deferred";
+    }
+    return "txt_purchase_declined";
 }
 
 }  // namespace dwellmix

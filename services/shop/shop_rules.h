@@ -11,6 +11,7 @@ namespace dwellmix {
 
 struct IAPData;
 struct StoreProduct;
+enum class PurchaseFailure;
 
 /// The stalls of the home shop's main page, and of an event's shop.
 enum class ShopPanel { Sale = 1, DailyOffers, Items, Boxes, Coins, Gems };
@@ -35,7 +36,9 @@ std::array<std::size_t, 2> SeasonPacksForTier(int tier);
 int StarterSavingPercent(const IAPData& shop);
 
 bool IsStarterPack(std::string_view productId);
-/// "1.99$" or "1,99EUR".
+/// The store's own "$1.99" or "1,99 €" as it is; a bare "1.99" as "1.99$", or "1,99EUR".
 std::string PriceLabel(const StoreProduct& product);
+/// The text key of the plain line that tells the player why a purchase failed.
+std::string_view FailureTextKey(PurchaseFailure reason);
 
 }  // namespace dwellmix

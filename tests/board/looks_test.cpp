@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include "board/item/item_layout.h"
+
+#include "board/rules/carton_look.h"
 #include "foundation/store/table_source.h"
 #include "tests/board/board_test.h"
 
@@ -48,6 +51,40 @@ TEST_F(Looks, EachItemWearsTheMarksOfItsState) {
     EXPECT_TRUE(ItemAt({3, 7}).Icon->grey);
     EXPECT_TRUE(ItemAt({4, 3}).TaskRequired());
     EXPECT_FALSE(IsShown(ItemAt({0, 0}).Icon));
+}
+
+TEST(CartonLooks, AreKeptByTheCartonAndSpreadOverThePictures) {
+    std::array<int, 3> worn{};
+    for (int i = 0; i < 300; ++i) {
+        const std::string id = fmt::format("{:032x}", 0x9e3779b97f4a7c15ULL * unsigned(i + 1));
+        EXPECT_EQ(CartonLook(id, 3), CartonLook(std::string(id), 3));
+        ++worn.at(CartonLook(id, 3));
+    }
+    for (const int count : worn) EXPECT_GT(count, 60);
+}
+
+TEST_F(Looks, ASealedCartonKeepsItsPictureEachTimeTheBoardIsShownAndAfterARestart) {
+    for (int column = 0; column < 9; ++column) Put("1_1_1", {0, column}, SEAL_CARTON);
+    Open();
+    const auto pictures = [] {
+        std::vector<std::ptrdiff_t> worn;
+        for (int column = 0; column < 9; ++column) {
+            const ItemController& item = ItemAt({0, column});
+            worn.push_back(std::ranges::find(item.cartonSprites, item.ImgEffect->sprite) - item.cartonSprites.begin());
+        }
+        return worn;
+    };
+    const std::vector<std::ptrdiff_t> first = pictures();
+    EXPECT_GT(std::set(first.begin(), first.end()).size(), 1U);
+    for (int time = 0; time < 4; ++time) {
+        Board().HideGameBoard();
+        Step();
+        Board().InitGameBoard();
+        Step();
+        EXPECT_EQ(pictures(), first);
+    }
+    Reopen(0);
+    EXPECT_EQ(pictures(), first);
 }
 
 TEST_F(Looks, TheBoardKeepsItsPlaceAndItsButtonsOnAnyScreen) {

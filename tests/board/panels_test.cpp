@@ -1,5 +1,8 @@
+#include <fmt/ranges.h>
+
 #include "foundation/assets/resource_helper.h"
 #include "foundation/widgets/display_item.h"
+#include "platform/localisation.h"
 #include "tests/board/board_test.h"
 
 namespace dwellmix {
@@ -22,6 +25,18 @@ struct ChainPanel : BoardTest {
         return icons;
     }
 };
+
+TEST_F(InfoBar, NamesTheLevelOnlyOfAnItemThatHasOthers) {
+    Put("3_1_3", {0, 0});
+    Put("34_3_1", {0, 1});
+    Open();
+    TapCell({0, 0});
+    EXPECT_EQ(TextOf("InfoBar/Level"), "Level 3");
+    TapCell({0, 1});
+    Screenshot("info_bar_piggy_bank");
+    EXPECT_FALSE(IsShown("InfoBar/Level")) << "a piggy bank is of no level, though it is the top of its kind";
+    EXPECT_TRUE(ShowsText(Translate("txt_info_cannot_merge")));
+}
 
 TEST_F(InfoBar, ASaleCanBeUndoneUntilSomethingElseIsShown) {
     Put("1_1_3", {0, 0});
@@ -120,6 +135,23 @@ TEST_F(InfoBar, OffersNothingThatABeginnerHasNotReached) {
         TapCell({0, column});
         EXPECT_FALSE(IsShown("BtnSell2") || IsShown("BtnUnlock") || IsShown("BtnSpeedUp") || IsShown("BtnInventory"));
     }
+}
+
+TEST_F(InfoBar, EachLineAddedToTheDescriptionStartsALineOfItsOwn) {
+    Put("1_2_4", {0, 0});
+    Put("3_1_3", {0, 1}, COBWEBBED);
+    Open();
+    const std::vector<std::pair<Point, std::vector<std::string>>> cases{
+        {{0, 0}, {"des_1_2_4", "txt_info_can_drop", "txt_info_can_merge"}},
+        {{0, 1}, {"des_3_1_3", "txt_info_cowebb", "txt_info_cowebb_can_merge"}},
+    };
+    for (const auto& [cell, keys] : cases) {
+        TapCell(cell);
+        std::vector<std::string> lines;
+        for (const std::string& key : keys) lines.push_back(Translate(key));
+        EXPECT_EQ(TextOf("Info/Description/Text"), fmt::format("{}", fmt::join(lines, "\n")));
+    }
+    Screenshot("board_info_lines");
 }
 
 TEST_F(InfoBar, GemsFreeCobwebsAndBubblesOrLeadToTheShop) {

@@ -114,6 +114,21 @@ TEST_F(Timers, AClockSetBackLeavesAnUnlockingChestItsClockFull) {
     EXPECT_FLOAT_EQ(ItemAt({0, 0}).effects->ClockMask->fill, 1);
 }
 
+TEST_F(Timers, WhatTheClockRestocksIsOnDiskAtTheEndOfItsFrame) {
+    constexpr int kPeriod = 90;
+    Put("1_2_5", {4, 4})->DropItemTimeStamp = clock.Now().Stamp() - kPeriod + 2;
+    Open();
+    DataController::Instance().SaveData(false);
+    Wait(3);
+    const IngameItemData played = *RecordAt({4, 4});
+    ASSERT_GT(played.CurrentItemCandrop, 0);
+    // Long before the board's next periodic save.
+    Kill();
+    const IngameItemData kept = *ReadSave().IIDOnBoard.at(0);
+    EXPECT_EQ(std::tuple(kept.CurrentItemCandrop, kept.DropItemTimeStamp),
+              std::tuple(played.CurrentItemCandrop, played.DropItemTimeStamp));
+}
+
 TEST_F(Timers, ABubbleBurstsAfterAMinuteEvenInTheHand) {
     Put("3_1_3", {0, 0}, DOUBLE_BUBBLE);
     Open();

@@ -172,7 +172,7 @@ TEST_F(Rooms, TheQueueDownloadsOneAtATimeAndAnOpeningRoomSharesItsDownload) {
     EXPECT_THAT(Save().PreDownLoadBundleQueue, IsEmpty());
 }
 
-TEST_F(Rooms, AFailedQueuedDownloadWaitsForTheNextStart) {
+TEST_F(Rooms, AFailedQueuedDownloadIsTriedAgainAfterAPause) {
     GameData save = SaveWithRooms();
     save.PreDownLoadBundleQueue = {"room_0_1"};
     game.network.Fail("room_0_1");
@@ -183,10 +183,23 @@ TEST_F(Rooms, AFailedQueuedDownloadWaitsForTheNextStart) {
     game.Run(2);
     EXPECT_EQ(Downloads(), 0U);
 
-    DataController::Instance().SaveData(false);
-    Restart();
     RunUntilStored("room_0_2");
     EXPECT_TRUE(Haulcraft::HasPredownload("room_0_1"));
+    EXPECT_THAT(Save().PreDownLoadBundleQueue, IsEmpty());
+}
+
+TEST_F(Rooms, ARoomThatCouldNotBeFetchedIsQueuedAndFetchedOnceTheTroubleIsOver) {
+    Start(SaveWithRooms());
+    game.network.Fail("room_0_1");
+    EXPECT_EQ(Open(kBedroom), "CH0_ROOM0");
+    EXPECT_THAT(Save().PreDownLoadBundleQueue, ElementsAre("room_0_1"));
+    game.Run(40);
+    EXPECT_FALSE(Haulcraft::HasPredownload("room_0_1"));
+
+    game.network.ClearScripts();
+    RunUntilStored("room_0_1");
+    EXPECT_THAT(Save().PreDownLoadBundleQueue, IsEmpty());
+    EXPECT_EQ(Deco().dcr->RoomID, "CH0_ROOM0");
 }
 
 TEST_F(Rooms, TheSelectionDownloadsWithProgressAndThenEnters) {

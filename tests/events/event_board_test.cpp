@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/board/item_in_queue_event_controller.h"
+#include "events/hud/ui_event_controller.h"
 #include "foundation/assets/resource_helper.h"
 #include "tests/support/event_game.h"
 
@@ -152,7 +153,10 @@ TEST_F(EventBoardTest, AnIngredientTakenBackGoesToAFreeCellOrElseToTheEventsQueu
     DragCell({0, 1}, {0, 0});
     Tap("BtnQueue");
     EXPECT_EQ(IdAt({0, 1}), "1003_1_2");
-    EXPECT_EQ(EventInfoDetailController::InPlay().Shown(), RecordAt({0, 0}));
+    // The placed item is not chosen, and the bar no longer describes the recipe left behind.
+    EXPECT_EQ(Board().CurrentSelectedItem.Get(), nullptr);
+    EXPECT_EQ(EventInfoDetailController::InPlay().Shown(), nullptr);
+    Screenshot("event_queue_placed");
 }
 
 TEST_F(EventBoardTest, ThePanelShowsARecipeForAProductAChainOtherwiseAndWhatASlotAccepts) {
@@ -267,6 +271,16 @@ TEST_F(EventBoardTest, EventExperienceIsCollectedAndAnUnknownItemBecomesAGem) {
     EXPECT_EQ(IdAt({3, 4}), "35_4_1");
     EXPECT_EQ(EventData().CountItem("35_4_1"), 2);
     EXPECT_EQ(EventData().CountItem("1002_1_1"), 1);
+}
+
+TEST_F(EventBoardTest, AnExperienceRewardChimesOnceWhenItArrives) {
+    Open(1);
+    Data().EXP = DataController::Instance().GetLevelToPass()->Exp;
+    const int before = audio.Count("sfx_lv_up_available");
+    UIEventController::instance->SpawnReward("36_4_1", {}, true);
+    Wait(3);
+    EXPECT_EQ(audio.Count("sfx_lv_up_available"), before + 1);
+    EXPECT_EQ(Data().EXP, DataController::Instance().GetLevelToPass()->Exp + ResourceHelper::ExpItem[0]);
 }
 
 TEST_F(EventBoardTest, ALongSittingIsStillSavedAndRegainsEnergy) {

@@ -63,6 +63,7 @@ TEST_F(EventDataTest, ATaskTakesOnlyFreeItemsOnceAndStartsThoseThatFollow) {
 
     Finish("1_6_1");
     EventData().OnFinishTask(first);
+    Step();
     EXPECT_EQ(ReadSave().CurrentGameEvent->DoneTasks, Ids{"1_6_1"});
     EXPECT_EQ(EventData().GetCurrentTopTask(), "1_6_2");
     EXPECT_EQ(IdAt({0, 0}), "1011_1_1");
@@ -71,13 +72,18 @@ TEST_F(EventDataTest, ATaskTakesOnlyFreeItemsOnceAndStartsThoseThatFollow) {
     EXPECT_FALSE(DataController::Instance().IsDoneTask("1_6_1"));
 }
 
-TEST_F(EventDataTest, BubblesWaitForTheirTaskInEveryRun) {
+TEST_F(EventDataTest, BubblesComeWithTheirTaskAndStayForThatEventOnly) {
     Prepare(1).DoneTasks = {"1_6_1", "1_6_2"};
     Open(1);
     EXPECT_FALSE(Board().CanDropBubble());
     Finish("1_6_3");
     EXPECT_TRUE(Board().CanDropBubble());
     Reopen(0);
+    EXPECT_TRUE(Board().CanDropBubble());
+
+    GoHome();
+    Timed().CloseEvent();
+    Enter(1);
     EXPECT_FALSE(Board().CanDropBubble());
 }
 
@@ -94,6 +100,7 @@ TEST_F(EventDataTest, ARepeatableTaskKeepsItsChoiceUntilFinishedAndComesBackOnly
     Finish("102_7_1");
     EXPECT_TRUE(Event().DoneTasks.empty());
     EXPECT_FALSE(EventData().IsInCurrentTask("102_7_1"));
+    Step();
     EXPECT_TRUE(ReadSave().CurrentGameSeasonEvent->GetItemRandomConditionTask("102_7_1").empty());
     Finish("102_7_2");
     EXPECT_TRUE(EventData().IsInCurrentTask("102_7_1"));

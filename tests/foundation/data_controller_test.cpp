@@ -102,6 +102,7 @@ TEST_F(Data, FinishingTakesFreeItemsStartsWhatFollowsAndSaves) {
     const GameTask& task = *data().GetCurrentTaskData("0_1_1");
     data().OnFinishTask(task);
     data().OnFinishTask(task);
+    game.Step();
 
     const GameData file = ReadSave();
     EXPECT_EQ(file.IIDOnBoard.size(), 3U);
@@ -119,7 +120,9 @@ TEST_F(Data, ATutorialStepIsSavedOnlyWhenItIsNew) {
     int writes = 0;
     data().SaveWritten.Connect(*upstairs, [&] { ++writes; });
     data().AddDoneTutorial("Event_Gameplay_0001");
+    game.Step();
     data().AddDoneTutorial("Event_Gameplay_0001");
+    game.Step();
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(std::ranges::count(ReadSave().Tutorials, "Event_Gameplay_0001"), 1);
 }

@@ -51,7 +51,7 @@ TEST(DevToolsTest, NothingShowsOnAnUnlistedDevice) {
     for (const char* aid : {"ShowCheats", "ShowIds", "FrameTime", "LogWindow"}) EXPECT_FALSE(game.IsShown(aid)) << aid;
 }
 
-TEST(DevToolsTest, ADeveloperAddsItemsAndFinishesTasksAtHome) {
+TEST(DevToolsTest, ADeveloperAddsItemsAndReadsTheTaskIdsAtHome) {
     HeadlessGame game;
     ListDevice(game);
     GameData save = PreparedSave("0_1_4");
@@ -85,8 +85,8 @@ TEST(DevToolsTest, ADeveloperAddsItemsAndFinishesTasksAtHome) {
     game.Run(0.4);
     EXPECT_THAT(game.TextOf("TaskIds"), testing::StartsWith(first));
     game.Screenshot("cheat_tasks");
-    game.Tap("FinishFirst");
-    EXPECT_TRUE(game.RunUntil([&] { return DataController::Instance().IsDoneTask(first); }));
+    // The aids change no rule of the game: a task is finished only by its items.
+    EXPECT_FALSE(game.Exists("FinishFirst"));
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 

@@ -54,8 +54,8 @@ protected:
     Cloud() {
         facilities.clock = clock;
         facilities.settings = std::make_shared<SettingsTable>();
-        EXPECT_TRUE(
-            facilities.settings->Overlay(R"({"authUrl":"","tokenUrl":"","databaseUrl":"","firebaseApiKey":""})"));
+        EXPECT_TRUE(facilities.settings->Overlay(
+            R"({"authUrl":"","tokenUrl":"","databaseUrl":"","firebaseApiKey":"test-key"})"));
         facilities.settings->SetStandInAddress(listener.Address());
     }
 
@@ -94,9 +94,58 @@ TEST_F(Cloud, GivesARecordToItsOwnerAlone) {
     EXPECT_EQ(cloud.CurrentUser()->UserId, alex);
     ASSERT_NE(SignInAs("Sam"), alex);
     cloud.Write(alex, "{\"stolen\":true}");
-    EXPECT_EQ(Read(alex), "HTTP status 401");
+    EXPECT_EQ(Read(alex), "HTTP status 401: Permission denied");
     EXPECT_EQ(server.Handle(HttpMethod::Get, "/" + alex + ".json", "").status, 401);
     EXPECT_EQ(Read(SignInAs("Alex")), kept);
+}
+
+TEST_F(Cloud, ARefusalNamesTheServicesCodeAndNeverTheToken) {
+    const auto refusal = SignIn(CloudCredential::Facebook("forged-secret"));
+    EXPECT_EQ(refusal.Error(), "HTTP status 400: INVALID_IDP_RESPONSE");
+    ASSERT_TRUE(facilities.settings->Overlay(R"({"firebaseApiKey":""})"));
+    EXPECT_EQ(SignIn(CloudCredential::Facebook("forged")).Error(), "HTTP status 403: PERMISSION_DENIED");
+}
+
+TEST_F(Cloud, ADatabaseAddressMayHaveAQueryOfItsOwn) {
+    ASSERT_TRUE(
+        facilities.settings->Overlay(fmt::format(R"({{"databaseUrl":"{}/?ns=demo-dwellmix"}})", listener.Address())));
+    const std::string sam = SignInAs("Sam");
+    cloud.Write(sam, "[2]");
+    EXPECT_EQ(Read(sam), "[2]");
+}
+
+TEST(CloudRefusal, NamesTheServicesCodeAlone) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {400, R"({"error":{"code":400,"message":"INVALID_IDP_RESPONSE : Unable to parse id_token: eyJ"}})",
+         "HTTP status 400: INVALID_IDP_RESPONSE"},
+        {400, R"({"error":{"message":"MISSING_REQUEST_URI"}})", "HTTP status 400: MISSING_REQUEST_URI"},
+        {400, R"({"error":{"message":"API key not valid.","status":"INVALID_ARGUMENT"}})",
+         "HTTP status 400: INVALID_ARGUMENT"},
+        {403, R"({"error":{"message":"The request is missing a valid API key.","status":"PERMISSION_DENIED"}})",
+         "HTTP status 403: PERMISSION_DENIED"},
+        {400, R"({"error":{"message":"Bad token eyJ","status":"eyJ"}})", "HTTP status 400"},
+        {401, R"({"error" : "Permission denied"})", "HTTP status 401: Permission denied"},
+        {401, R"({"error":"Bad token eyJ0"})", "HTTP status 401"},
+        {502, "<html>Bad gateway</html>", "HTTP status 502"},
+    };
+    for (const auto& [status, body, explained] : cases) {
+        HttpTransfer transfer{.response = {.body = body}};
+        transfer.Finish(status);
+        EXPECT_EQ(ExplainRefusal(transfer.response), explained) << body;
+    }
+}
+
+TEST(CloudSettings, AServerWithoutTheKeyItAsksForIsWarnedOf) {
+    const auto warning = [](std::string_view json) {
+        SettingsTable settings;
+        EXPECT_TRUE(settings.Overlay(R"({"authUrl":"","tokenUrl":"","remoteConfigUrl":"","firebaseApiKey":""})"));
+        EXPECT_TRUE(settings.Overlay(json));
+        return MissingApiKeyWarning(settings).value_or("");
+    };
+    EXPECT_EQ(warning("{}"), "") << "the stand-in";
+    EXPECT_EQ(warning(R"({"authUrl":"http://127.0.0.1:1","firebaseApiKey":"k"})"), "");
+    EXPECT_EQ(warning(R"({"tokenUrl":"http://127.0.0.1:1"})"),
+              "The setting \"firebaseApiKey\" is empty, and tokenUrl is set: that server will refuse every request");
 }
 
 TEST_F(Cloud, ANewAppleTokenNeedsItsNonce) {

@@ -40,12 +40,33 @@ TEST(DiceTest, DrawsCoverTheRangeWithoutItsUpperBound) {
 TEST(UrlTest, OnlyWebMailAndStoreAddressesAreOpened) {
     HeadlessPlatform platform;
     for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", " http://a", "javascript:1", "httpx://a", ""}) {
-        EXPECT_FALSE(platform::OpenUrl(url)) << url;
+        EXPECT_FALSE(platform::OpenUrl(url).get()) << url;
     }
     platform::OpenUrl("market://details?id=a");
     platform::OpenUrl("mailto:a@b?body=é c\n%20");
     EXPECT_THAT(platform.urls.opened, ElementsAre("market://details?id=a", "mailto:a@b?body=%C3%A9%20c%0A%20"));
     EXPECT_EQ(UnescapeUrl(EscapeUrl("a/b &%é") + "%zz%4"), "a/b &%é%zz%4");
+}
+
+TEST(UrlTest, AddressesTakeThePathBeforeTheQueryAndOneQuery) {
+    const std::tuple<const char*, const char*> cases[] = {
+        {"http://h:1", "http://h:1/u.json?auth=a%2Bb"},
+        {"http://h:1/", "http://h:1/u.json?auth=a%2Bb"},
+        {"http://h:1/?ns=demo", "http://h:1/u.json?ns=demo&auth=a%2Bb"},
+        {"http://h:1/db/?ns=demo&", "http://h:1/db/u.json?ns=demo&auth=a%2Bb"},
+        {"http://h:1?", "http://h:1/u.json?auth=a%2Bb"},
+    };
+    for (const auto& [base, address] : cases) EXPECT_EQ(WithQuery(AddressAt(base, "/u.json"), "auth", "a+b"), address);
+}
+
+TEST(UrlTest, Base64UrlTakesBothAlphabetsAndRefusesOthers) {
+    for (const std::string bytes : {"", "f", "fo", "foo", "foob", "\xFB\xFF\xBF"}) {
+        EXPECT_EQ(DecodeBase64Url(EncodeBase64Url(bytes)), bytes) << EncodeBase64Url(bytes);
+    }
+    EXPECT_EQ(EncodeBase64Url("\xFB\xFF\xBF"), "-_-_");
+    EXPECT_EQ(DecodeBase64Url("+/+/"), "\xFB\xFF\xBF");
+    EXPECT_EQ(DecodeBase64Url("Zm8="), "fo");
+    EXPECT_EQ(DecodeBase64Url("Zm8.=="), std::nullopt);
 }
 
 TEST(MainThreadTest, PostedWorkRunsInTheNextFrameInOrder) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app/common_facilities.h"
+#include "platform/desktop/system_info.h"
 #include "platform/json_lines_analytics.h"
 #include "tests/support/headless_platform.h"
 
@@ -105,6 +107,23 @@ TEST(SettingsTest, AreOverlaidKeyByKeyOrNotAtAll) {
     EXPECT_EQ(settings.Server("b"), "https://real");
     EXPECT_EQ(settings.Int("n"), 1);
     EXPECT_EQ(settings.Get<std::vector<int>>("list"), std::vector{2});
+}
+
+TEST(SettingsTest, AFileToLayOverNamesItsUnknownKeysAndIsRefusedForAWrongKind) {
+    const TempFolder folder;
+    const FileStore files(folder / "data", {ProgramFolder() + "/packaged"});
+    const RecordedLog log;
+    ASSERT_TRUE(
+        WriteFile(folder / "slips.json", R"({"logServerUrl": "http://log", "logServerURL": "", "storeURL": 1})"));
+    const auto settings = LoadSettings(files, folder / "slips.json");
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->String("logServerUrl"), "http://log");
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_THAT(log.lines[0], HasSubstr(R"("logServerURL", "storeURL")"));
+
+    ASSERT_TRUE(WriteFile(folder / "unfit.json", R"({"logServerUrl": 7, "storeURL": 1})"));
+    EXPECT_THAT(LoadSettings(files, folder / "unfit.json").Error(), HasSubstr("\"logServerUrl\" must be a text"));
+    EXPECT_EQ(log.lines.size(), 1U);
 }
 
 TEST(AnalyticsTest, TheFileKeepsTheNewestEventsWithinItsCap) {

@@ -1,6 +1,8 @@
-// Prepares the one merge that scripts/check_program.sh plays with a real pointer, and reads its outcome.
+// Prepares the one merge that scripts/check_program.sh plays with a real pointer, and reads its outcome; and the
+// popup under which scripts/check_window_manager.sh resizes the window.
 //
-//     merge-rehearsal prepare DIR   writes a save there, and prints where to tap twice, and to drag from and to
+//     merge-rehearsal prepare DIR   writes a save there, and prints where to tap twice, to drag from and to, and to
+//                                   open and close a popup on the board
 //     merge-rehearsal check DIR     succeeds when the save there holds the merged item alone
 #include <fmt/format.h>
 
@@ -42,6 +44,10 @@ void Prepare(HeadlessGame& game, const fs::path& file) {
     PrintInPixels(game.Find("Hud/Play").Position());
     GoToBoard(game);
     for (const Point cell : {kFrom, kTo}) PrintInPixels(BoardGame::Where(cell));
+    PrintInPixels(game.Find("Hud/Settings").Position());
+    game.Tap("Hud/Settings");
+    game.Run(1);
+    PrintInPixels(game.Find("SettingPanel/Close").Position());
 }
 
 bool HasMerged(const fs::path& file) {

@@ -1,26 +1,26 @@
-// Saves without pause until it is killed, as the game would if it saved on every frame.
+// Saves without pause until it is killed, as the game would if it saved on every frame; or plays on until it is.
 //
 //     save-soak FILE KEY   writes the save to FILE again and again, one more coin each time
+//     save-soak play DIR   the scripted player goes on with the campaign in the data folder DIR, and prints after
+//                          every frame what it has gained by then (see `Gains`)
 #include <fmt/format.h>
 
 #include <filesystem>
 
+#include "foundation/startup/scene_controller.h"
+#include "foundation/store/data_controller.h"
 #include "foundation/store/save_file.h"
+#include "platform/desktop/system_info.h"
 #include "platform/files.h"
-#include "tests/support/headless_platform.h"
+#include "tests/support/gains.h"
+#include "tests/support/headless_game.h"
+#include "tests/support/player/player.h"
 #include "tests/support/prepared_save.h"
 
-int main(int argc, char** argv) {
-    using namespace dwellmix;
-    if (argc != 3) {
-        fmt::print(stderr, "usage: save-soak FILE KEY\n");
-        return 2;
-    }
-    const std::string path = argv[1];
-    const std::string key = argv[2];
-    // As the game does at start, for what a killed writer left.
-    RemoveAbandonedDrafts(std::filesystem::path(path).parent_path().string());
+namespace dwellmix {
+namespace {
 
+int Soak(const std::string& path, const std::string& key) {
     // For the tables and the ids of a prepared save; the file itself is the one named.
     const HeadlessPlatform device;
     // A late game, so that a write takes long enough to be cut in the middle.
@@ -38,4 +38,46 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+}
+
+[[noreturn]] void Play(const std::string& folder) {
+    HeadlessGame game;
+    game.Facilities().files = std::make_shared<FileStore>(folder, std::vector{ProgramFolder() + "/packaged"});
+    game.Reboot();
+    // A new run picks up the clock where the last one saved.
+    if (FileExists(game.Facilities().files->DataPath(kSaveFileName))) {
+        game.clock.Set(DateTime::FromStamp(ReadSave().SaveTime).AddSeconds(kSecondsPerMinute));
+    }
+    game.afterEachFrame = [] {
+        if (!DataController::Exists() || !DataController::Instance().IsPrepareData) return;
+        fmt::print("{}\n", GainsOf(DataController::Instance().GetGameData()).ToLine());
+        std::fflush(stdout);
+    };
+    game.Start();
+    game.WaitForScene(SceneName::Login);
+    Player player(game);
+    for (;;) {
+        player.PlayCampaign(kSecondsPerHour);
+        game.Run(kSecondsPerMinute, 1);
+    }
+}
+
+}  // namespace
+}  // namespace dwellmix
+
+int main(int argc, char** argv) {
+    using namespace dwellmix;
+    if (argc != 3) {
+        fmt::print(stderr, "usage: save-soak FILE KEY | save-soak play DIR\n");
+        return 2;
+    }
+    const std::string first = argv[1];
+    const std::string second = argv[2];
+    if (first == "play") {
+        RemoveAbandonedDrafts(second);
+        Play(second);
+    }
+    // As the game does at start, for what a killed writer left.
+    RemoveAbandonedDrafts(std::filesystem::path(first).parent_path().string());
+    return Soak(first, second);
 }

@@ -143,6 +143,40 @@ TEST_F(CoreLoop, OfflineTheFirstRoomPlaysAndTheNextWaitsForAConnection) {
     EXPECT_EQ(RoomOnScreen(), "CH0_ROOM1");
 }
 
+TEST_F(CoreLoop, ANewRoomWhoseDownloadFailsIsStillTheOneAnnouncedAndPaidThroughARestartAndComesLater) {
+    game.network.Fail("room_0_1");
+    GameData save = PreparedSave("0_1_18");
+    save.Level = 2;
+    Start(save);
+    const auto queued = Save().ListItemInQueue.size();
+    FinishTask(game, "0_4_1");
+    game.WaitFor("NewRoom");
+    game.Kill();
+    game.Start();
+    Enter();
+    game.WaitFor("NewRoom");
+    game.Run(1);
+    game.Screenshot("home_new_room_in_the_first");
+    EXPECT_EQ(RoomOnScreen(), "CH0_ROOM0");
+    EXPECT_EQ(game.TextOf("NewRoom/Name"), "Bedroom");
+    game.Tap("NewRoom/Continue");
+    game.Run(3);
+    game.Screenshot("home_new_room_gift_in_the_first");
+    game.Tap("RoomGift/Take");
+    game.Run(3);
+    std::vector<std::string> gift;
+    for (auto item = Save().ListItemInQueue.begin() + std::ptrdiff_t(queued); item != Save().ListItemInQueue.end();)
+        gift.push_back((*item++)->ID);
+    EXPECT_THAT(gift, testing::ElementsAre("23_6_1", "21_7_1", "34_3_1"));
+    EXPECT_TRUE(Data().IsUnlockRoom("CH0_ROOM1"));
+    EXPECT_TRUE(Data().GetInGameDecoRoom("CH0_ROOM1").IsRecieveGift1);
+    EXPECT_FALSE(Data().GetInGameDecoRoom("CH0_ROOM0").IsRecieveGift1);
+
+    game.network.ClearScripts();
+    ASSERT_TRUE(game.RunUntil([] { return Haulcraft::HasPredownload("room_0_1"); }, 60));
+    EXPECT_EQ(RoomOnScreen(), "CH0_ROOM0");
+}
+
 TEST_F(CoreLoop, ATaskOfACorruptRoomTakesNothingUntilTheRoomCanBeFetched) {
     StartReadyFor("0_4_1", "0_1_19");
     const std::string file = platform::Files().DataPath("Vtrkettle/room_0_1.stow");

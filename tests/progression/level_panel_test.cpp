@@ -38,6 +38,22 @@ TEST_F(LevelPanel, ALevelUpPaysEachRewardOnceAndCarriesTheRestOver) {
     EXPECT_FALSE(game.IsShown("LevelPanel/LevelUp"));
 }
 
+TEST_F(LevelPanel, AReadyLevelBeatsTwiceAPulseAndNeverShrinks) {
+    OpenAt(1, 130);
+    game.Tap("LevelPanel/Close");
+    const SceneObject& number = game.Find("Level/Star/Number");
+    float most = 1;
+    float least = 1;
+    for (int frame = 0; frame < 180; ++frame) {
+        game.Step();
+        if (number.scale.x > 2 && most <= 2) game.Screenshot("home_level_beat");
+        most = std::max(most, number.scale.x);
+        least = std::min(least, number.scale.x);
+    }
+    EXPECT_NEAR(most, 2.1F, 0.02F);
+    EXPECT_GE(least, 1);
+}
+
 class LastLevel : public LevelPanel, public testing::WithParamInterface<int> {};
 
 TEST_P(LastLevel, OffersNoLevelUpAndKeepsTheBarFull) {

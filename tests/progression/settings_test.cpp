@@ -99,6 +99,9 @@ TEST_F(SettingsTest, ALanguageShowsAtOnceAndIsTheOnlyOneMarked) {
 TEST_F(SettingsTest, EveryCardChoosesItsOwnLanguage) {
     Open();
     Visit("SettingPanel/Language");
+    // Each as its speakers call it.
+    EXPECT_EQ(game.TextOf("LanguagesPanel/Indonesian/Name"), "Bahasa Indonesia");
+    EXPECT_EQ(game.TextOf("LanguagesPanel/Deutsche/Name"), "Deutsch");
     for (const LanguageInfo& language : AllLanguages()) {
         game.Tap(fmt::format("LanguagesPanel/{}", language.name));
         EXPECT_EQ(platform::Localisation().CurrentLanguage().name, language.name);
@@ -173,6 +176,27 @@ TEST_F(SettingsTest, BothMailsAreEncodedAndTellWhereTheyBegan) {
                                               start + "u%23%23%23id%201%23%23%23A%26B%3F%23%23%231.0.0" + end));
 }
 
+TEST_F(SettingsTest, WithoutAMailProgramBothMailsTellWhereToWrite) {
+    game.SetSettings(R"({"supportAddress": "help@example.org"})");
+    game.urls.isBare = true;
+    Open();
+    const std::string told = Translate("txt_no_mail_program", "help@example.org");
+    game.Tap("SettingPanel/Contact");
+    game.Run(0.4);
+    EXPECT_TRUE(game.ShowsText(told));
+    game.Screenshot("settings_no_mail");
+    Visit("InformationPanel/Close");
+    EXPECT_FALSE(game.ShowsText(told));
+
+    Visit("SettingPanel/Rate");
+    game.Tap("RateUs/Star3");
+    Visit("RateUs/ContinueFeedback");
+    game.Tap("Feedback/Send");
+    game.Run(0.4);
+    EXPECT_TRUE(game.ShowsText(told));
+    EXPECT_EQ(game.urls.opened.size(), 2U);
+}
+
 TEST_F(SettingsTest, ThePromptComesUntilARatingIsGiven) {
     Open();
     Visit("SettingPanel/Close");
@@ -229,6 +253,8 @@ TEST_F(SettingsTest, AllRoomsAreDownloadedOnlyWithAConnection) {
     Haulcraft::Instance().hasInternet = false;
     Visit("SettingPanel/Download");
     EXPECT_FALSE(game.IsShown("DownloadAll"));
+    EXPECT_TRUE(game.ShowsText(Translate("txt_need_internet")));
+    game.Screenshot("settings_download_offline");
 
     Haulcraft::Instance().hasInternet = true;
     Visit("SettingPanel/Download");

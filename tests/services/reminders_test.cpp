@@ -54,6 +54,10 @@ TEST(Reminders, AreScheduledOnceARunAndFollowThePiggyBank) {
     scheduled.clear();
     PushNotification::ResetSetPush830();
     EXPECT_TRUE(scheduled.empty()) << "claimed after the morning";
+
+    game.Restart(kSecondsPerDay);
+    game.WaitForScene("Login");
+    EXPECT_THAT(scheduled, ElementsAre(Key(1), Key(3), Key(5), Key(7), Key(8), Key(9))) << "a new day's piggy bank";
     EXPECT_TRUE(game.log.errors.empty());
 }
 

@@ -71,9 +71,9 @@ std::unique_ptr<IAudioStream> RecordedAudio::OpenStream() {
     return std::make_unique<RecordedStream>(streamed);
 }
 
-bool RecordedUrlOpener::Open(const std::string& url) {
+UrlAnswer RecordedUrlOpener::Open(const std::string& url) {
     opened.push_back(url);
-    return true;
+    return AnsweredUrl(!isBare);
 }
 
 }  // namespace dwellmix

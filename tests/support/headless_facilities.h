@@ -126,8 +126,10 @@ public:
 class RecordedUrlOpener final : public IUrlOpener {
 public:
     std::vector<std::string> opened;
+    /// As a desktop without a program for any address.
+    bool isBare = false;
 
-    bool Open(const std::string& url) override;
+    UrlAnswer Open(const std::string& url) override;
 };
 
 }  // namespace dwellmix

@@ -65,6 +65,7 @@ Game& HeadlessGame::Running() {
 void HeadlessGame::PlayFrame(float seconds) {
     clock.Advance(seconds);
     Running().Step(seconds);
+    if (afterEachFrame) afterEachFrame();
 }
 
 void HeadlessGame::Step(int frames) {

@@ -24,6 +24,9 @@ public:
 
     using HeadlessPlatform::HeadlessPlatform;
 
+    /// Runs after every frame that the game plays, so that a test can act between any two, as a kill does.
+    std::function<void()> afterEachFrame;
+
     // Runs
 
     /// Launches the game and plays its first frame.

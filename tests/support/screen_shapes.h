@@ -23,4 +23,8 @@ inline std::string NameOfShape(const testing::TestParamInfo<ScreenShape>& shape)
 /// Every button that can be tapped must lie whole on the screen, but for those that scroll.
 void ExpectButtonsOnScreen(HeadlessGame& game);
 
+/// On every button that can be tapped, each label keeps clear of the pictures beside it and is not shrunk below the
+/// look's smallest captions. `where` names the screen in the failures.
+void ExpectLabelsFit(HeadlessGame& game, std::string_view where);
+
 }  // namespace dwellmix

@@ -1,4 +1,5 @@
 // The first minutes of a new game.
+#include "board/game_play_controller.h"
 #include "board/item/item_controller.h"
 #include "platform/random.h"
 #include "progression/ports.h"
@@ -38,6 +39,40 @@ TEST_F(MainTutorial, LeadsANewPlayerThroughTheFirstTask) {
     TapCell({2, 5});
     ASSERT_TRUE(player.Follow());
     EXPECT_EQ(Data().IIDOnBoard.size(), items + 2) << "the hand stays on the producer";
+}
+
+TEST_F(MainTutorial, TheGuideAskingForPlayCoversNoOtherButtonOnAnyScreen) {
+    StartNewGame();
+    FollowTo("SimpleTutorialCanvas");
+    const auto& overlay = *ScreenFollower::Overlay()->Get<SimpleTutorial>();
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
+        SetWindowSize(width, height);
+        Run(0.5);
+        Screenshot(fmt::format("play_step_{}x{}", width, height));
+        for (const Button* button : Scene().GetAllInChildren<Button>()) {
+            const SceneObject& object = button->Object();
+            if (!object.IsActiveInScene() || object.IsBelow(overlay.Object()) || object.name == "Play") continue;
+            for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
+                EXPECT_FALSE(part->WorldBox().Overlaps(object.WorldBox()))
+                    << width << "x" << height << ": the " << part->name << " covers " << PathOf(object);
+            }
+        }
+    }
+}
+
+TEST_F(MainTutorial, AHammerMadeAfterThePlayHintBringsItsStep) {
+    save = PreparedSave("");
+    Forget({"0001", "0007"});
+    Put("3_1_2", {0, 0});
+    Put("3_1_2", {0, 1});
+    StartInRoom(*this, save);
+    player.FollowUntil([] { return GamePlayController::Instance().IsInGamePlay(); });
+    WaitForCurtains(*this);
+    EXPECT_THAT(seen,
+                ElementsAre("ConversationStory", "ConversationStory", "ConversationStory", "SimpleTutorialCanvas"));
+    ASSERT_EQ(OverlayName(), "");
+    DragCell({0, 0}, {0, 1});
+    EXPECT_EQ(OverlayName(), "MergeTutorial5");
 }
 
 TEST_F(MainTutorial, GoesOnAfterARestartAtEveryStep) {

@@ -54,6 +54,47 @@ TEST_F(SideSteps, TheFirstLevelUpIsClaimedAndItsRewardsPlaced) {
     EXPECT_TRUE(Data().ListItemInQueue.empty());
 }
 
+TEST_F(SideSteps, TheLevelStepWaitsUntilTheLevelPanelCanOpen) {
+    save = PreparedSave("0_1_1");
+    save.EXP = 9;
+    Forget({"0008", "0009"});
+    PutItemsFor(save, "0_1_2");
+    StartOnBoard();
+    Run(1);
+    EXPECT_EQ(OverlayName(), "");
+    player.followsHints = true;
+    ASSERT_TRUE(player.Follow());
+    WaitForCurtains(*this);
+    Tap("DesignButton");
+    Tap("DesignPanel/Finish");
+    FollowUntilDone("0009");
+    EXPECT_THAT(seen, testing::IsSupersetOf({"MergeTutorial8", "MergeTutorial9"}));
+    EXPECT_EQ(Data().Level, 2);
+}
+
+TEST_F(SideSteps, ARefusedClaimIsTaughtAgainWhenTheNextOneIsOffered) {
+    save = PreparedSave("0_1_2");
+    save.EXP = 9;
+    Forget({"0009"});
+    StartInRoom(*this, save);
+    DismissOffers();
+    Tap("TopBar/Level");
+    Run(0.6);
+    ASSERT_EQ(OverlayName(), "MergeTutorial9");
+    DataController::Instance().AddEXP(-9, true);
+    ASSERT_TRUE(player.Follow());
+    Run(1);
+    EXPECT_FALSE(IsDone("0009"));
+    EXPECT_EQ(OverlayName(), "");
+
+    Tap("LevelPanel/Close");
+    DataController::Instance().AddEXP(9, true);
+    Run(0.5);
+    Tap("TopBar/Level");
+    FollowUntilDone("0009");
+    EXPECT_EQ(Data().Level, 2);
+}
+
 TEST_F(SideSteps, AChestIsPlacedAndOpenedBeforeTheInventoryIsShown) {
     save = PreparedSave("0_1_8");
     Forget({"0011", "0012", "0015"});
@@ -102,6 +143,28 @@ TEST_F(SideSteps, ABubbleThatBurstsTakesItsStepWithIt) {
     ExpectBoardIsWhole();
 }
 
+TEST_F(SideSteps, TheSecondRoomIsTaughtOnlyOnceItsLevelIsReached) {
+    save = PreparedSave("0_4_1");
+    std::erase(save.DoneTasks, "0_4_1");
+    save.Level = 1;
+    save.EXP = 9;
+    Forget({"0020"});
+    StartInRoom(*this, save);
+    FollowToTheEnd();
+    Tap("Hud/Tasks");
+    Run(0.6);
+    EXPECT_EQ(OverlayName(), "");
+    EXPECT_FALSE(IsDone("0020"));
+
+    Tap("TaskPanel/Close");
+    Tap("TopBar/Level");
+    Tap("LevelPanel/LevelUp");
+    Run(1);
+    Tap("Hud/Tasks");
+    FollowUntilDone("0020");
+    EXPECT_TRUE(IsTaskDone("0_4_1"));
+}
+
 TEST_F(SideSteps, TheSecondRoomIsOpenedThroughTheTaskPanel) {
     save = PreparedSave("0_4_1");
     std::erase(save.DoneTasks, "0_4_1");
@@ -110,6 +173,23 @@ TEST_F(SideSteps, TheSecondRoomIsOpenedThroughTheTaskPanel) {
     FollowUntilDone("0020");
     EXPECT_THAT(seen, ElementsAre("MergeTutorial201", "MergeTutorial715"));
     EXPECT_TRUE(IsTaskDone("0_4_1"));
+}
+
+TEST_F(SideSteps, TheBrownChestIsTaughtOnlyWhenItCanBePlaced) {
+    save = PreparedSave("0_1_8");
+    Forget({"0015"});
+    save.ListItemInQueue.push_back(NewItem("23_6_1"));
+    FillBoard();
+    StartOnBoard();
+    FollowToTheEnd();
+    EXPECT_FALSE(IsDone("0015"));
+    EXPECT_EQ(Data().ListItemInQueue.size(), 1U);
+
+    BoardController::InPlay().DestroyItem(RecordAt({0, 0}));
+    GoToRoom(*this);
+    GoToBoard(*this);
+    FollowUntilDone("0015");
+    EXPECT_TRUE(Data().ListItemInQueue.empty());
 }
 
 TEST_F(SideSteps, TheQueueStepComesBackUntilTheQueueIsEmpty) {

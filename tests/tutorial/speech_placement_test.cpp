@@ -7,7 +7,7 @@ namespace dwellmix {
 namespace {
 
 const Rect kScreen = Rect::Around({0, 0}, {1848, 1008});
-constexpr Vec2 kSpeech{600, 540};
+constexpr float kMust = 1000;
 
 struct Subject {
     const char* where;
@@ -15,11 +15,26 @@ struct Subject {
     Vec2 size;
 };
 
+Rect WholeBox(const SpeechPlace& place) {
+    return Rect::Around(place.centre, SpeechShapes()[place.shape].size);
+}
+
+Rect Part(const Rect& part, const SpeechPlace& place) {
+    return {part.min + place.centre, part.max + place.centre};
+}
+
+/// Of the guide and her bubble.
+bool Covers(const SpeechPlace& place, const Rect& box) {
+    const SpeechShape& shape = SpeechShapes()[place.shape];
+    return Part(shape.guide, place).Overlaps(box) || Part(shape.bubble, place).Overlaps(box);
+}
+
 class SpeechPlacement : public testing::TestWithParam<Subject> {};
 
 TEST_P(SpeechPlacement, StaysOnTheScreenAndClearOfWhatItIsAbout) {
     const Rect target = Rect::Around(GetParam().centre, GetParam().size);
-    const Rect speech = Rect::Around(PlaceSpeech(kSpeech, target, kScreen), kSpeech);
+    const Keepout keepouts[] = {{target, kMust, true}};
+    const Rect speech = WholeBox(PlaceSpeech(target, keepouts, kScreen));
     EXPECT_EQ(speech.Intersection(kScreen), speech);
     EXPECT_FALSE(speech.Overlaps(target));
 }
@@ -35,12 +50,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpeechPlacementWithoutRoom, CoversAsLittleAsItCan) {
     const Rect target = Rect::Around({0, 0}, {1400, 800});
-    const Rect speech = Rect::Around(PlaceSpeech(kSpeech, target, kScreen), kSpeech);
+    const Keepout keepouts[] = {{target, kMust, true}};
+    const Rect speech = WholeBox(PlaceSpeech(target, keepouts, kScreen));
     EXPECT_EQ(speech.Intersection(kScreen), speech);
     const Vec2 covered = speech.Intersection(target).Size();
-    // Pushed against the left or the right edge, it overlaps the target by 376 of its 600 pixels; above or below, by
-    // 436 of its 540.
+    // The guide above her bubble, pushed against the left or the right edge, overlaps the target by 376 of its 600
+    // pixels; above or below, by 436 of its 540.
     EXPECT_LE(covered.x * covered.y, 376.0F * 540);
+}
+
+TEST(SpeechPlacementWithRoom, TakesTheUsualShapeOnTheSideTowardsTheMiddle) {
+    const Rect target = Rect::Around({-400, 0}, {200, 200});
+    const Keepout keepouts[] = {{target, kMust, true}};
+    const SpeechPlace place = PlaceSpeech(target, keepouts, kScreen);
+    EXPECT_EQ(place.shape, 0U);
+    EXPECT_GT(WholeBox(place).min.x, target.max.x - 1);
+}
+
+TEST(SpeechPlacementBesideButtons, MovesOffAButtonBesideWhatSheTalksAbout) {
+    // Play in the bottom right corner, and a smaller button to its left.
+    const Rect play = Rect::Around({760, -420}, {380, 200});
+    const Rect button = Rect::Around({360, -430}, {150, 150});
+    const Keepout keepouts[] = {{play, kMust, true}, {button, 1}};
+    const SpeechPlace place = PlaceSpeech(play, keepouts, kScreen);
+    EXPECT_FALSE(WholeBox(place).Overlaps(play));
+    EXPECT_FALSE(Covers(place, button));
+}
+
+TEST(SpeechPlacementBesideARow, StandsBesideTheBubbleWhereSheWouldCoverTheRowAboveIt) {
+    // A task row across a popup, whose Finish button is lit, with room for a low shape only below it.
+    const Rect finish = Rect::Around({450, 250}, {300, 180});
+    const Rect row = Rect::Around({0, 250}, {1300, 230});
+    const Keepout keepouts[] = {{finish, kMust, true}, {row, kMust}};
+    const SpeechPlace place = PlaceSpeech(finish, keepouts, kScreen);
+    EXPECT_FALSE(Covers(place, row));
+    EXPECT_TRUE(SpeechShapes()[place.shape].isSideBySide);
+}
+
+TEST(SpeechPlacementOverTime, KeepsToItsPlaceWhileAnotherIsHardlyBetter) {
+    const Rect target = Rect::Around({0, 0}, {200, 200});
+    const Keepout before[] = {{target, kMust, true}};
+    const SpeechPlace first = PlaceSpeech(target, before, kScreen);
+    const Keepout after[] = {{target, kMust, true}, {WholeBox(first), 1}};
+    EXPECT_EQ(PlaceSpeech(target, after, kScreen, &first, 1e9F).centre, first.centre);
+    EXPECT_NE(PlaceSpeech(target, after, kScreen, &first, 0).centre, first.centre);
 }
 
 }  // namespace

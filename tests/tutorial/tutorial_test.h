@@ -80,9 +80,22 @@ private:
             EXPECT_TRUE(overlay->mask2->WorldBox().Contains(hand.Position()))
                 << shown->name << " points outside its light";
         }
+        for (const Rect& kept : overlay->KeptClear()) {
+            const Rect glove = overlay->ui_hand->GloveBox();
+            const bool holdsTheTarget =
+                overlay->mask2->IsActive() && kept.Contains(overlay->mask2->WorldBox().Centre());
+            EXPECT_FALSE(hand.IsActive() && hand.alpha > 0 && !holdsTheTarget && glove.Overlaps(kept))
+                << shown->name << "'s hand covers what its words are about";
+        }
         if (!overlay->speech->IsActive()) return;
         for (SceneObject* lit : {overlay->mask2, overlay->sourcePad, overlay->targetPad}) {
             EXPECT_FALSE(lit->IsActive() && lit->WorldBox().Overlaps(overlay->speech->WorldBox())) << shown->name;
+        }
+        for (const Rect& kept : overlay->KeptClear()) {
+            for (const SceneObject* part : {overlay->guide, overlay->bubble}) {
+                EXPECT_FALSE(part->WorldBox().Overlaps(kept))
+                    << shown->name << "'s " << part->name << " covers what its words are about";
+            }
         }
     }
 

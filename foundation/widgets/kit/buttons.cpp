@@ -69,7 +69,7 @@ ButtonParts TileButton(SceneObject& parent, std::string name, Material material,
                        const Placement& place) {
     SceneObject& root = Body(parent, std::move(name), SpriteName("tile", material), place, kTileSize);
     const float k = root.Size().y / kTileSize.y;
-    Icon(root, "Icon", icon, {.at = {0, 26 * k}, .size = Vec2{128 * k}});
+    Icon(root, "Icon", icon, {.at = {0, 29 * k}, .size = Vec2{128 * k}});
     Text& label =
         Label(root, "Label", Face(27 * k, material), {.at = {0, -55 * k}, .size = Vec2{150, 42} * k}, std::move(key));
     return {root, Clickable(root), label};

@@ -44,6 +44,12 @@ struct AdsCampaign {
 
 using Campaigns = std::vector<AdsCampaign>;
 
+/// The campaigns in use. A run loads and refreshes them once, however often the home scene opens.
+struct CampaignStock {
+    Campaigns campaigns;
+    bool loaded = false;
+};
+
 /// The server's reply, and the stored file.
 struct AdsCampaignCollection {
     int code = 0;

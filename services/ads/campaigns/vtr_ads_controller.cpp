@@ -30,9 +30,14 @@ Campaigns StoredCampaigns() {
 
 }  // namespace
 
+CampaignStock& VTRAdsController::Stock() const {
+    return AdsController::Exists() ? AdsController::Instance().campaigns : own_;
+}
+
 Routine VTRAdsController::Refresh() {
     co_await WaitSeconds(kRefreshDelay);
-    campaigns_ = StoredCampaigns();
+    if (std::exchange(Stock().loaded, true)) co_return;
+    Stock().campaigns = StoredCampaigns();
 
     const WebRequest request = platform::Http().Send(HttpRequest::Get(
         ServerUrl(fmt::format("/api/camp/get?appId={}&os={}", EscapeUrl(ApplicationKey()), PlatformNumber()))));
@@ -55,8 +60,8 @@ std::vector<AdsElement> VTRAdsController::TakeReply(std::string_view json) {
     if (!reply || !reply->result) return {};
 
     DropUnsafeElements(*reply->result);
-    auto wanted = ElementsToCache(campaigns_, *reply->result);
-    campaigns_ = *reply->result;
+    auto wanted = ElementsToCache(Stock().campaigns, *reply->result);
+    Stock().campaigns = *reply->result;
     WriteAdFile(kCampaignsFile, *reply);
     return wanted;
 }
@@ -69,7 +74,7 @@ Routine VTRAdsController::Cache(AdsElement element) {
 }
 
 std::optional<AdsElement> VTRAdsController::Pick(std::initializer_list<ElementType> types) const {
-    const auto candidates = AvailableElements(campaigns_, types);
+    const auto candidates = AvailableElements(Stock().campaigns, types);
     if (candidates.empty()) return std::nullopt;
     return platform::Random().Pick(candidates);
 }

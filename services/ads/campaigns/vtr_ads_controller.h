@@ -23,12 +23,15 @@ public:
     void OnStart() override { StartRoutine(Refresh()); }
 
 private:
+    /// The ad service's, so that they outlive the scene; this controller's own where there is no service.
+    CampaignStock& Stock() const;
+    /// Does nothing once the run has loaded them.
     Routine Refresh();
     /// Stores the campaigns of a reply, and gives the media that they need. A useless reply changes nothing.
     std::vector<AdsElement> TakeReply(std::string_view json);
     Routine Cache(AdsElement element);
 
-    Campaigns campaigns_;
+    mutable CampaignStock own_;
 };
 
 }  // namespace dwellmix

@@ -47,9 +47,8 @@ void NoAdsPanelController::OnClickVideoAds() {
 }
 
 Routine NoAdsPanelController::StartSpell() {
+    // The service counts the watch itself, once, when this reward returns.
     platform::Prefs().SetFloat(kLastVideoKey, float(platform::Clock().UtcNow().Stamp()));
-    // The service counts the video too: a spell costs two of the day's quota.
-    AdsController::Instance().OnWatchAdsCompleted(AdPlacement::RemoveFull);
     co_await WaitFrames();
     OnClickClose();
     if (noAdsBtn) noAdsBtn->OnHide();

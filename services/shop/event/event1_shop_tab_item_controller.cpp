@@ -27,7 +27,7 @@ void Event1ShopTabItem_ItemController::OnBtnBuyClick() {
     }
     Hud().SpawnReward(ItemID, icon->Object().Position(), true);
     EventData().AddIAPShopSlot(Slot);
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
     SetUpData();
     ReportItemBought(ItemID, isGemCost, price, isEvent ? EventData().GetFireBaseTrackString("") : "");
 }

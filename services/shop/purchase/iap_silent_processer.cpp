@@ -26,7 +26,7 @@ void GrantAll(const std::vector<Purchase>& iapPacks) {
         for (const KeyValue& content : pack->Items) Grant(content);
         StoreListener::Instance().MarkGranted(purchase);
     }
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
 }
 
 }  // namespace

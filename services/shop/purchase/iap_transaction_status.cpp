@@ -1,9 +1,9 @@
 #include "services/shop/purchase/iap_transaction_status.h"
 
-#include <fmt/core.h>
-
+#include "platform/log.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/widgets/text.h"
+#include "services/shop/shop_rules.h"
 
 namespace dwellmix {
 namespace {
@@ -24,7 +24,8 @@ void IAPTransactionStatus::ShowStatus(bool isSuccess, const std::string& product
     timeStamp = Stage::Current().Time().seconds;
     if (isSuccess) return panel->SetActive(false);
     transactionStatus->SetText("Failed");
-    buyStatus->SetText(fmt::format("{}\n{}\n\n<color=#005ed2>Double tap to close.</color>", productId, NameOf(reason)));
+    LogInfo("The purchase of {} failed: {}", productId, NameOf(reason));
+    buyStatus->SetKey(std::string(FailureTextKey(reason)));
     autoClose = true;
 }
 

@@ -64,7 +64,7 @@ void StoreListener::OnCompleted(const Purchase& purchase) {
     button->PurchaseCompleted.Emit();
     // A tile whose pack the table lacks had nothing to give. The purchase stays owed, for the packaged table to pay.
     if (IAPPackHelper::GetPack(purchase.productId)) MarkGranted(purchase);
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
 }
 
 void StoreListener::OnFailed(const std::string& productId, PurchaseFailure reason) {

@@ -50,7 +50,7 @@ void ShopCoinGemAdsItem::Claim() {
         Hud().SpawnRewardCoin(RewardValue, SpawnPos->Position(), true);
         FirebaseServiceController::EarnGold("coin_earn_ads", RewardValue);
     }
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
     ShopController::NotePurchase();
     SetUpData();
 }

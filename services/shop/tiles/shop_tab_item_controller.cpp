@@ -89,7 +89,7 @@ void ShopTabItem_ItemController::OnBtnInfoClick() {
 void ShopTabItem_ItemController::Claim(ShopItemData& offer) {
     --offer.Current;
     Hud().SpawnItemReward(offer.ID, icon->Object().Position(), true);
-    DataController::Instance().SaveData(false);
+    DataController::Instance().MarkChanged();
     ShopController::NotePurchase();
     SetUpData();
 }

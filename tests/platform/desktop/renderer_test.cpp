@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/desktop/painter.h"
 #include "platform/desktop/pango_typesetter.h"
 #include "platform/input.h"
 
@@ -98,6 +99,30 @@ TEST(Renderer, NineSlicesKeepTheirBordersAndShowNoSeamsInAnyWindow) {
     }
 }
 
+TEST(Renderer, APlainBoxAndAPictureThatMeetNeitherOverlapNorPartInAnyWindow) {
+    // Two halves of a dimmer, such as the shade beside a spotlight, over white.
+    const Sprite shade = MakeSprite("shade", Paint(8, [](int, int) { return kBlack; }));
+    const Rect plain{{-300.3F, -100.4F}, {17.37F, 100.6F}};
+    const Rect picture{{17.37F, -100.4F}, {301.1F, 100.6F}};
+    const Colour half = kWhite.WithAlpha(0.5F);
+    for (const Vec2 window : {Vec2(1280, 720), Vec2(1366, 768), Vec2(1023, 767), Vec2(2560, 1080)}) {
+        const DrawList list{ScreenSizeFor(window),
+                            {{.box = kEverywhere, .clip = kEverywhere, .tint = Colour::Hex(kPlainWhite)},
+                             {.box = plain, .clip = kEverywhere, .tint = Colour::Hex(kBlack).WithAlpha(0.5F)},
+                             {.picture = shade.get(), .box = picture, .clip = kEverywhere, .tint = half}}};
+        const Bitmap shot = Renderer(int(window.x), int(window.y)).Capture(list);
+        const Vec2 size(shot.width, shot.height);
+        const auto column = [&](float worldX) {
+            return int(std::floor((worldX / ScreenSizeFor(size).x + 0.5F) * size.x));
+        };
+        const int row = shot.height / 2;
+        for (int x = column(plain.min.x) + 2; x < column(picture.max.x) - 1; ++x) {
+            const std::uint32_t grey = Pixel(shot, x, row) & 0xFF;
+            EXPECT_NEAR(grey, 0x80, 2) << window.x << "x" << window.y << " at column " << x;
+        }
+    }
+}
+
 TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
     int decodes = 0;
     const Picture counted("counted", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
@@ -179,6 +204,82 @@ TEST(Renderer, RevealsALabelWithItsOutlineCharacterByCharacter) {
     EXPECT_EQ(Count(firstLine, kBlue), 0);
     EXPECT_EQ(Count(firstLine, kPlainWhite), Count(whole, kPlainWhite));
     EXPECT_NEAR(Count(firstLine, kRed), Count(whole, kRed) / 2.0, 200);
+}
+
+/// Paints as the offscreen painter does, and counts the pixels that it is asked to touch.
+class CountingPainter final : public IPainter {
+public:
+    CountingPainter(int width, int height, long& painted)
+        : painter_(MakeOffscreenPainter(width, height)), painted_(painted) {}
+
+    Vec2 Begin() override { return painter_->Begin(); }
+    bool KeptLastFrame() const override { return painter_->KeptLastFrame(); }
+    std::unique_ptr<Texture> Upload(Surface surface, bool opaque) override {
+        return painter_->Upload(std::move(surface), opaque);
+    }
+    void Paint(const Patch& patch) override {
+        painted_ += long(patch.clip.width) * patch.clip.height;
+        painter_->Paint(patch);
+    }
+    Bitmap ReadBack() override { return painter_->ReadBack(); }
+    void Present(std::span<const PixelBox> changed) override { painter_->Present(changed); }
+    bool StretchesFreely() const override { return false; }
+
+private:
+    std::unique_ptr<IPainter> painter_;
+    long& painted_;
+};
+
+TEST(Renderer, PaintsOnlyWhatHasChangedAndNothingWhenNothingHas) {
+    constexpr int kWidth = 960, kHeight = 540;
+    long painted = 0;
+    Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, painted));
+    const Sprite backdrop = MakeSprite("backdrop", Quarters()), badge = MakeSprite("badge", Quarters());
+    const auto text = PangoTypesetter().Set("12:34", {.size = 40, .colour = kWhite}, {0, 0});
+    const auto frame = [&](float badgeScale, float fill, const TextBlock* label) {
+        return DrawList{kDesignSize,
+                        {{.picture = backdrop.get(), .box = kEverywhere, .clip = kEverywhere},
+                         {.picture = badge.get(),
+                          .box = Rect::Around({600, 300}, {80, 80}),
+                          .transform = Transform::From({0, 0}, 0, Vec2(badgeScale)),
+                          .clip = kEverywhere},
+                         {.box = Rect::Around({-600, 300}, {200, 20}), .clip = kEverywhere, .fill = fill},
+                         {.text = label, .box = Rect::Around({0, -400}, label->Size()), .clip = kEverywhere}}};
+    };
+    const auto whole = [&](const DrawList& list) { return Renderer(kWidth, kHeight).Capture(list).rgba; };
+
+    EXPECT_TRUE(renderer.Draw(frame(1, 0.5F, text.get())));
+    EXPECT_GE(painted, kWidth * kHeight);
+    for (int rest = 0; rest < 10; ++rest) renderer.Draw(frame(1, 0.5F, text.get()));
+    painted = 0;
+    EXPECT_FALSE(renderer.Draw(frame(1, 0.5F, text.get()))) << "a frame in which nothing moved";
+    EXPECT_EQ(painted, 0);
+
+    const auto other = PangoTypesetter().Set("12:33", {.size = 40, .colour = kWhite}, {0, 0});
+    const struct {
+        const char* what;
+        DrawList list;
+    } changes[] = {
+        {"a pulsing badge", frame(1.05F, 0.5F, text.get())},
+        {"a bar that fills", frame(1.05F, 0.6F, text.get())},
+        {"a countdown", frame(1.05F, 0.6F, other.get())},
+    };
+    for (const auto& [what, list] : changes) {
+        for (int rest = 0; rest < 10; ++rest) renderer.Draw(list);
+        painted = 0;
+        renderer.Draw(list);
+        EXPECT_EQ(painted, 0) << what;
+        EXPECT_EQ(renderer.Shown().rgba, whole(list)) << what;
+    }
+    painted = 0;
+    EXPECT_TRUE(renderer.Draw(frame(1, 0.6F, other.get())));
+    EXPECT_GT(painted, 0);
+    EXPECT_LT(painted, kWidth * kHeight / 20) << "the badge alone, with what lies beneath it";
+
+    renderer.Forget();
+    painted = 0;
+    EXPECT_TRUE(renderer.Draw(frame(1, 0.6F, other.get())));
+    EXPECT_GE(painted, kWidth * kHeight) << "a window that has lost its pixels";
 }
 
 }  // namespace

@@ -85,6 +85,34 @@ TEST_F(Motion, ASequenceChainsItsStepsHoweverLongTheFrames) {
     }
 }
 
+TEST_F(Motion, APunchBeatsByItsVibratoAndSwingsInwardsByItsElasticity) {
+    const struct {
+        float elasticity;
+        float lowest;
+    } cases[] = {{0, 1}, {1, 1 - 1.1F * 0.75F}};
+    for (const auto& [elasticity, lowest] : cases) {
+        SceneObject& object = root.AddChild("a");
+        tween::PunchScale(object, Vec2{1.1F}, 1.5F, 3, elasticity);
+        std::vector<float> peaks;
+        float least = 1;
+        float previous = 1;
+        bool rising = true;
+        for (float time = 0; time < 1.6F; time += kFrame) {
+            stage.Step(kFrame);
+            const float now = object.scale.x;
+            if (rising && now < previous) peaks.push_back(previous);
+            rising = now > previous;
+            previous = now;
+            least = std::min(least, now);
+        }
+        ASSERT_EQ(peaks.size(), 2U) << elasticity;
+        EXPECT_NEAR(peaks[0], 2.1F, 0.02F);
+        EXPECT_NEAR(peaks[1], 1.55F, 0.02F);
+        EXPECT_NEAR(least, lowest, 0.02F) << elasticity;
+        EXPECT_FLOAT_EQ(object.scale.x, 1);
+    }
+}
+
 TEST_F(Motion, LoopsSwingBackAndAnIdKillsOnlyItsOwn) {
     SceneObject& object = root.AddChild("a");
     tween::Rotate(object, 90, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);

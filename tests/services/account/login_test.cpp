@@ -2,6 +2,7 @@
 
 #include "foundation/clock/global_timer.h"
 #include "foundation/store/data_controller.h"
+#include "platform/facebook.h"
 #include "platform/standin/stand_in_logins.h"
 #include "progression/level/profile_pic_controller.h"
 #include "services/account/account_alert.h"
@@ -9,6 +10,7 @@
 #include "services/account/att_panel_controller.h"
 #include "services/account/database_controller.h"
 #include "tests/services/account/account_game.h"
+#include "tests/support/home_screen.h"
 
 namespace dwellmix {
 namespace {
@@ -21,7 +23,7 @@ constexpr char kSignIn[] = "signInWithIdp";
 class Login : public testing::Test {
 protected:
     ~Login() override {
-        for (const char* secret : {"test-token~", "test-code~", "id~", "refresh~", "auth=", "access_token"}) {
+        for (const char* secret : {"eyJ", "test-code~", "id~", "refresh~", "auth=", "access_token"}) {
             EXPECT_FALSE(game.log.Has(secret)) << secret;
             EXPECT_EQ(ReadFile(platform::Files().DataPath("preferences.json")).ValueOr("").find(secret),
                       std::string::npos);
@@ -34,6 +36,31 @@ protected:
     AccountGame game;
     GameData save = AccountGame::SaveAfter("0_1_3", 111);
 };
+
+TEST(LoginPopup, HidesTheFrameAndCloseButtonOfTheLevelPanelBeneathOnEveryScreen) {
+    HeadlessGame game;
+    StartInRoom(game, PreparedSave("0_1_2"));
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
+        game.SetWindowSize(width, height);
+        game.Tap("TopBar/Level");
+        game.Tap("ProfileTab");
+        game.Tap("Account/LogIn");
+        game.Run(1);
+        game.Screenshot(fmt::format("login_over_level_{}x{}", width, height));
+        const Rect over = game.Find("LoginPanel/Window").WorldBox();
+        const Rect overClose = game.Find("LoginPanel/Close").WorldBox();
+        for (const char* part : {"LevelPanel/Window", "LevelPanel/Close"}) {
+            const Rect box = game.Find(part).WorldBox();
+            const bool hidden = (over.Contains(box.min) && over.Contains(box.max)) ||
+                                (overClose.Contains(box.min) && overClose.Contains(box.max));
+            EXPECT_TRUE(hidden) << width << "x" << height << ": " << part << " shows beside the login popup";
+        }
+        game.Tap("LoginPanel/Close");
+        game.Run(0.5);
+        game.Tap("LevelPanel/Close");
+        game.Run(0.5);
+    }
+}
 
 TEST_F(Login, FacebookGivesTheRewardOnceAndANameAndPictureUntilLoggedOut) {
     save.hasClaimLoginReward = 0;
@@ -105,6 +132,8 @@ TEST_F(Login, EveryWayOutDropsTheOverlayAndKeepsWhatWasPlayed) {
         game.Settle();
         if (row.failing) game.network.Fail(row.failing);
         const int gold = ++Save().Gold;
+        DataController::Instance().MarkChanged();
+        game.Step();
         const double saveTime = Save().SaveTime;
         game.AskToLogIn(row.provider);
         EXPECT_EQ(ReadSave().Gold, gold);
@@ -153,24 +182,52 @@ TEST_F(Login, TheNextAccountNeverGetsTheLastOnesEnvelope) {
     EXPECT_TRUE(AccountGame::CloudRecord(game.server, AccountGame::UserId(Facebook, "Sam")).IsEmpty());
 }
 
-TEST_F(Login, AppleAsksAgainWhenItsCredentialIsRevokedOrLost) {
+struct Mishap {
+    const char* name;
+    LoginType provider;
+    std::function<void(AccountGame&)> happen;
+};
+
+const Mishap kMishaps[] = {
+    {"FacebookForgotTheAccount", Facebook, [](AccountGame&) { platform::Facebook().LogOut(); }},
+    {"AppleForgotTheAccount", Apple, [](AccountGame&) { platform::Prefs().DeleteKey(StandInApple::kAccountKey); }},
+    {"TheAppleUserIsLost", Apple, [](AccountGame&) { platform::Prefs().DeleteKey("AppleUserId"); }},
+    {"TheAppleTokenIsLost", Apple, [](AccountGame& game) { game.keyring.secrets.clear(); }},
+};
+
+void PrintTo(const Mishap& mishap, std::ostream* out) {
+    *out << mishap.name;
+}
+
+class SilentLogin : public Login, public testing::WithParamInterface<Mishap> {};
+
+TEST_P(SilentLogin, WithNothingToLogInWithAsksNobodyAndTheGameGoesOn) {
+    const auto& [name, provider, happen] = GetParam();
+    game.StartWith(save);
+    game.LogIn(provider);
+    game.Push();
+    const auto cloudGold = [&] {
+        return AccountGame::CloudRecord(game.server, AccountGame::UserId(provider)).GameData.value().Gold;
+    };
+    const int gold = cloudGold();
+    game.Close();
+    happen(game);
+    game.Start();
+    game.Settle();
+    EXPECT_FALSE(game.Exists("TestSheet"));
+    EXPECT_EQ(game.log.Count("The silent login has no"), 1);
+    EXPECT_TRUE(game.CanTap("Hud/Play"));
+    ++Save().Gold;
+    game.Push();
+    EXPECT_EQ(cloudGold(), gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SilentLogin, testing::ValuesIn(kMishaps),
+                         [](const auto& mishap) { return std::string(mishap.param.name); });
+
+TEST_F(Login, AppleLogsOutOnlyWhenThePlayerConfirms) {
     game.StartWith(save);
     game.LogIn(Apple);
-    const std::function<void()> mishaps[] = {[] { platform::Prefs().DeleteKey(StandInApple::kAccountKey); },
-                                             [] { platform::Prefs().DeleteKey("AppleUserId"); },
-                                             [this] { game.keyring.secrets.clear(); }};
-    for (const auto& mishap : mishaps) {
-        game.Close();
-        mishap();
-        game.Start();
-        game.WaitFor("TestSheet");
-        game.Tap("TestSheet/Alex");
-        game.Settle();
-        const int gold = ++Save().Gold;
-        game.Push();
-        EXPECT_EQ(AccountGame::CloudRecord(game.server, AccountGame::UserId(Apple)).GameData.value().Gold, gold);
-    }
-
     game.OpenProfile();
     game.Tap("LogOutApple");
     game.Run(0.5);

@@ -162,7 +162,7 @@ protected:
     }
 };
 
-TEST_F(NoAds, AVideoBuysASpellAndCostsTwoOfTheQuota) {
+TEST_F(NoAds, AVideoBuysASpellAndCostsOneOfTheQuota) {
     Start();
     EXPECT_FALSE(IsOffered());
     Save().canShowRemoveAds = 2;
@@ -176,7 +176,7 @@ TEST_F(NoAds, AVideoBuysASpellAndCostsTwoOfTheQuota) {
 
     EXPECT_FALSE(game.Exists("NoAdsPanel"));
     EXPECT_FALSE(game.IsShown("NoAds"));
-    EXPECT_EQ(Ads().GetRemainQuota(AdPlacement::RemoveFull), quota - 2);
+    EXPECT_EQ(Ads().GetRemainQuota(AdPlacement::RemoveFull), quota - 1);
     EXPECT_FALSE(AskForInterstitial());
     EXPECT_FALSE(IsOffered());
 

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "foundation/startup/scene_controller.h"
+#include "progression/hud/ui_controller.h"
 #include "services/ads/ad_file.h"
 #include "services/ads/campaigns/campaign_views.h"
 #include "services/ads/campaigns/vtr_ads_controller.h"
@@ -129,6 +131,20 @@ TEST_F(CrossPromotion, MediaIsFetchedAgainOnlyForAChangedOrIncompleteCampaign) {
     EXPECT_EQ(downloadsOfARun(), 0U);
     Offer(media, 2);
     EXPECT_EQ(downloadsOfARun(), 2U);
+}
+
+TEST_F(CrossPromotion, ARunAsksForTheCampaignsOnceHoweverOftenItComesHome) {
+    StartWithSample();
+    for (int visit = 0; visit < 2; ++visit) {
+        SceneController::Instance().LoadScene(SceneName::GamePlay, false);
+        ASSERT_TRUE(game.RunUntil([] { return !UIController::instance; }));
+        game.WaitForScene(SceneName::GamePlay);
+        game.Run(kSettleSeconds);
+        EXPECT_TRUE(game.IsShown("CampaignIcon"));
+    }
+    EXPECT_EQ(game.network.Requests("/api/camp/get").size(), 1U);
+    Restart();
+    EXPECT_EQ(game.network.Requests("/api/camp/get").size(), 2U);
 }
 
 TEST_F(CrossPromotion, AHostileServerCanWriteNoFileOfTheGameAndNoneOutsideItsFolder) {

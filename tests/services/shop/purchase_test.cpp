@@ -28,11 +28,13 @@ TEST(Purchase, APaidPackIsGrantedSavedAndConfirmedOnce) {
     ShopGame game;
     game.Arrive();
     const GameData before = game.Save();
-    EXPECT_EQ(game.TextOf("Starter/starter1/Buy"), "1.99$");
+    EXPECT_EQ(game.TextOf("Starter/starter1/Buy"), "$1.99");
 
     game.Tap("Starter/starter1/Buy");
     EXPECT_EQ(game.TextOf("PurchaseStatus/Status"), "Processing");
     game.Screenshot("shop_test_sheet");
+    EXPECT_TRUE(game.ShowsText("Starter Pack\n$1.99")) << "the sheet names the pack and its price as a store does";
+    EXPECT_FALSE(game.ShowsText("vantoro.dwellmix"));
     game.Tap("TestSheet/Buy");
     game.Step(2);
 
@@ -69,17 +71,19 @@ TEST(Purchase, AFailureGrantsNothingAndSaysWhy) {
     };
 
     game.Purchase("coin1", "Cancel");
-    EXPECT_TRUE(game.ShowsText("vantoro.dwellmix.coin1\nCancelled"));
+    EXPECT_EQ(game.TextOf("PurchaseStatus/Status"), "Failed");
+    EXPECT_TRUE(game.ShowsText("The purchase was cancelled. Nothing was charged."));
+    EXPECT_FALSE(game.ShowsText("vantoro.dwellmix") || game.ShowsText("Double tap"));
     game.Screenshot("shop_purchase_failed");
     IAPTransactionStatus::Instance().ShowStatus(false, "vantoro.dwellmix.coin2", PurchaseFailure::Declined);
-    EXPECT_TRUE(game.ShowsText("vantoro.dwellmix.coin1\nCancelled")) << "the first failure keeps its message";
+    EXPECT_TRUE(game.ShowsText("The purchase was cancelled.")) << "the first failure keeps its message";
     game.Run(6.5);
     EXPECT_TRUE(game.IsShown("PurchaseStatus"));
     game.Run(1);
     EXPECT_FALSE(game.IsShown("PurchaseStatus"));
 
     game.Purchase("coin1", "Fail");
-    EXPECT_TRUE(game.ShowsText("Declined"));
+    EXPECT_TRUE(game.ShowsText("The payment was declined."));
     tapTwice(0.3);
     EXPECT_TRUE(game.IsShown("PurchaseStatus"));
     game.Run(0.5);
@@ -89,7 +93,7 @@ TEST(Purchase, AFailureGrantsNothingAndSaysWhy) {
     game.network.online = false;
     game.Tap("coin1/Buy");
     game.Step(2);
-    EXPECT_TRUE(game.ShowsText("Store unavailable"));
+    EXPECT_TRUE(game.ShowsText("The store cannot be reached."));
     EXPECT_EQ(game.Save().Gold, gold);
     EXPECT_EQ(game.Save().user_iap_value, 0);
     EXPECT_EQ(OwedByStore(), 0U);

@@ -51,5 +51,11 @@ TEST(ShopRules, PriceLabelsNameTheCurrency) {
     EXPECT_EQ(PriceLabel({"", "1,99", "EUR"}), "1,99EUR");
 }
 
+TEST(ShopRules, PriceLabelsKeepTheStoresOwnForm) {
+    EXPECT_EQ(PriceLabel({"", " $1.99 ", "USD"}), "$1.99");
+    EXPECT_EQ(PriceLabel({"", "1,99 €", "EUR"}), "1,99 €");
+    EXPECT_EQ(PriceLabel({"", "¥160", "JPY"}), "¥160");
+}
+
 }  // namespace
 }  // namespace dwellmix

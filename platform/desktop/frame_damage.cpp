@@ -1,0 +1,135 @@
+#include "platform/desktop/frame_damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+namespace dwellmix {
+namespace {
+
+/// How far ahead the comparison looks for a stroke that has only moved along the list.
+constexpr std::size_t kLookAhead = 64;
+/// Boxes closer than this are painted as one, which costs less than painting what lies across both twice.
+constexpr int kNearby = 16;
+/// More boxes than this are painted as the one around them all.
+constexpr std::size_t kMostBoxes = 12;
+/// A frame that changes more than this share of the window is painted whole.
+constexpr long long kWholeShare = 2;
+
+bool IsEmpty(const PixelBox& box) {
+    return box.width <= 0 || box.height <= 0;
+}
+
+PixelBox Around(const PixelBox& a, const PixelBox& b) {
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+bool Near(const PixelBox& a, const PixelBox& b) {
+    return a.x <= b.x + b.width + kNearby && b.x <= a.x + a.width + kNearby && a.y <= b.y + b.height + kNearby &&
+           b.y <= a.y + a.height + kNearby;
+}
+
+long long Area(const PixelBox& box) {
+    return (long long)box.width * box.height;
+}
+
+class Boxes {
+public:
+    void Add(PixelBox box) {
+        if (IsEmpty(box)) return;
+        for (auto other = boxes_.begin(); other != boxes_.end();) {
+            if (Near(*other, box)) {
+                box = Around(*other, box);
+                boxes_.erase(other);
+                other = boxes_.begin();
+            } else {
+                ++other;
+            }
+        }
+        boxes_.push_back(box);
+    }
+
+    std::vector<PixelBox> Take(const PixelBox& window) {
+        long long area = 0;
+        for (PixelBox& box : boxes_) area += Area(box = Within(box, window));
+        std::erase_if(boxes_, IsEmpty);
+        if (boxes_.size() > kMostBoxes) {
+            boxes_ = {std::accumulate(boxes_.begin(), boxes_.end(), boxes_.front(), Around)};
+            area = Area(boxes_.front());
+        }
+        if (area * kWholeShare > Area(window)) return {window};
+        return std::move(boxes_);
+    }
+
+private:
+    std::vector<PixelBox> boxes_;
+};
+
+}  // namespace
+
+PixelBox Within(const PixelBox& box, const PixelBox& limit) {
+    const int x = std::max(box.x, limit.x), y = std::max(box.y, limit.y);
+    return {x, y, std::max(0, std::min(box.x + box.width, limit.x + limit.width) - x),
+            std::max(0, std::min(box.y + box.height, limit.y + limit.height) - y)};
+}
+
+bool Overlap(const PixelBox& a, const PixelBox& b) {
+    return !IsEmpty(Within(a, b));
+}
+
+PixelBox ReachOf(const Patch& patch) {
+    const Rect shape = patch.toScreen.Apply(patch.part);
+    const int x = int(std::floor(shape.min.x)) - 1, y = int(std::floor(shape.min.y)) - 1;
+    const PixelBox reach{x, y, int(std::ceil(shape.max.x)) + 1 - x, int(std::ceil(shape.max.y)) + 1 - y};
+    return Within(reach, patch.clip);
+}
+
+std::uint64_t HashOf(std::span<const Colour> colours) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const Colour& colour : colours) {
+        for (const float channel : {colour.r, colour.g, colour.b, colour.a}) {
+            hash = (hash ^ std::bit_cast<std::uint32_t>(channel)) * 0x100000001B3;
+        }
+    }
+    return hash;
+}
+
+std::vector<PixelBox> FrameDamage::Compare(std::vector<Stroke> strokes, PixelBox window) {
+    const bool known = std::exchange(known_, true) && window == window_;
+    window_ = window;
+    const std::vector<Stroke> last = std::exchange(last_, std::move(strokes));
+    if (!known) return {window};
+
+    // Strokes that both frames have, in the same order, leave the same pixels wherever nothing else lies; so what
+    // needs painting is where the others lie, in either frame.
+    const std::vector<Stroke>& now = last_;
+    Boxes damage;
+    std::size_t i = 0, j = 0;
+    while (i < last.size() && j < now.size()) {
+        if (last[i] == now[j]) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t gone = 0, added = 0;
+        while (++gone <= kLookAhead && i + gone < last.size() && !(last[i + gone] == now[j])) continue;
+        while (++added <= kLookAhead && j + added < now.size() && !(now[j + added] == last[i])) continue;
+        const bool wasRemoved = i + gone < last.size() && gone <= kLookAhead;
+        const bool wasAdded = j + added < now.size() && added <= kLookAhead;
+        if (wasRemoved && (!wasAdded || gone <= added)) {
+            while (gone-- > 0) damage.Add(last[i++].reach);
+        } else if (wasAdded) {
+            while (added-- > 0) damage.Add(now[j++].reach);
+        } else {
+            damage.Add(last[i++].reach);
+            damage.Add(now[j++].reach);
+        }
+    }
+    while (i < last.size()) damage.Add(last[i++].reach);
+    while (j < now.size()) damage.Add(now[j++].reach);
+    return damage.Take(window);
+}
+
+}  // namespace dwellmix

@@ -1,0 +1,159 @@
+// One rule saves every gain: what a kill between two frames leaves on disk is the game as the last frame left it, and
+// whatever is still owed is offered again.
+#include <gmock/gmock.h>
+
+#include "decoration/deco_controller.h"
+#include "foundation/clock/global_timer.h"
+#include "foundation/startup/scene_controller.h"
+#include "foundation/store/data_controller.h"
+#include "foundation/store/save_file.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/nrbf.h"
+#include "tests/support/board_game.h"
+#include "tests/support/event_game.h"
+#include "tests/support/home_screen.h"
+#include "tests/support/killed_between_frames.h"
+
+namespace dwellmix {
+namespace {
+
+DataController& Data() {
+    return DataController::Instance();
+}
+
+GameData& Save() {
+    return Data().GetGameData();
+}
+
+TEST(SaveRule, AFinishedTaskIsSavedWithItsRewards) {
+    HeadlessGame game;
+    GameData save = PreparedSave("0_1_12");
+    PutItemsFor(save, "0_1_13");
+    StartInRoom(game, save);
+    const int gold = Save().Gold, exp = Save().EXP;
+    SaveAsThePeriodicSaveDoes();
+
+    game.Tap("Tasks");
+    game.Tap("Task_0_1_13/Finish");
+    ASSERT_TRUE(game.RunUntil([] { return Data().IsDoneTask("0_1_13"); }));
+    ASSERT_GT(Save().Gold, gold);
+    KillAndCompare(game);
+
+    const GameData kept = ReadSave();
+    EXPECT_GT(kept.Gold, gold);
+    EXPECT_GT(kept.EXP, exp);
+}
+
+TEST(SaveRule, ARoomGiftThatARunLeftUntakenIsOfferedAgainInItsOpenRoom) {
+    HeadlessGame game;
+    GameData save = PreparedSave("0_1_18");
+    save.Level = 2;
+    StartInRoom(game, save);
+    SaveAsThePeriodicSaveDoes();
+    game.Tap("Tasks");
+    game.Tap("Task_0_4_1/Finish");
+    game.WaitFor("NewRoom/Continue");
+    KillAndCompare(game);
+    EXPECT_THAT(ReadSave().ListUnlockRoom, testing::Contains("CH0_ROOM1"));
+
+    game.Start();
+    EnterHome(game);
+    game.WaitFor("NewRoom/Continue");
+    game.Run(1);
+    game.Screenshot("save_room_gift_again");
+    game.Tap("NewRoom/Continue");
+    game.Tap(game.WaitFor("RoomGift/Take"));
+    ASSERT_TRUE(game.RunUntil([] { return Save().RoomGiftOwed.empty(); }));
+    EXPECT_EQ(DecoController::Instance()->CurrentRoom().Text(), "CH0_ROOM1");
+    const auto queued = Save().ListItemInQueue.size();
+    EXPECT_GT(queued, 0U);
+    EXPECT_TRUE(Data().GetInGameDecoRoom("CH0_ROOM1").IsRecieveGift1);
+    KillAndCompare(game);
+
+    game.Start();
+    EnterHome(game);
+    WaitForCurtains(game);
+    EXPECT_FALSE(game.Exists("NewRoom") || game.Exists("RoomGift"));
+    EXPECT_EQ(Save().ListItemInQueue.size(), queued);
+}
+
+TEST(SaveRule, WhatWasPlayedJustBeforeASceneSwitchIsKept) {
+    EventGame game;
+    game.Open(1);
+    const auto items = EventGame::Event().IIDOnBoard.size();
+    SaveAsThePeriodicSaveDoes();
+    game.DragCell({3, 4}, {3, 3});
+    ASSERT_EQ(EventGame::Event().IIDOnBoard.size(), items - 1);
+    game.Tap("Back");
+    game.WaitForScene(SceneName::GamePlay);
+    KillAndCompare(game);
+    EXPECT_EQ(ReadSave().CurrentGameEvent->IIDOnBoard.size(), items - 1);
+}
+
+TEST(SaveRule, AGameLeftAloneWritesNothing) {
+    HeadlessGame game;
+    StartInRoom(game, PreparedSave("0_1_12"));
+    GoToBoard(game);
+    game.Run(2);
+    int writes = 0;
+    const Tracked counter;
+    Data().SaveWritten.Connect(counter, [&writes] { ++writes; });
+    game.Run(60, 0.1F);
+    EXPECT_EQ(writes, 0);
+}
+
+TEST(SaveRule, NothingIsWrittenBeforeTheFirstLoad) {
+    HeadlessGame game;
+    GameData save = PreparedSave();
+    save.Gold = 777;
+    WriteSave(save);
+    game.Start();
+    ASSERT_FALSE(Data().IsPrepareData);
+    Data().MarkChanged();
+    game.Step();
+    EXPECT_EQ(ReadSave().Gold, 777);
+}
+
+TEST(SaveRule, ASaveDuringADragHoldsTheBoardAsItWasBeforeIt) {
+    BoardGame game;
+    game.Put("3_1_1", {0, 0});
+    game.Open();
+    game.PressAt(BoardGame::Where({0, 0}));
+    game.MoveTo(BoardGame::Where({3, 3}));
+    Data().AddGold(5, false);
+    game.Step();
+    const GameData kept = ReadSave();
+    EXPECT_EQ(kept.Gold, Save().Gold);
+    ASSERT_EQ(kept.IIDOnBoard.size(), 1U);
+    EXPECT_EQ(kept.IIDOnBoard[0]->Point, (Point{0, 0}));
+}
+
+TEST(SaveRule, NoPushLeavesWhileALoginOverlayIsUp) {
+    BoardGame game;
+    game.Open();
+    GlobalTimer::Instance().IgnoreSaveData = true;
+    Data().SaveData(true);
+    EXPECT_EQ(game.above->cloudPushes, 0);
+    GlobalTimer::Instance().IgnoreSaveData = false;
+    Data().SaveData(true);
+    EXPECT_EQ(game.above->cloudPushes, 1);
+}
+
+TEST(SaveRule, AnOlderSaveWithoutWhatIsOwedLoadsAsBefore) {
+    HeadlessGame game;
+    std::string json = ToJson(PreparedSave("0_4_1"));
+    const std::string owed = R"(,"RoomGiftOwed":"","RewardsOwed":[])";
+    ASSERT_NE(json.find(owed), std::string::npos);
+    json.erase(json.find(owed), owed.size());
+    ASSERT_TRUE(WriteFile(platform::Files().DataPath("data.dat"), WriteNrbfString(XOROperator(json, "hmx"))));
+    game.Start();
+    EnterHome(game);
+    WaitForCurtains(game);
+    EXPECT_TRUE(Save().RoomGiftOwed.empty());
+    EXPECT_TRUE(Save().RewardsOwed.empty());
+    EXPECT_FALSE(game.Exists("NewRoom") || game.IsShown("RewardPanel"));
+}
+
+}  // namespace
+}  // namespace dwellmix

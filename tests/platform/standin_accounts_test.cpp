@@ -1,0 +1,128 @@
+// The stand-in cloud refuses what the real service refuses, with the same codes in the same envelope.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/crypto.h"
+#include "platform/json.h"
+#include "platform/standin/stand_in_server.h"
+#include "platform/standin/test_accounts.h"
+#include "platform/url.h"
+#include "tests/support/temp_folder.h"
+
+namespace dwellmix {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kSignIn[] = "/v1/accounts:signInWithIdp?key=k";
+constexpr char kRenew[] = "/v1/token?key=k";
+
+std::string AppleToken(const TestAccount* account = FindTestAccount("Sam")) {
+    return ProviderToken{account, Sha256Hex("raw")}.Text(ProviderToken::kApple);
+}
+
+std::string SignInBody(const std::string& postBody, bool withRequestUri = true) {
+    Json body{{"postBody", postBody}, {"returnSecureToken", true}};
+    if (withRequestUri) body["requestUri"] = "http://localhost";
+    return body.dump();
+}
+
+std::string ApplePostBody(const std::string& token, const char* nonce = "raw") {
+    return fmt::format("id_token={}&nonce={}&providerId=apple.com", EscapeUrl(token), nonce);
+}
+
+/// The status and the message, or the database's error text.
+std::string Said(const ServerReply& reply) {
+    const Json body = Json::parse(reply.body, nullptr, false);
+    const Json& error = body.is_object() && body.contains("error") ? body["error"] : body;
+    const std::string message = error.is_object() ? error.value("message", "") : error.dump();
+    return fmt::format("{} {}", reply.status, message.substr(0, message.find(" :")));
+}
+
+class StandInAccounts : public testing::Test {
+protected:
+    ServerReply Post(const std::string& target, const std::string& body) {
+        return server.Handle(HttpMethod::Post, target, body);
+    }
+    Json SignedIn() { return Json::parse(Post(kSignIn, SignInBody(ApplePostBody(AppleToken()))).body); }
+
+    TempFolder folder;
+    StandInServer server{folder.Path(), folder.Path()};
+};
+
+TEST_F(StandInAccounts, SignInRefusesWhatTheRealServiceRefuses) {
+    const std::string good = SignInBody(ApplePostBody(AppleToken()));
+    const TestAccount nobody{"Nobody", "Nobody", {}};
+    const std::string claims = R"({"iss":"https://appleid.apple.com","aud":"elsewhere","sub":"Sam"})";
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {"/v1/accounts:signInWithIdp", good, "403 The request is missing a valid API key."},
+        {"/v1/accounts:signInWithIdp?key=", good, "403 The request is missing a valid API key."},
+        {kSignIn, SignInBody(ApplePostBody(AppleToken()), false), "400 MISSING_REQUEST_URI"},
+        {kSignIn, "nonsense", "400 Invalid JSON payload received."},
+        {kSignIn, SignInBody("id_token=" + AppleToken()), "400 INVALID_CREDENTIAL_OR_PROVIDER_ID"},
+        {kSignIn, SignInBody("id_token=" + AppleToken() + "&providerId=example.org"), "400 OPERATION_NOT_ALLOWED"},
+        {kSignIn, SignInBody(ApplePostBody("test-token~apple.com~Sam~" + Sha256Hex("raw"))),
+         "400 INVALID_IDP_RESPONSE"},
+        {kSignIn, SignInBody(ApplePostBody(claims)), "400 INVALID_IDP_RESPONSE"},
+        {kSignIn, SignInBody(ApplePostBody(AppleToken(&nobody))), "400 INVALID_IDP_RESPONSE"},
+        {kSignIn, SignInBody(ApplePostBody(AppleToken(), "")), "400 MISSING_OR_INVALID_NONCE"},
+        {kSignIn, good, "200 "},
+    };
+    for (const auto& [target, body, said] : cases) EXPECT_EQ(Said(Post(target, body)), said) << target << " " << body;
+
+    const Json refused = Json::parse(Post("/v1/accounts:signInWithIdp", good).body)["error"];
+    EXPECT_EQ(refused["status"], "PERMISSION_DENIED");
+    EXPECT_EQ(refused["errors"][0]["reason"], "forbidden");
+    EXPECT_EQ(refused["code"], 403);
+    const Json answer = SignedIn();
+    EXPECT_EQ(answer["email"], "Sam@example.com");
+    EXPECT_EQ(answer["expiresIn"], "3600");
+}
+
+TEST_F(StandInAccounts, AJsonTokenOfThisGameCountsAsMuchAsAWebToken) {
+    const std::string claims =
+        fmt::format(R"({{"iss":"https://appleid.apple.com","aud":"{}","sub":"Sam","nonce":"{}"}})",
+                    ProviderToken::kAudience, Sha256Hex("raw"));
+    const auto parsed = ProviderToken::Parse(ProviderToken::kApple, claims);
+    EXPECT_EQ(parsed.account, FindTestAccount("Sam"));
+    EXPECT_EQ(parsed.nonce, Sha256Hex("raw"));
+    EXPECT_FALSE(ProviderToken::Parse(ProviderToken::kFacebook, claims).account) << "another issuer";
+    EXPECT_FALSE(
+        ProviderToken::Parse(ProviderToken::kApple, "e30." + AppleToken().substr(AppleToken().find('.'))).account)
+        << "a header that does not say it is unsigned";
+}
+
+TEST_F(StandInAccounts, RenewalSaysWhatIsAmissInTheRealServicesCodes) {
+    const std::string refresh = SignedIn()["refreshToken"];
+    const std::string form = "grant_type=refresh_token&refresh_token=" + EscapeUrl(refresh);
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {"/v1/token", form, "403 The request is missing a valid API key."},
+        {kRenew, "refresh_token=" + EscapeUrl(refresh), "400 MISSING_GRANT_TYPE"},
+        {kRenew, "grant_type=password&refresh_token=" + EscapeUrl(refresh), "400 INVALID_GRANT_TYPE"},
+        {kRenew, "grant_type=refresh_token", "400 MISSING_REFRESH_TOKEN"},
+        {kRenew, "grant_type=refresh_token&refresh_token=forged", "400 INVALID_REFRESH_TOKEN"},
+        {kRenew, form, "200 "},
+        {kRenew, Json{{"grant_type", "refresh_token"}, {"refresh_token", refresh}}.dump(), "200 "},
+    };
+    for (const auto& [target, body, said] : cases) EXPECT_EQ(Said(Post(target, body)), said) << target << " " << body;
+}
+
+TEST_F(StandInAccounts, TheDatabaseAnswersNullForAMissingChildAndRefusesABadAuth) {
+    const Json answer = SignedIn();
+    const std::string child = "/" + answer["localId"].get<std::string>() + ".json";
+    const std::string token = EscapeUrl(answer["idToken"].get<std::string>());
+    const std::tuple<std::string, const char*> cases[] = {
+        {child + "?auth=" + token, "200 null"},
+        {child + "?ns=demo&auth=" + token, "200 null"},
+        {child + "?auth=forged", "401 \"Could not parse auth token.\""},
+        {child, "401 \"Permission denied\""},
+        {"/someone.json?auth=" + token, "401 \"Permission denied\""},
+    };
+    for (const auto& [target, said] : cases)
+        EXPECT_EQ(Said(server.Handle(HttpMethod::Get, target, "")), said) << target;
+}
+
+}  // namespace
+}  // namespace dwellmix
