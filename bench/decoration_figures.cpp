@@ -29,7 +29,7 @@ DecoController& StartDecorated(HeadlessGame& game) {
 }
 
 Figure Opening(const std::string& what, void (*open)(DecoController& deco), int frames = 60) {
-    return {"decoration: the slowest frame of opening " + what, 6, Unit::BareFrames, [open, frames] {
+    return {"decoration: the slowest frame of opening " + what, kOpeningFrames, Unit::BareFrames, [open, frames] {
                 HeadlessGame game;
                 DecoController& deco = StartDecorated(game);
                 return DrawnGame(game).SlowestFrameAfter([&] { open(deco); }, frames);

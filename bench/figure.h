@@ -22,9 +22,17 @@ enum class Unit {
     Times,
 };
 
+/// The slowest frame of opening a screen may take this many bare frames: a player at 60 Hz sees a longer one as a
+/// hitch.
+inline constexpr double kOpeningFrames = 3;
+
+/// A long figure is measured only when asked for, as it takes many minutes.
+enum class Length { Short, Long };
+
 struct Figure {
     /// `measure` runs in a process of its own, so it starts cold and has the memory figures to itself.
-    Figure(std::string what, double atMost, Unit in, std::function<double()> measurement);
+    Figure(std::string what, double atMost, Unit in, std::function<double()> measurement,
+           Length length = Length::Short);
 
     static std::vector<const Figure*>& All();
 
@@ -32,6 +40,7 @@ struct Figure {
     double target;
     Unit unit;
     std::function<double()> measure;
+    Length length;
 };
 
 }  // namespace dwellmix::bench

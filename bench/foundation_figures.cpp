@@ -155,7 +155,7 @@ double ProcessorSeconds(pid_t process) {
     return double(user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
-const Figure kStart("foundation: to the first frame, against a bare window", 3, Unit::Times, [] {
+const Figure kStart("foundation: to the first frame, against a bare window", 2, Unit::Times, [] {
     const VirtualDisplay display;
     const TempFolder data;
     return SecondsToFirstFrame({ProgramFolder() + "/dwellmix", "--data-dir", data.Path(), "--size", "1920x1080"}) /

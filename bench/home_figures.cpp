@@ -9,14 +9,22 @@
 namespace dwellmix::bench {
 namespace {
 
+/// Long enough for the curtains to close and part again.
+constexpr int kCurtainFrames = 120;
+
 Figure Opening(const std::string& what, void (*open)(UIController& hud), int frames = 60) {
-    return {"home: the slowest frame of opening " + what, 6, Unit::BareFrames, [open, frames] {
+    return {"home: the slowest frame of opening " + what, kOpeningFrames, Unit::BareFrames, [open, frames] {
                 HeadlessGame game;
                 // Before the shop opens, so that no offer lies over the room.
                 GameData save = PreparedSave("0_1_8");
                 PutItemsFor(save, "0_1_10");
                 StartInRoom(game, save);
-                return DrawnGame(game).SlowestFrameAfter([open] { open(*UIController::instance); }, frames);
+                DrawnGame drawn(game);
+                // The window has shown the curtains once, as the home screen opens behind them.
+                UIController::instance->ShowRideau(true);
+                UIController::instance->HideRideau();
+                for (int frame = 0; frame < kCurtainFrames; ++frame) drawn.Frame();
+                return drawn.SlowestFrameAfter([open] { open(*UIController::instance); }, frames);
             }};
 }
 

@@ -1,5 +1,5 @@
-// dwellmix-bench [TEXT]: prints every figure whose name holds TEXT beside its target, and exits 1 when one falls short.
-// Without a display it runs on a virtual one.
+// dwellmix-bench [--long] [TEXT]: prints every figure whose name holds TEXT beside its target, and exits 1 when one
+// falls short. The long figures, which take many minutes, only with --long. Without a display it runs on a virtual one.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "bench/figure.h"
 #include "bench/measure.h"
@@ -65,8 +66,8 @@ bool Report(const Figure& figure, double bareFrame) {
 
 }  // namespace
 
-Figure::Figure(std::string what, double atMost, Unit in, std::function<double()> measurement)
-    : name(std::move(what)), target(atMost), unit(in), measure(std::move(measurement)) {
+Figure::Figure(std::string what, double atMost, Unit in, std::function<double()> measurement, Length length)
+    : name(std::move(what)), target(atMost), unit(in), measure(std::move(measurement)), length(length) {
     All().push_back(this);
 }
 
@@ -79,9 +80,13 @@ std::vector<const Figure*>& Figure::All() {
 
 int main(int argc, char** argv) {
     using namespace dwellmix::bench;
-    const std::string_view wanted = argc > 1 ? argv[1] : "";
+    const bool withLong = argc > 1 && std::string_view(argv[1]) == "--long";
+    const std::string_view wanted = argc > 1 + int(withLong) ? argv[1 + int(withLong)] : "";
     if (!std::getenv("DISPLAY")) {
-        execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 1920x1080x24 -noreset", argv[0], wanted.data(), nullptr);
+        std::vector<const char*> command{"xvfb-run", "-a", "-s", "-screen 0 1920x1080x24 -noreset"};
+        command.insert(command.end(), argv, argv + argc);
+        command.push_back(nullptr);
+        execvp(command[0], const_cast<char* const*>(command.data()));
         std::perror("xvfb-run");
         return 1;
     }
@@ -94,7 +99,8 @@ int main(int argc, char** argv) {
     std::ranges::sort(Figure::All(), {}, &Figure::name);
     bool allMet = true;
     for (const Figure* figure : Figure::All()) {
-        if (figure->name.find(wanted) != std::string::npos) allMet &= Report(*figure, *bareFrame);
+        const bool asked = withLong || figure->length == Length::Short;
+        if (asked && figure->name.find(wanted) != std::string::npos) allMet &= Report(*figure, *bareFrame);
     }
     return allMet ? 0 : 1;
 }

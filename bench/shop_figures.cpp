@@ -6,7 +6,7 @@
 namespace dwellmix::bench {
 namespace {
 
-const Figure kOpenShop("shop: the slowest frame of opening it", 6, Unit::BareFrames, [] {
+const Figure kOpenShop("shop: the slowest frame of opening it", kOpeningFrames, Unit::BareFrames, [] {
     HeadlessGame game;
     StartAtHome(game, PreparedSave("0_1_15"));
     game.Run(3);

@@ -24,6 +24,21 @@ std::vector<std::uint8_t> SampleAlpha(const Bitmap& bitmap) {
 Picture::Picture(std::string name, Vec2 size, Insets slice, Decoder decoder)
     : name_(std::move(name)), size_(size), slice_(slice), decoder_(std::move(decoder)) {}
 
+Bitmap Picture::Decode() const {
+    std::future<Bitmap> ahead;
+    {
+        const std::scoped_lock lock(aheadLock_);
+        ahead = std::move(ahead_);
+    }
+    return ahead.valid() ? ahead.get() : decoder_();
+}
+
+void Picture::DecodeAhead() const {
+    const std::scoped_lock lock(aheadLock_);
+    if (cache || ahead_.valid()) return;
+    ahead_ = std::async(std::launch::async, [this] { return decoder_(); });
+}
+
 float Picture::AlphaAt(Vec2 share) const {
     if (coarseAlpha_.empty()) coarseAlpha_ = SampleAlpha(Decode());
     const auto cell = [](float along) { return std::clamp(int(along * kAlphaCells), 0, kAlphaCells - 1); };

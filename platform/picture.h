@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ public:
 
 class Picture {
 public:
-    /// Gives the pixels, at any resolution; an empty bitmap when they are damaged.
+    /// Gives the pixels, at any resolution; an empty bitmap when they are damaged. May be called on any thread.
     using Decoder = std::function<Bitmap()>;
 
     Picture(std::string name, Vec2 size, Insets slice, Decoder decoder);
@@ -40,7 +42,10 @@ public:
     const Insets& Slice() const { return slice_; }
     bool IsSliced() const { return slice_ != Insets{}; }
 
-    Bitmap Decode() const { return decoder_(); }
+    Bitmap Decode() const;
+    /// Decodes on a thread of its own, so that the next `Decode` finds the pixels at hand, for a screen that is about
+    /// to show. Does nothing once a renderer has drawn the picture, as it keeps what it made.
+    void DecodeAhead() const;
     /// Opacity from 0 to 1 at a place given as shares of the size, from the bottom left corner.
     float AlphaAt(Vec2 share) const;
 
@@ -51,6 +56,9 @@ private:
     Vec2 size_;
     Insets slice_;
     Decoder decoder_;
+    /// A decoder may decode another picture, on the thread that decodes ahead.
+    mutable std::mutex aheadLock_;
+    mutable std::future<Bitmap> ahead_;
     mutable std::vector<std::uint8_t> coarseAlpha_;
 };
 

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Prints each performance figure beside its target, and exits 1 when one falls short. An argument picks figures by name.
+# Prints each performance figure beside its target, and exits 1 when one falls short. An argument picks figures by name;
+# --long before it adds the figures that take many minutes, such as a million random inputs.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 

@@ -100,9 +100,15 @@ start_emulators() {
 }
 
 export DWELLMIX_AUTH_EMULATOR=127.0.0.1:$auth
+# The database and storage emulators are jars that the tools fetch on first use; fetch them by hand, where that is
+# possible, with "firebase setup:emulators:database" and "firebase setup:emulators:storage".
+jars=${XDG_CACHE_HOME:-$HOME/.cache}/firebase/emulators
 java=$(find_java)
 if [[ -z $java ]]; then
     echo "Skipping the database and storage emulators: they need Java 21 or later, and none was found" >&2
+elif ! compgen -G "$jars/firebase-database-emulator-*.jar" >/dev/null ||
+    ! compgen -G "$jars/cloud-storage-rules-runtime-*.jar" >/dev/null; then
+    echo "Skipping the database and storage emulators: their jars are not in $jars" >&2
 elif start_emulators auth,database,storage "$java"; then
     export DWELLMIX_DATABASE_EMULATOR=127.0.0.1:$database DWELLMIX_STORAGE_EMULATOR=127.0.0.1:$storage
 else

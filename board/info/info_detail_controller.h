@@ -80,7 +80,7 @@ protected:
     const ItemDataBase* idb = nullptr;
 
 private:
-    /// Text keys. The bar has two lines: the first key has one, and the others share the second.
+    /// Text keys, a line each.
     using Description = std::vector<std::string>;
 
     void ShowItem();

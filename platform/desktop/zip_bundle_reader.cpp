@@ -6,6 +6,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop/sdl_image_codec.h"
@@ -17,17 +18,23 @@ namespace {
 /// No entry of an intact bundle comes near this; a damaged one may claim any size.
 constexpr zip_uint64_t kLargestEntry = 32 << 20;
 
-/// Stays open, and so stays the file that it was, until the bundle and its last sprite are gone.
-using Archive = std::shared_ptr<zip_t>;
+/// Stays open, and so stays the file that it was, until the bundle and its last sprite are gone. Pictures may be
+/// decoded on other threads, and libzip reads one entry at a time.
+struct Archive {
+    std::unique_ptr<zip_t, decltype(&zip_discard)> zip;
+    std::mutex reading;
+};
 
-Archive OpenArchive(const std::string& path, bool checkConsistency) {
+std::shared_ptr<Archive> OpenArchive(const std::string& path, bool checkConsistency) {
     zip_t* zip = zip_open(path.c_str(), ZIP_RDONLY | (checkConsistency ? ZIP_CHECKCONS : 0), nullptr);
     if (!zip) throw std::runtime_error("it is missing or no zip file");
-    return {zip, zip_discard};
+    return std::make_shared<Archive>(std::unique_ptr<zip_t, decltype(&zip_discard)>(zip, zip_discard));
 }
 
 /// Nothing when the entry is missing or fails its checksum.
-std::optional<std::string> ReadEntry(zip_t& zip, const std::string& name) {
+std::optional<std::string> ReadEntry(Archive& archive, const std::string& name) {
+    const std::scoped_lock lock(archive.reading);
+    zip_t& zip = *archive.zip;
     zip_stat_t entry{};
     if (zip_stat(&zip, name.c_str(), 0, &entry) != 0 || entry.size > kLargestEntry) return std::nullopt;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&zip, entry.index, 0), zip_fclose);
@@ -62,8 +69,8 @@ public:
             sprites_[sprite] = {row.at("file"), {size[0], size[1]}, {slice[0], slice[1], slice[2], slice[3]}};
             if (checkPictures) Require(sprites_[sprite].file);
         }
-        for (zip_int64_t i = 0; i < zip_get_num_entries(zip_.get(), 0); ++i) {
-            const char* file = zip_get_name(zip_.get(), i, 0);
+        for (zip_int64_t i = 0; i < zip_get_num_entries(zip_->zip.get(), 0); ++i) {
+            const char* file = zip_get_name(zip_->zip.get(), i, 0);
             if (file && std::string_view(file).ends_with(".json")) texts_[file] = Require(file);
         }
     }
@@ -109,7 +116,7 @@ private:
     }
 
     std::string name_;
-    Archive zip_;
+    std::shared_ptr<Archive> zip_;
     std::map<std::string, Entry, std::less<>> sprites_;
     std::map<std::string, std::string, std::less<>> texts_;
 };

@@ -21,6 +21,16 @@ const DrawList& SceneView::Draw(SceneObject& root) {
 
 SceneObject* SceneView::ObjectAt(SceneObject& root, Vec2 position) {
     Flatten(root, Purpose::Pointing);
+    return TopmostAt(position);
+}
+
+void SceneView::ObjectsAt(SceneObject& root, std::span<const Vec2> positions,
+                          const std::function<bool(std::size_t index, SceneObject* object)>& next) {
+    Flatten(root, Purpose::Pointing);
+    for (std::size_t index = 0; index < positions.size() && next(index, TopmostAt(positions[index])); ++index) continue;
+}
+
+SceneObject* SceneView::TopmostAt(Vec2 position) const {
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         const auto inverse = entry->transform.Inverse();
         const Vec2 size = entry->box.Size();

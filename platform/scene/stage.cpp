@@ -67,6 +67,7 @@ void Stage::Step(float realSeconds) {
 }
 
 const DrawList& Stage::Draw() {
+    lastDrawn_ = time_.frame;
     return view_.Draw(*root_);
 }
 

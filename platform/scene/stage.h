@@ -49,6 +49,8 @@ public:
     /// end-of-frame routines; destruction; layout.
     void Step(float realSeconds);
     const DrawList& Draw();
+    /// Drawn in the last frame, as in a window, and not only now and then, as for a screenshot.
+    bool IsShownContinuously() const { return lastDrawn_ >= time_.frame - 1; }
 
     const FrameTime& Time() const { return time_; }
     float TimeScale() const { return timeScale_; }
@@ -78,6 +80,10 @@ public:
     const PointerRouter& Pointer() const { return pointer_; }
     /// The topmost object that takes the pointer at a point of the world.
     SceneObject* ObjectAt(Vec2 position) { return view_.ObjectAt(*root_, position); }
+    /// The same at many points in turn, with one look at the scene, until `next` answers false.
+    void ObjectsAt(std::span<const Vec2> positions, const std::function<bool(std::size_t, SceneObject*)>& next) {
+        view_.ObjectsAt(*root_, positions, next);
+    }
     /// Since the last frame.
     bool WasKeyPressed(Key key) const;
     /// Sends typing to an object with an `IKeyboardTarget`, or to nobody. A press elsewhere takes it away.
@@ -116,6 +122,7 @@ private:
     std::optional<dwellmix::Scenes> scenes_;
     Ref<SceneObject> typedInto_;
     std::vector<Key> pressedKeys_;
+    long long lastDrawn_ = -2;
 };
 
 }  // namespace dwellmix

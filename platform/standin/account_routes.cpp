@@ -5,6 +5,7 @@
 
 #include "platform/crypto.h"
 #include "platform/json.h"
+#include "platform/standin/id_tokens.h"
 #include "platform/standin/routes.h"
 #include "platform/standin/stand_in_server.h"
 #include "platform/standin/test_accounts.h"
@@ -16,7 +17,6 @@ using Json = nlohmann::ordered_json;
 using Texts = std::map<std::string, std::string>;
 using Time = std::chrono::system_clock;
 
-constexpr std::chrono::seconds kTokenLife = std::chrono::hours(1);
 constexpr std::size_t kUserIdLength = 28;
 
 ServerReply PermissionDenied() {
@@ -90,9 +90,9 @@ public:
         refreshTokens_[refreshToken] = user;
         return {.body = ToJson(Texts{{"localId", user},
                                      {"email", token.account->id + std::string("@example.com")},
-                                     {"idToken", NewIdToken(user)},
+                                     {"idToken", idTokens_.Issue(user, Time::now())},
                                      {"refreshToken", refreshToken},
-                                     {"expiresIn", std::to_string(kTokenLife.count())}})};
+                                     {"expiresIn", std::to_string(IdTokens::kLife.count())}})};
     }
 
     /// Takes the form that the client sends, and JSON as the real service does.
@@ -109,9 +109,9 @@ public:
         const auto known = refreshTokens_.find(form["refresh_token"]);
         if (known == refreshTokens_.end()) return ServerReply::Error(400, "INVALID_REFRESH_TOKEN");
         return {.body = ToJson(Texts{{"user_id", known->second},
-                                     {"id_token", NewIdToken(known->second)},
+                                     {"id_token", idTokens_.Issue(known->second, Time::now())},
                                      {"refresh_token", known->first},
-                                     {"expires_in", std::to_string(kTokenLife.count())}})};
+                                     {"expires_in", std::to_string(IdTokens::kLife.count())}})};
     }
 
     ServerReply Read(const ServerRequest& request) {
@@ -134,11 +134,6 @@ public:
     }
 
 private:
-    struct IdToken {
-        std::string user;
-        Time::time_point end;
-    };
-
     /// A new identity token must come with the nonce that it vouches for. One that has done so may come back with any,
     /// as it does at a quick login.
     bool Admit(const ProviderToken& token, const std::string& rawNonce) const {
@@ -146,15 +141,8 @@ private:
         return FileExists(mark) || (Sha256Hex(rawNonce) == token.nonce && WriteFile(mark, ""));
     }
 
-    std::string NewIdToken(const std::string& user) {
-        std::string token = "id~" + SecureRandomToken();
-        idTokens_[token] = {user, Time::now() + kTokenLife};
-        return token;
-    }
-
     bool IsOwner(const ServerRequest& request) const {
-        const auto known = idTokens_.find(request.Query("auth"));
-        return known != idTokens_.end() && known->second.user == request.captures[0] && Time::now() < known->second.end;
+        return idTokens_.Vouch(request.Query("auth"), request.captures[0], Time::now());
     }
 
     /// The database tells a text that is no token of its from a token that may not come in.
@@ -171,7 +159,7 @@ private:
     }
 
     const FileStore& files_;
-    std::map<std::string, IdToken> idTokens_;
+    IdTokens idTokens_;
     Texts refreshTokens_;
 };
 

@@ -9,6 +9,7 @@
 #include "foundation/startup/tip_controller.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/store/stored_progress.h"
+#include "platform/scene/widgets/image.h"
 #include "progression/hud/curtains.h"
 #include "progression/level/panel_level_controller.h"
 #include "progression/ports.h"
@@ -71,6 +72,8 @@ void UIController::SetUpUI() {
     CheckLoginNoti();
     SetUpBtnEvent();
     CountDownEndSSEvent();
+    // The curtains close at the first tap on Play.
+    DecodeAhead(sgRideau->Object());
 }
 
 void UIController::ShowAllMainMenuUI(bool ignoreTopMenu) {
@@ -91,6 +94,8 @@ void UIController::OnBtnPlayClick() {
     isClick = true;
     HideAllMainMenuUI(false);
     ShowRideau(true);
+    // While the curtains close, so that the frame in which they part makes the board's textures only.
+    DecodeAhead(*GamePlayController::Instance().goGamePlay);
     AfterCovering([this] {
         DecoController::Instance()->ActiveRoom(false);
         auto& board = GamePlayController::Instance();

@@ -60,8 +60,9 @@ void PanelLevelController::ShowLevel() {
     txtLevel->SetText(std::to_string(Data().Level()));
     ShowExperience(*txtEXP, Data().EXP(), row);
     SetLevelPulse(txtLevel->Object(), ready);
-    if (ready) CoachFirstLevelUp();
+    // The tutorial points at the level-up button, so the button is shown before the tutorial is asked.
     BtnLevelUp->SetActive(ready);
+    if (ready) CoachFirstLevelUp();
     txtHint->Object().SetActive(!ready);
     txtHint->SetKey(row ? "txt_level_hint" : "txt_level_max_des");
 

@@ -8,6 +8,7 @@
 #include "platform/desktop/keyring_storage.h"
 #include "platform/desktop/timed_notifications.h"
 #include "platform/platform.h"
+#include "platform/standin/id_tokens.h"
 #include "platform/standin/loopback_listener.h"
 #include "platform/standin/stand_in_server.h"
 #include "platform/standin/test_accounts.h"
@@ -170,6 +171,23 @@ TEST_F(Cloud, RenewsItsTokenWithoutTheMainThreadAndKeepsItsOrder) {
     }
     EXPECT_EQ(Read(alex), "20");
     EXPECT_GE(courier.renewals, 20);
+}
+
+TEST(IdTokens, VouchForTheirUserForAnHourAndAreForgottenOnceExpired) {
+    const IdTokens::Time start{};
+    IdTokens tokens;
+    const std::string early = tokens.Issue("alex", start);
+    const std::string later = tokens.Issue("alex", start + 30min);
+    EXPECT_TRUE(tokens.Vouch(early, "alex", start + 59min));
+    EXPECT_FALSE(tokens.Vouch(early, "sam", start + 59min));
+    EXPECT_FALSE(tokens.Vouch(early, "alex", start + 60min));
+
+    const std::string last = tokens.Issue("sam", start + 61min);
+    EXPECT_EQ(tokens.Count(), 2U);
+    EXPECT_TRUE(tokens.Vouch(later, "alex", start + 61min));
+    EXPECT_TRUE(tokens.Vouch(last, "sam", start + 61min));
+    tokens.Issue("sam", start + 200min);
+    EXPECT_EQ(tokens.Count(), 1U);
 }
 
 TEST(KeyringStorage, WithoutAKeyringRemembersForTheRunOnly) {

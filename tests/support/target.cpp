@@ -17,10 +17,8 @@ void Collect(const SceneObject& parent, std::string_view path, std::vector<Scene
     }
 }
 
-bool Reaches(Vec2 point, const SceneObject& object) {
-    Stage& stage = Stage::Current();
-    if (!Rect::Around({0, 0}, stage.ScreenSize()).Contains(point)) return false;
-    const SceneObject* hit = stage.ObjectAt(point);
+/// Whether the pointer, landing on `hit`, reaches the object.
+bool Reaches(const SceneObject* hit, const SceneObject& object) {
     // A label or picture is tapped by way of the button that it lies on.
     return hit && (hit->IsBelow(object) || (!object.takesPointer && object.IsBelow(*hit)));
 }
@@ -44,18 +42,7 @@ SceneObject* Target::Best() const {
 }
 
 std::optional<Vec2> Target::ReachablePoint() const {
-    static constexpr float kShares[] = {0, -0.2F, 0.2F, -0.4F, 0.4F};
-    for (const SceneObject* match : Matches()) {
-        if (!IsShown(*match)) continue;
-        const Rect box = match->WorldBox();
-        for (const float y : kShares) {
-            for (const float x : kShares) {
-                const Vec2 point = box.Centre() + box.Size() * Vec2{x, y};
-                if (Reaches(point, *match)) return point;
-            }
-        }
-    }
-    return std::nullopt;
+    return ReachablePointOfAny(Matches());
 }
 
 std::string Target::WhyUnreachable() const {
@@ -65,6 +52,32 @@ std::string Target::WhyUnreachable() const {
     const SceneObject* hit = Stage::Current().ObjectAt(object->WorldBox().Centre());
     return PathOf(*object) + (hit && !hit->IsBelow(*object) ? " gives way to " + PathOf(*hit)
                                                             : " is off screen, clipped or takes no pointer");
+}
+
+std::optional<Vec2> ReachablePointOfAny(std::span<SceneObject* const> objects) {
+    static constexpr float kShares[] = {0, -0.2F, 0.2F, -0.4F, 0.4F};
+    Stage& stage = Stage::Current();
+    const Rect screen = Rect::Around({0, 0}, stage.ScreenSize());
+    std::vector<Vec2> points;
+    std::vector<const SceneObject*> owners;
+    for (const SceneObject* object : objects) {
+        if (!IsShown(*object)) continue;
+        const Rect box = object->WorldBox();
+        for (const float y : kShares) {
+            for (const float x : kShares) {
+                const Vec2 point = box.Centre() + box.Size() * Vec2{x, y};
+                if (!screen.Contains(point)) continue;
+                points.push_back(point);
+                owners.push_back(object);
+            }
+        }
+    }
+    std::optional<Vec2> reachable;
+    stage.ObjectsAt(points, [&](std::size_t index, const SceneObject* hit) {
+        if (Reaches(hit, *owners[index])) reachable = points[index];
+        return !reachable;
+    });
+    return reachable;
 }
 
 bool IsShown(const SceneObject& object) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ private:
     std::optional<Ref<SceneObject>> object_;
 };
 
+/// A point of the screen at which the pointer reaches one of the objects, found with one look at the scene.
+std::optional<Vec2> ReachablePointOfAny(std::span<SceneObject* const> objects);
 /// Active in the scene, and not faded out.
 bool IsShown(const SceneObject& object);
 /// The names from the scene down to the object.

@@ -123,6 +123,22 @@ TEST_F(SideSteps, ARefusedClaimIsTaughtAgainWhenTheNextOneIsOffered) {
     EXPECT_EQ(Data().Level, 2);
 }
 
+TEST_F(SideSteps, AClaimNotYetTaughtIsTaughtAfterThePanelWasSeenWithoutOne) {
+    save = PreparedSave("0_1_2");
+    Forget({"0009"});
+    StartInRoom(*this, save);
+    DismissOffers();
+    Tap("TopBar/Level");
+    Tap("LevelPanel/Close");
+
+    DataController::Instance().AddEXP(9, true);
+    Run(0.5);
+    Tap("TopBar/Level");
+    FollowUntilDone("0009");
+    EXPECT_THAT(seen, ElementsAre("MergeTutorial9"));
+    EXPECT_EQ(Data().Level, 2);
+}
+
 TEST_F(SideSteps, AChestIsPlacedAndOpenedBeforeTheInventoryIsShown) {
     save = PreparedSave("0_1_8");
     Forget({"0011", "0012", "0015"});

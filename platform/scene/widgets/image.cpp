@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/stage.h"
+
 namespace dwellmix {
 
 void Image::SetNativeSize() {
@@ -37,6 +39,17 @@ bool Image::IsSolidAt(Vec2 share) const {
     const Vec2 box = Object().Size();
     const Vec2 inPicture = (share - 0.5F) * box / SizeIn(box) + 0.5F;
     return Rect{{0, 0}, {1, 1}}.Contains(inPicture) && sprite->AlphaAt(inPicture) >= alphaHitThreshold;
+}
+
+void DecodeAhead(const SceneObject& root) {
+    // Smaller ones decode within a millisecond or two.
+    constexpr float kLargeArea = 400 * 400;
+    // Pixels that no frame is waiting for would only fill the memory.
+    if (!Stage::Current().IsShownContinuously()) return;
+    for (const Image* image : root.GetAllInChildren<Image>()) {
+        if (image->sprite && image->sprite->Size().x * image->sprite->Size().y >= kLargeArea)
+            image->sprite->DecodeAhead();
+    }
 }
 
 }  // namespace dwellmix

@@ -38,4 +38,8 @@ private:
     Vec2 SizeIn(Vec2 box) const;
 };
 
+/// Has the large pictures on `root` and below it, shown or not, decoded on other threads, for a screen that is about
+/// to show: the frame that shows it then only copies them. Only while the stage is drawn frame after frame.
+void DecodeAhead(const SceneObject& root);
+
 }  // namespace dwellmix

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/desktop/painter.h"
@@ -161,6 +162,21 @@ TEST(Renderer, OnlyWhatIsFadingInWaitsBehindASlowPicture) {
     EXPECT_EQ(decoded, "ac");
     renderer.Draw(list);
     EXPECT_EQ(decoded, "acb");
+}
+
+TEST(Renderer, DrawsWhatWasDecodedAheadAndNeverDecodesAheadWhatItHasDrawn) {
+    std::atomic<int> decodes = 0;
+    const Picture ahead("ahead", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
+    ahead.DecodeAhead();
+    ahead.DecodeAhead();
+    const DrawList list = OverBlack({.picture = &ahead, .box = Rect::Around({0, 0}, {480, 480})});
+    Renderer renderer(960, 540);
+    EXPECT_EQ(AtWorld(renderer.Capture(list), {-100, 100}), kRed);
+    EXPECT_EQ(decodes, 1);
+
+    ahead.DecodeAhead();
+    EXPECT_EQ(AtWorld(renderer.Capture(list), {100, -100}), kPlainWhite);
+    EXPECT_EQ(decodes, 1);
 }
 
 TEST(Renderer, SkipsADamagedPictureAndTriesItOnlyOnce) {

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "platform/scene/widgets/button.h"
 #include "platform/scene/widgets/image.h"
 #include "platform/scene/widgets/layout_group.h"
@@ -86,6 +89,29 @@ TEST_F(Widgets, OrderClipsAndClearPixelsDecideWhatIsHit) {
     EXPECT_EQ(commands[0].tint.a, 0.25F);
     EXPECT_EQ(commands[0].clip, Rect::Around({0, 0}, {200, 200}));
     EXPECT_TRUE(commands[1].picture);
+}
+
+TEST_F(Widgets, OnlyAStageThatIsDrawnFrameAfterFrameDecodesItsLargePicturesAhead) {
+    const auto main = std::this_thread::get_id();
+    std::atomic<int> elsewhere = 0;
+    const auto large = std::make_shared<Picture>("large", Vec2{800, 800}, Insets{}, [&] {
+        elsewhere += std::this_thread::get_id() != main;
+        return Bitmap{1, 1, {0, 0, 0, 255}};
+    });
+    SceneObject& screen = root.AddChild("screen");
+    screen.AddChild("picture").Add<Image>(large);
+    screen.SetActive(false);
+
+    Play(kFrame);
+    DecodeAhead(screen);
+    large->Decode();
+    EXPECT_EQ(elsewhere, 0);
+
+    stage.Draw();
+    Play(kFrame);
+    DecodeAhead(screen);
+    large->Decode();
+    EXPECT_EQ(elsewhere, 1);
 }
 
 TEST_F(Widgets, AGridClosesUpAroundHiddenChildren) {

@@ -1,0 +1,61 @@
+// What a long run of random input costs over time: it must neither slow down nor grow.
+#include <stdexcept>
+
+#include "bench/figure.h"
+#include "bench/measure.h"
+#include "tests/support/random_player.h"
+
+namespace dwellmix::bench {
+namespace {
+
+constexpr std::uint64_t kInputs = 1'000'000;
+constexpr std::uint64_t kStretch = 100'000;
+/// As often as the soak test checks.
+constexpr std::uint64_t kCheckEvery = 50;
+
+struct Stretch {
+    double seconds = 0;
+    double megabytes = 0;
+};
+
+/// The first and the last stretch of a run, played as the soak test plays it.
+std::pair<Stretch, Stretch> Soak() {
+    EventGame game(5);
+    RandomPlayer player(game, 5);
+    player.Start();
+    Stretch first, last;
+    double stretchSeconds = 0;
+    for (std::uint64_t input = 1; input <= kInputs; ++input) {
+        stretchSeconds += SecondsOf([&] {
+            player.Play();
+            if (input % kCheckEvery != 0) return;
+            player.Forget();
+            if (!player.HasAWayOut()) throw std::runtime_error("No button takes taps");
+        });
+        if (input % kStretch != 0) continue;
+        const Stretch now{stretchSeconds, Megabytes()};
+        if (input == kStretch) first = now;
+        last = now;
+        stretchSeconds = 0;
+    }
+    return {first, last};
+}
+
+const Figure kPace(
+    "soak: time per 10,000 random inputs, the last 100,000 against the first", 1.2, Unit::Times,
+    [] {
+        const auto [first, last] = Soak();
+        return last.seconds / first.seconds;
+    },
+    Length::Long);
+
+const Figure kGrowth(
+    "soak: memory after 1,000,000 inputs against after 100,000", 1.1, Unit::Times,
+    [] {
+        const auto [first, last] = Soak();
+        return last.megabytes / first.megabytes;
+    },
+    Length::Long);
+
+}  // namespace
+}  // namespace dwellmix::bench

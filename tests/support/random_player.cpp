@@ -1,0 +1,134 @@
+#include "tests/support/random_player.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/store/save_file.h"
+#include "platform/log.h"
+#include "platform/scene/widgets/button.h"
+
+namespace dwellmix {
+namespace {
+
+/// Seconds of game time between two looks for a way out, while the game has none to offer.
+constexpr double kPatienceStep = 0.5;
+
+std::size_t CountObjects(const SceneObject& object) {
+    std::size_t count = 1;
+    for (const SceneObject* child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(EventGame& game, std::uint64_t seed) : game_(game), chance_(seed) {}
+
+void RandomPlayer::Start() {
+    game_.FurnishInSeason();
+    game_.Prepare(GameEventDataController::kBakeryEvent);
+    game_.Prepare(EventGame::kSeason);
+    GameData& save = game_.save;
+    save.Energy = 500;
+    save.Gold = save.Gem = 5000;
+    for (int index = 0; index < 20; ++index) {
+        Put(save, index % 2 ? "3_1_1" : "1_2_4", Point::FromArrayIndex(index * 3));
+    }
+    StartAtHome(game_, save);
+    // Their lines would fill the memory of a long run.
+    EchoLog(false);
+}
+
+Vec2 RandomPlayer::AnyPoint() {
+    const Vec2 half = game_.GetStage().ScreenSize() / 2.0F;
+    return {chance_.Between(-half.x, half.x), chance_.Between(-half.y, half.y)};
+}
+
+void RandomPlayer::Play() {
+    const int roll = chance_.Range(0, 1000);
+    if (roll < 650) {
+        game_.TapAt(AnyPoint());
+    } else if (roll < 900) {
+        game_.PressAt(AnyPoint());
+        game_.MoveTo(AnyPoint());
+        game_.Release();
+    } else if (roll < 960) {
+        game_.Run(chance_.Range(1, 40) * 0.25, 0.25F);
+    } else if (roll < 975) {
+        game_.network.online = !game_.network.online;
+    } else if (roll < 990) {
+        // Minimised for up to two days, or with the clock set back up to an hour.
+        game_.GoAway(roll % 3 == 0 ? -chance_.Range(1, 3600) : chance_.Range(1, 2 * kSecondsPerDay));
+    } else if (roll < 996) {
+        game_.SetFocused(false);
+        game_.Run(0.5, 0.1F);
+        game_.SetFocused(true);
+    } else if (roll < 998) {
+        // Often enough to see the events, where a tap at random seldom leads.
+        for (const Target way : {roll % 2 ? "Event" : "Season", "Go", "Yes", "Back"}) {
+            if (game_.CanTap(way)) {
+                game_.Tap(way);
+                break;
+            }
+        }
+    } else {
+        game_.Restart(chance_.Range(0, kSecondsPerHour));
+    }
+    game_.Run(chance_.Range(1, 6) * 0.1, 0.1F);
+}
+
+void RandomPlayer::Forget() {
+    game_.log.lines.clear();
+    game_.log.errors.clear();
+    game_.analytics.events.clear();
+    game_.attribution.events.clear();
+    game_.audio.effects.clear();
+    game_.audio.streamed->clear();
+    game_.urls.opened.clear();
+    game_.network.ClearRequests();
+}
+
+bool RandomPlayer::HasAWayOut(double seconds) {
+    const auto anyReachable = [&] {
+        std::vector<SceneObject*> buttons;
+        for (Button* button : game_.GetStage().Root().GetAllInChildren<Button>()) {
+            if (button->IsInteractable()) buttons.push_back(&button->Object());
+        }
+        return ReachablePointOfAny(buttons).has_value();
+    };
+    for (double waited = 0; !anyReachable(); waited += kPatienceStep) {
+        if (waited >= seconds) return false;
+        game_.Run(kPatienceStep);
+    }
+    return true;
+}
+
+SoakProgress RandomPlayer::Progress(std::uint64_t inputs) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::string save = platform::Files().DataPath(kSaveFileName);
+    std::error_code noSave;
+    const std::uintmax_t saveBytes = std::filesystem::file_size(save, noSave);
+    SoakProgress progress{.inputs = inputs,
+                          .seconds = std::chrono::duration<double>(now - lastReading_).count(),
+                          .residentMegabytes = ResidentMegabytes(),
+                          .sceneObjects = CountObjects(game_.GetStage().Root()),
+                          .saveBytes = noSave ? 0 : saveBytes};
+    lastReading_ = now;
+    return progress;
+}
+
+std::string ToString(const SoakProgress& progress) {
+    return fmt::format("{:>9} inputs {:>8.1f} s {:>8.1f} MB {:>7} objects {:>9} save bytes", progress.inputs,
+                       progress.seconds, progress.residentMegabytes, progress.sceneObjects, progress.saveBytes);
+}
+
+}  // namespace dwellmix
