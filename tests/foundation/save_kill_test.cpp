@@ -22,6 +22,12 @@ namespace dwellmix {
 namespace {
 
 constexpr std::string_view kKey = "hmx";
+#if defined(__SANITIZE_ADDRESS__)
+/// Sanitized, the player plays some five times slower: the kills wait as much longer, so that it gains as much.
+constexpr int kSlowness = 5;
+#else
+constexpr int kSlowness = 1;
+#endif
 
 /// This process's environment, but with the temporary files in `folder`, so that a killed process leaves none behind.
 class Environment {
@@ -149,7 +155,7 @@ TEST(SaveUnderKill, WhatAPlayerHadGainedByTheLastFrameIsOnDisk) {
     const HeadlessPlatform device;
     const TempFolder scratch;
     std::mt19937 dice(11);
-    std::uniform_int_distribution<int> wait(0, 300000);
+    std::uniform_int_distribution<int> wait(0, 300000 * kSlowness);
     // The program draws fresh dice at every start; a player that replayed the last run's would give its new items the
     // ids of items already saved.
     std::uniform_int_distribution<std::uint64_t> seeds;
