@@ -25,6 +25,8 @@ public:
 
 private:
     void ApplyLanguage();
+    /// Unless the save is behind the game, which they wait for.
+    void SavePreferences();
 
     Platform& platform_;
     InstalledPlatform installed_;
