@@ -25,7 +25,7 @@ public:
 
 private:
     void ApplyLanguage();
-    /// Unless the save is behind the game, which they wait for.
+    /// Writes the preferences, unless the save on disk is behind the game: then they wait for it.
     void SavePreferences();
 
     Platform& platform_;
