@@ -1,6 +1,7 @@
 #include "foundation/store/task_book.h"
 
 #include "foundation/ports.h"
+#include "foundation/store/data_controller.h"
 #include "platform/random.h"
 #include "platform/scene/tween.h"
 
@@ -40,7 +41,13 @@ void TaskBook::AddGameDataCurrentTask(const std::string& taskID) {
 }
 
 void TaskBook::AddCheckFADoneTasks(const std::string& id) {
-    if (AddOnce(Progress().CheckFADoneTasks, id)) Report(id, TaskReport::Ready);
+    if (!AddOnce(Progress().CheckFADoneTasks, id)) return;
+    DataController::Instance().MarkChanged();
+    Report(id, TaskReport::Ready);
+}
+
+void TaskBook::RemoveCheckFADoneTasks(const std::string& id) {
+    if (std::erase(Progress().CheckFADoneTasks, id) > 0) DataController::Instance().MarkChanged();
 }
 
 void TaskBook::ListCurrentTasks() {

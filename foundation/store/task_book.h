@@ -39,8 +39,10 @@ public:
     int IsCompleteTask(std::string_view id);
 
     virtual void AddGameDataCurrentTask(const std::string& taskID);
+    /// Each marks the save when it changes the list: a board or a panel may find a task ready, or no longer ready, in
+    /// a frame in which nothing else changed.
     void AddCheckFADoneTasks(const std::string& id);
-    void RemoveCheckFADoneTasks(const std::string& id) { std::erase(Progress().CheckFADoneTasks, id); }
+    void RemoveCheckFADoneTasks(const std::string& id);
 
 protected:
     virtual BoardSave& Progress() const = 0;

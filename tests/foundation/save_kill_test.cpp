@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,6 +22,12 @@ namespace dwellmix {
 namespace {
 
 constexpr std::string_view kKey = "hmx";
+#if defined(__SANITIZE_ADDRESS__)
+/// Sanitized, the player plays some five times slower: the kills wait as much longer, so that it gains as much.
+constexpr int kSlowness = 5;
+#else
+constexpr int kSlowness = 1;
+#endif
 
 /// This process's environment, but with the temporary files in `folder`, so that a killed process leaves none behind.
 class Environment {
@@ -91,51 +98,80 @@ std::string LastLine(const std::string& text) {
     return whole.substr(start == std::string::npos ? 0 : start + 1);
 }
 
-/// A game that plays on in `folder`, killed a while after it has played its first frame. Gives what it printed.
-std::string PlayAndKill(const TempFolder& scratch, std::chrono::microseconds after) {
+/// At most the last `count` lines of `text`.
+std::string LastLines(const std::string& text, int count) {
+    auto start = text.size();
+    for (int line = 0; line <= count && start > 0; ++line) start = text.rfind('\n', start - 1);
+    return start == std::string::npos ? text : text.substr(start + 1);
+}
+
+/// What a player printed before it was killed, or ended by itself.
+struct PlayerRun {
+    int status = 0;
+    std::string frames;
+    std::string complaints;
+
+    bool WasKilled() const { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+};
+
+/// A game that plays on in `scratch`, killed a while after it has played its first frame.
+PlayerRun PlayAndKill(const TempFolder& scratch, std::uint64_t seed, std::chrono::microseconds after) {
     const std::string frames = scratch / "frames.txt";
+    const std::string complaints = scratch / "complaints.txt";
     const std::string folder = scratch / "data";
+    const std::string dice = std::to_string(seed);
     char* arguments[] = {const_cast<char*>(DWELLMIX_SAVE_SOAK), const_cast<char*>("play"),
-                         const_cast<char*>(folder.c_str()), nullptr};
+                         const_cast<char*>(folder.c_str()), const_cast<char*>(dice.c_str()), nullptr};
     Environment environment(scratch / "tmp");
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, frames.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, complaints.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t player = 0;
     const int spawned = posix_spawn(&player, DWELLMIX_SAVE_SOAK, &files, nullptr, arguments, environment.Variables());
     posix_spawn_file_actions_destroy(&files);
     EXPECT_EQ(spawned, 0);
-    if (spawned != 0) return "";
+    if (spawned != 0) return {};
 
-    int status = 0;
+    PlayerRun run;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (LastLine(ReadFile(frames).ValueOr("")).empty() && std::chrono::steady_clock::now() < deadline &&
-           waitpid(player, &status, WNOHANG) == 0) {
+           waitpid(player, &run.status, WNOHANG) == 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     std::this_thread::sleep_for(after);
     kill(player, SIGKILL);
-    waitpid(player, &status, 0);
-    // An abort, such as a player who finds no way on, is no kill.
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the player ended by itself with " << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
-    return ReadFile(frames).ValueOr("");
+    waitpid(player, &run.status, 0);
+    run.frames = ReadFile(frames).ValueOr("");
+    run.complaints = ReadFile(complaints).ValueOr("");
+    return run;
 }
 
 // Killed anywhere in a frame, even while it writes, the game leaves on disk no less than it held at the end of the
 // frame before; a kill after the frame's write but before its line leaves more.
 TEST(SaveUnderKill, WhatAPlayerHadGainedByTheLastFrameIsOnDisk) {
+    // Enough for what a stuck player lists of its belongings.
+    constexpr int kComplaintLines = 200;
     const HeadlessPlatform device;
     const TempFolder scratch;
     std::mt19937 dice(11);
-    std::uniform_int_distribution<int> wait(0, 300000);
+    std::uniform_int_distribution<int> wait(0, 300000 * kSlowness);
+    // The program draws fresh dice at every start; a player that replayed the last run's would give its new items the
+    // ids of items already saved.
+    std::uniform_int_distribution<std::uint64_t> seeds;
 
     Gains saved;
     for (int kill = 0; kill < 60; ++kill) {
-        SCOPED_TRACE(kill);
-        const auto last = Gains::FromLine(LastLine(PlayAndKill(scratch, std::chrono::microseconds(wait(dice)))));
-        ASSERT_TRUE(last) << "the player printed no frame";
+        const std::uint64_t seed = seeds(dice);
+        SCOPED_TRACE(fmt::format("kill {}, the player's seed {}", kill, seed));
+        const PlayerRun run = PlayAndKill(scratch, seed, std::chrono::microseconds(wait(dice)));
+        // A player who finds no way on throws, which is no kill.
+        ASSERT_TRUE(run.WasKilled()) << "the player ended by itself with "
+                                     << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : WEXITSTATUS(run.status))
+                                     << ", saying\n"
+                                     << LastLines(run.complaints, kComplaintLines);
+        const auto last = Gains::FromLine(LastLine(run.frames));
+        ASSERT_TRUE(last) << "the player printed no frame, saying\n" << LastLines(run.complaints, kComplaintLines);
         const auto bytes = ReadFile(scratch / "data/data.dat");
         ASSERT_TRUE(bytes) << bytes.Error();
         const auto save = DecodeSave(*bytes, platform::Settings().String("saveKey"));

@@ -91,6 +91,23 @@ TEST(SaveRule, WhatWasPlayedJustBeforeASceneSwitchIsKept) {
     EXPECT_EQ(ReadSave().CurrentGameEvent->IIDOnBoard.size(), items - 1);
 }
 
+TEST(SaveRule, ATaskThatAnotherTookTheItemsOfIsSavedAsNoLongerReady) {
+    EventGame game;
+    GameDataEvent& event = game.Prepare(1);
+    event.DoneTasks = {"1_6_1", "1_6_2"};
+    // Both want the one "1011_1_1".
+    Put(event, "1011_1_1", {0, 0});
+    Put(event, "1004_1_3", {0, 1});
+    Put(event, "1003_1_3", {0, 2});
+    game.Open(1);
+    game.Tap("Hud/Tasks");
+    ASSERT_TRUE(EventData().IsFADoneTask("1_6_5"));
+    game.Tap("Task_1_6_4/Finish");
+    game.Run(1);
+    ASSERT_FALSE(EventData().IsFADoneTask("1_6_5"));
+    KillAndCompare(game);
+}
+
 TEST(SaveRule, AGameLeftAloneWritesNothing) {
     HeadlessGame game;
     StartInRoom(game, PreparedSave("0_1_12"));

@@ -1,8 +1,11 @@
 // Saves without pause until it is killed, as the game would if it saved on every frame; or plays on until it is.
 //
 //     save-soak FILE KEY   writes the save to FILE again and again, one more coin each time
-//     save-soak play DIR   the scripted player goes on with the campaign in the data folder DIR, and prints after
-//                          every frame what it has gained by then (see `Gains`)
+//     save-soak play DIR SEED   the scripted player goes on with the campaign in the data folder DIR, and prints
+//                               after every frame what it has gained by then (see `Gains`)
+//
+// Each run of a player needs a seed of its own, as the program takes a fresh one at every start: a run that replayed
+// the dice of an earlier one would give its new items the ids of items already in the save.
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -40,8 +43,8 @@ int Soak(const std::string& path, const std::string& key) {
     }
 }
 
-[[noreturn]] void Play(const std::string& folder) {
-    HeadlessGame game;
+[[noreturn]] void Play(const std::string& folder, std::uint64_t seed) {
+    HeadlessGame game(seed);
     game.Facilities().files = std::make_shared<FileStore>(folder, std::vector{ProgramFolder() + "/packaged"});
     game.Reboot();
     // A new run picks up the clock where the last one saved.
@@ -67,15 +70,15 @@ int Soak(const std::string& path, const std::string& key) {
 
 int main(int argc, char** argv) {
     using namespace dwellmix;
-    if (argc != 3) {
-        fmt::print(stderr, "usage: save-soak FILE KEY | save-soak play DIR\n");
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (argc != (first == "play" ? 4 : 3)) {
+        fmt::print(stderr, "usage: save-soak FILE KEY | save-soak play DIR SEED\n");
         return 2;
     }
-    const std::string first = argv[1];
     const std::string second = argv[2];
     if (first == "play") {
         RemoveAbandonedDrafts(second);
-        Play(second);
+        Play(second, std::stoull(argv[3]));
     }
     // As the game does at start, for what a killed writer left.
     RemoveAbandonedDrafts(std::filesystem::path(first).parent_path().string());
