@@ -27,6 +27,9 @@ struct Patch {
     PixelBox clip;
     Colour tint;
     bool additive = false;
+    /// The texture stands in, for the few frames in which the size shown changes, for one made to that size. It may
+    /// be sampled coarsely, which is several times quicker and unseen in motion.
+    bool standIn = false;
 };
 
 class IPainter {

@@ -181,7 +181,9 @@ private:
         if (!print.texture) return;
         patch.texture = print.texture.get();
         patch.part = {{0, 0}, print.size};
-        patch.toScreen = Place(print, toScreen, print.cut == CutFor(command, scale));
+        const bool madeToMeasure = print.cut == CutFor(command, scale);
+        patch.toScreen = Place(print, toScreen, madeToMeasure);
+        patch.standIn = !madeToMeasure;
         const bool characters = command.text && !command.characterTints.empty();
         Add(patch, &command, {.print = print.serial, .characters = characters ? HashOf(command.characterTints) : 0},
             characters ? print.box : Rect{});

@@ -10,6 +10,9 @@
 namespace dwellmix {
 namespace {
 
+/// A stand-in of at least this many pixels is sampled coarsely, as filtering it would cost most of a frame.
+constexpr int kCoarseArea = 256 * 256;
+
 struct SoftwareTexture final : Texture {
     SoftwareTexture(Surface pixels, bool opaque)
         : surface(std::move(pixels)), view(surface.View(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32)) {}
@@ -28,9 +31,9 @@ void ClipToShape(cairo_t* canvas, const Patch& patch) {
     cairo_clip(canvas);
 }
 
-void PaintSurface(cairo_t* canvas, cairo_surface_t* surface, float alpha) {
+void PaintSurface(cairo_t* canvas, cairo_surface_t* surface, float alpha, bool coarse) {
     cairo_set_source_surface(canvas, surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(canvas), coarse ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(canvas, alpha);
 }
 
@@ -69,11 +72,15 @@ public:
         if (!texture) {
             cairo_set_source_rgba(canvas, patch.tint.r, patch.tint.g, patch.tint.b, patch.tint.a);
             cairo_paint(canvas);
-        } else if (patch.tint.WithAlpha(1) == kWhite) {
-            PaintSurface(canvas, texture->view.get(), patch.tint.a);
+            return;
+        }
+        // Small stand-ins cost little either way, and keep their smooth edges.
+        const bool coarse = patch.standIn && texture->surface.Width() * texture->surface.Height() >= kCoarseArea;
+        if (patch.tint.WithAlpha(1) == kWhite) {
+            PaintSurface(canvas, texture->view.get(), patch.tint.a, coarse);
         } else {
             Surface tinted = texture->surface.Tinted(patch.tint);
-            PaintSurface(canvas, tinted.View().get(), 1);
+            PaintSurface(canvas, tinted.View().get(), 1, coarse);
         }
     }
 

@@ -144,6 +144,21 @@ TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
     EXPECT_EQ(decodes, 2) << "at rest it gets one texture of its exact size";
 }
 
+TEST(Renderer, ShowsAPictureThatHasGrownAsAnExactFrameWouldOnceItRests) {
+    // Large enough that its stand-ins are sampled coarsely while it grows.
+    const Bitmap gradient = Paint(600, [](int x, int y) { return std::uint32_t(x * 255 / 600) << 16 | (y & 0xFF); });
+    const Picture large("large", {600, 600}, {}, [&] { return gradient; });
+    Renderer renderer(960, 540);
+    DrawCommand command{.picture = &large, .box = Rect::Around({0, 0}, {1200, 1000})};
+    for (int frame = 0; frame < 20; ++frame) {
+        command.transform = Transform::From({0, 0}, 0, Vec2(0.8F + frame * 0.01F));
+        renderer.Draw(OverBlack(command));
+    }
+    for (int frame = 0; frame < 20; ++frame) renderer.Draw(OverBlack(command));
+    const Bitmap exact = Renderer(960, 540).Capture(OverBlack(command));
+    EXPECT_TRUE(renderer.Shown().rgba == exact.rgba);
+}
+
 TEST(Renderer, OnlyWhatIsFadingInWaitsBehindASlowPicture) {
     std::string decoded;
     const auto slow = [&](char name) {
