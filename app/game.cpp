@@ -29,14 +29,14 @@ void Game::Step(float realSeconds) {
     stage_.Step(realSeconds);
     // The save first, so that no price that another store writes can reach the disk before its gain.
     if (DataController::Exists()) DataController::Instance().SaveAtFrameEnd();
-    platform_.preferences->Save();
+    SavePreferences();
 }
 
 void Game::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     platform_.audio->SetPaused(paused);
     stage_.SetPaused(paused);
-    platform_.preferences->Save();
+    SavePreferences();
 }
 
 void Game::SetFocused(bool focused) {
@@ -45,9 +45,15 @@ void Game::SetFocused(bool focused) {
 
 void Game::Close() {
     SetPaused(true);
-    platform_.preferences->Save();
+    SavePreferences();
     platform_.http->FinishUploads();
     platform_.courier->FinishErrands();
+}
+
+void Game::SavePreferences() {
+    // Some preferences are prices (a video's step on a ladder): they wait until the save holds what they paid for.
+    if (DataController::Exists() && DataController::Instance().IsSaveBehind()) return;
+    platform_.preferences->Save();
 }
 
 void Game::ApplyLanguage() {

@@ -25,6 +25,8 @@ public:
 
 private:
     void ApplyLanguage();
+    /// Writes the preferences, unless the save on disk is behind the game: then they wait for it.
+    void SavePreferences();
 
     Platform& platform_;
     InstalledPlatform installed_;

@@ -45,6 +45,7 @@ public:
     /// The save in memory has reached the file.
     Signal<> SaveWritten;
     /// The end of a frame, once the save is on disk if it had changed: the stores that follow it write theirs now.
+    /// While the file is behind the game, it waits for a write that succeeds.
     Signal<> FrameSaved;
     /// A task has moved to the done ones and those that follow it are current; the game is about to be saved.
     Signal<const GameTask&> TaskMarkedDone;
@@ -75,6 +76,8 @@ public:
     /// The game calls it once the frame's work is done: the save as it stands then is what a kill leaves on disk.
     /// Nothing is written before the first load, and nothing is pushed.
     void SaveAtFrameEnd();
+    /// The last write of the save failed, so the file holds less than the game has given.
+    bool IsSaveBehind() const { return saveBehind_; }
 
     GameData& GetGameData() const { return *gameData_; }
     /// For whoever holds on to the save's lists: a login can replace the save under a live scene.
@@ -198,6 +201,7 @@ private:
     std::shared_ptr<GameData> gameData_ = std::make_shared<GameData>();
     bool saveIsUnreadable_ = false;
     bool changed_ = false;
+    bool saveBehind_ = false;
     /// The JSON that the file was last given or read from.
     std::string written_;
     /// How often the pointer had been let go at the last end of a frame.

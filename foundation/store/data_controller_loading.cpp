@@ -184,17 +184,20 @@ void DataController::SaveAtFrameEnd() {
     }
     // A frame that changed nothing after all keeps the time of the last save, which is what a login compares.
     if (std::exchange(changed_, false) && IsPrepareData && ToJson(*gameData_) != written_) SaveData(false);
-    FrameSaved.Emit();
+    // The stores that follow the save wait for it: a price of theirs must not reach the disk before its gain.
+    if (!saveBehind_) FrameSaved.Emit();
 }
 
 void DataController::WriteSaveFile() {
     // A write that fails is tried again with the next change, not at every frame.
     changed_ = false;
     written_ = ToJson(*gameData_);
+    saveBehind_ = true;
     if (!SetUnreadableSaveAside()) return;
     if (const auto written = WriteFile(SavePath(), EncodeSaveText(written_, SaveKey())); !written) {
         return LogError("The game cannot be saved: {}", written.Error());
     }
+    saveBehind_ = false;
     SaveWritten.Emit();
 }
 

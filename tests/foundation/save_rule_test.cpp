@@ -2,6 +2,8 @@
 // whatever is still owed is offered again.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "decoration/deco_controller.h"
 #include "foundation/clock/global_timer.h"
 #include "foundation/startup/scene_controller.h"
@@ -10,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/nrbf.h"
+#include "platform/preferences.h"
 #include "tests/support/board_game.h"
 #include "tests/support/event_game.h"
 #include "tests/support/home_screen.h"
@@ -144,6 +147,34 @@ TEST(SaveRule, ASaveDuringADragHoldsTheBoardAsItWasBeforeIt) {
     EXPECT_EQ(kept.Gold, Save().Gold);
     ASSERT_EQ(kept.IIDOnBoard.size(), 1U);
     EXPECT_EQ(kept.IIDOnBoard[0]->Point, (Point{0, 0}));
+}
+
+TEST(SaveRule, WhatFollowsTheSaveWaitsWhileItsFileIsBehind) {
+    BoardGame game;
+    game.Open();
+    int followed = 0;
+    const Tracked counter;
+    Data().FrameSaved.Connect(counter, [&followed] { ++followed; });
+    const auto prices = [] { return ReadFile(platform::Files().DataPath("preferences.json")).ValueOr(""); };
+    // A folder in its place fails the save, which is written beside and renamed, while smaller files still are written.
+    const std::filesystem::path file = platform::Files().DataPath("data.dat");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    Data().AddGold(5, false);
+    platform::Prefs().SetInt("price", 1);
+    game.Run(1);
+    EXPECT_EQ(followed, 0);
+    EXPECT_THAT(prices(), testing::Not(testing::HasSubstr("price")));
+    EXPECT_EQ(game.log.Count("cannot be saved"), 1);
+
+    std::filesystem::remove(file);
+    game.Run(1);
+    EXPECT_EQ(followed, 0) << "a failed write waits for the next change";
+    Data().AddGold(5, false);
+    game.Step();
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(ReadSave().Gold, Save().Gold);
+    EXPECT_THAT(prices(), testing::HasSubstr("price"));
 }
 
 TEST(SaveRule, NoPushLeavesWhileALoginOverlayIsUp) {

@@ -1,11 +1,13 @@
 // Gains that arrive through the services, and the save that a kill between two frames finds.
 #include <gmock/gmock.h>
 
+#include "foundation/startup/scene_controller.h"
 #include "foundation/store/data_controller.h"
 #include "services/ads/ads_controller.h"
 #include "tests/services/account/account_game.h"
 #include "tests/services/shop/shop_game.h"
 #include "tests/support/board_game.h"
+#include "tests/support/event_game.h"
 #include "tests/support/home_screen.h"
 #include "tests/support/killed_between_frames.h"
 
@@ -76,6 +78,55 @@ TEST(GainsUnderKill, AVideosRewardIsOnDiskBeforeItsWatch) {
         ASSERT_TRUE(game.RunUntil([&] { return Ads().GetRemainQuota(placement) < quota; }));
         EXPECT_NE(ToJson(Save()), before) << "the video paid nothing";
         KillAndCompare(game);
+    }
+}
+
+TEST(GainsUnderKill, AGiftCodeAnsweredAwayFromHomeIsOwedUntilItIsPaid) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed in the event" : "back home");
+        EventGame game;
+        GameData furnished = PreparedSave("1_5_1");
+        furnished.Tutorials = game.save.Tutorials;
+        game.save = furnished;
+        game.Prepare(1);
+        StartInRoom(game, game.save);
+        const int gold = Save().Gold;
+        game.network.Delay("giftcode", 5);
+        game.Tap("Hud/Settings");
+        game.Run(0.4);
+        game.Tap("SettingPanel/GiftCode");
+        game.Tap("GiftCodePanel/Code");
+        game.Type("WELCOMEHOME");
+        game.Tap("GiftCodePanel/Send");
+        game.Tap("GiftCodePanel/Close");
+        game.Run(0.4);
+        game.Tap("SettingPanel/Close");
+        game.Run(0.4);
+        game.Tap("Right/Event");
+        game.WaitForScene(SceneName::GamePlayEvent);
+        game.Run(6);
+        ASSERT_EQ(game.network.Requests("giftcode").size(), 1U);
+        EXPECT_EQ(Save().Gold, gold) << "paid only at home";
+        if (killed) {
+            KillAndCompare(game);
+            game.Start();
+            EnterHome(game);
+            game.WaitFor("RewardPanel/Claim");
+            game.Run(1);
+            game.Screenshot("gift_code_owed_again");
+            game.Tap("RewardPanel/Claim");
+        } else {
+            game.Tap("Back");
+            game.WaitForScene(SceneName::GamePlay);
+            WaitForCurtains(game);
+        }
+        EXPECT_EQ(Save().Gold, gold + 500);
+        EXPECT_TRUE(Save().RewardsOwed.empty());
+        KillAndCompare(game);
+        game.Start();
+        EnterHome(game);
+        WaitForCurtains(game);
+        EXPECT_FALSE(game.IsShown("RewardPanel")) << "paid once";
     }
 }
 
