@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop/sdl_image_codec.h"
@@ -21,6 +22,8 @@ constexpr zip_uint64_t kLargestEntry = 32 << 20;
 /// Stays open, and so stays the file that it was, until the bundle and its last sprite are gone. Pictures may be
 /// decoded on other threads, and libzip reads one entry at a time.
 struct Archive {
+    explicit Archive(std::unique_ptr<zip_t, decltype(&zip_discard)> opened) : zip(std::move(opened)) {}
+
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip;
     std::mutex reading;
 };
