@@ -206,8 +206,8 @@ TEST_P(SilentLogin, WithNothingToLogInWithAsksNobodyAndTheGameGoesOn) {
     game.StartWith(save);
     game.LogIn(provider);
     game.Push();
-    const auto cloudGold = [&] {
-        return AccountGame::CloudRecord(game.server, AccountGame::UserId(provider)).GameData.value().Gold;
+    const auto cloudGold = [&, user = AccountGame::UserId(provider)] {
+        return AccountGame::CloudRecord(game.server, user).GameData.value().Gold;
     };
     const int gold = cloudGold();
     game.Close();
