@@ -75,7 +75,7 @@ TEST(GainsUnderKill, AVideosRewardIsOnDiskBeforeItsWatch) {
         SaveAsThePeriodicSaveDoes();
         const std::string before = ToJson(Save());
         game.Tap("TestSheet/Watch");
-        ASSERT_TRUE(game.RunUntil([&] { return Ads().GetRemainQuota(placement) < quota; }));
+        ASSERT_TRUE(game.RunUntil([&, placement = placement] { return Ads().GetRemainQuota(placement) < quota; }));
         EXPECT_NE(ToJson(Save()), before) << "the video paid nothing";
         KillAndCompare(game);
     }
