@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "decoration/room/deco_room_controller.h"
+#include "decoration/room/room_plan.h"
 #include "foundation/records/deco_state.h"
 #include "foundation/widgets/animated_popup.h"
 #include "foundation/widgets/base_panel.h"
@@ -84,6 +85,8 @@ private:
     void LeaveRoom();
     void FetchRoom(const DecoRoomData& listed);
     void LoadRoomFromAssetBundle(RoomId room);
+    Routine ShowWhenDecoded(RoomId room, RoomPlan plan, Sprite backdrop);
+    void ShowRoom(RoomId room, const RoomPlan& plan);
     void FallBackFrom(RoomId room);
     /// False once the player has moved on, so that a late download replaces no other room.
     bool IsWaitingFor(RoomId room) const { return !dcr && CurrentRoom() == room; }

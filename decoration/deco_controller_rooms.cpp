@@ -6,6 +6,7 @@
 #include "foundation/store/data_controller.h"
 #include "platform/log.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/widgets/image.h"
 
 namespace dwellmix {
 namespace {
@@ -80,13 +81,8 @@ void DecoController::FetchRoom(const DecoRoomData& listed) {
 void DecoController::LoadRoomFromAssetBundle(RoomId room) {
     LogInfo("LoadRoomFromAssetBundle");
     currentRoomAb = Haulcraft::Instance().GetBundle(room.BundleName());
-    const auto plan = currentRoomAb ? LoadRoomPlan(*currentRoomAb, room) : Failure{"its bundle is missing"};
-    if (plan) {
-        dcr = Instantiate(BuildRoom, *Canvas, *plan, *currentRoomAb);
-        dcr->Object().SetSiblingIndex(0);
-        const DecoRoomData* listed = GetDecoRoomData(room);
-        dcr->SetUpData(listed ? *listed : DecoRoomData{});
-    } else {
+    auto plan = currentRoomAb ? LoadRoomPlan(*currentRoomAb, room) : Failure{"its bundle is missing"};
+    if (!plan) {
         LogError("The room {} cannot be read: {}", room.Text(), plan.Error());
         currentRoomAb.reset();
         // Nothing stands in for the built-in room, but the rest of the home screen works without it.
@@ -94,7 +90,37 @@ void DecoController::LoadRoomFromAssetBundle(RoomId room) {
             Haulcraft::Instance().DiscardStoredBundle(room.BundleName());
             return FallBackFrom(room);
         }
+        HideAnimationChangeRoom();
+        IsFinishLoadRoom = true;
+        return;
     }
+    // The backdrop fills the screen and takes longer than a frame to decode, so the transition goes on hiding the
+    // room while another thread decodes it, and the frame that shows the room only copies it.
+    const Sprite backdrop = currentRoomAb->FindSprite(plan->background);
+    DecodeAhead(*backdrop);
+    if (backdrop->IsDecodingAhead()) {
+        StartRoutine(ShowWhenDecoded(room, std::move(*plan), backdrop));
+    } else {
+        ShowRoom(room, *plan);
+    }
+}
+
+Routine DecoController::ShowWhenDecoded(RoomId room, RoomPlan plan, Sprite backdrop) {
+    while (backdrop->IsDecodingAhead()) co_await WaitFrames();
+    if (IsWaitingFor(room)) {
+        ShowRoom(room, plan);
+    } else if (CurrentRoom() != room) {
+        // The player has moved on; nothing else lets go of the bundle, as no room of it was built.
+        if (currentRoomAb && currentRoomAb->Name() == room.BundleName()) currentRoomAb.reset();
+        Haulcraft::Instance().UnloadBundle(room.BundleName(), 0);
+    }
+}
+
+void DecoController::ShowRoom(RoomId room, const RoomPlan& plan) {
+    dcr = Instantiate(BuildRoom, *Canvas, plan, *currentRoomAb);
+    dcr->Object().SetSiblingIndex(0);
+    const DecoRoomData* listed = GetDecoRoomData(room);
+    dcr->SetUpData(listed ? *listed : DecoRoomData{});
     HideAnimationChangeRoom();
     IsFinishLoadRoom = true;
 }

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace dwellmix {
 namespace {
@@ -37,6 +38,11 @@ void Picture::DecodeAhead() const {
     const std::scoped_lock lock(aheadLock_);
     if (cache || ahead_.valid()) return;
     ahead_ = std::async(std::launch::async, [this] { return decoder_(); });
+}
+
+bool Picture::IsDecodingAhead() const {
+    const std::scoped_lock lock(aheadLock_);
+    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 float Picture::AlphaAt(Vec2 share) const {

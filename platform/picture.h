@@ -46,6 +46,8 @@ public:
     /// Decodes on a thread of its own, so that the next `Decode` finds the pixels at hand, for a screen that is about
     /// to show. Does nothing once a renderer has drawn the picture, as it keeps what it made.
     void DecodeAhead() const;
+    /// Whether pixels asked for ahead are still being decoded, so that a `Decode` now would wait for them.
+    bool IsDecodingAhead() const;
     /// Opacity from 0 to 1 at a place given as shares of the size, from the bottom left corner.
     float AlphaAt(Vec2 share) const;
 

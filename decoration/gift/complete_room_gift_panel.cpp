@@ -7,6 +7,7 @@
 #include "foundation/ports.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/widgets/display_item.h"
+#include "platform/scene/widgets/image.h"
 
 namespace dwellmix {
 namespace {
@@ -43,6 +44,8 @@ void CompleteRoomGiftPanel::OnShowAnimationOnly(std::function<void()> callback) 
 
 void CompleteRoomGiftPanel::OpenBox(std::function<void()> opened) {
     animation->Show();
+    // The burst's rays come a second later, too large to decode in the frame that shows them.
+    DecodeAhead(Object());
     Obj1->SetActive(true);
     for (SceneObject* hidden : {Obj2.Get(), Effect.Get(), EffectOpen.Get()}) hidden->SetActive(false);
     SkeletonGraphic->EventRaised.Connect(*this, [this](const std::string&) { Burst(); });

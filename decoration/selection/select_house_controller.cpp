@@ -6,6 +6,7 @@
 #include "foundation/ports.h"
 #include "foundation/store/data_controller.h"
 #include "platform/preferences.h"
+#include "platform/scene/widgets/image.h"
 
 namespace dwellmix {
 namespace {
@@ -20,6 +21,8 @@ void SelectHouseController::OnShow() {
     if (goPanel->IsOpen()) return;
     OnShow(PanelType::SelectHouseController);
     Hud().HideAllMainMenuUI(false);
+    // On other threads while this frame lays the panel out.
+    DecodeAhead(goPanel->Object());
     goPanel->Show();
     SetUpTabs();
     OnSelectHouse(CurrentSelectHouse);

@@ -41,6 +41,10 @@ bool Image::IsSolidAt(Vec2 share) const {
     return Rect{{0, 0}, {1, 1}}.Contains(inPicture) && sprite->AlphaAt(inPicture) >= alphaHitThreshold;
 }
 
+void DecodeAhead(const Picture& picture) {
+    if (Stage::Current().IsShownContinuously()) picture.DecodeAhead();
+}
+
 void DecodeAhead(const SceneObject& root) {
     // Smaller ones decode within a millisecond or two.
     constexpr float kLargeArea = 400 * 400;

@@ -41,5 +41,7 @@ private:
 /// Has the large pictures on `root` and below it, shown or not, decoded on other threads, for a screen that is about
 /// to show: the frame that shows it then only copies them. Only while the stage is drawn frame after frame.
 void DecodeAhead(const SceneObject& root);
+/// The same for one picture, whatever its size. Whether it is still being decoded tells `IsDecodingAhead`.
+void DecodeAhead(const Picture& picture);
 
 }  // namespace dwellmix

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "platform/desktop/painter.h"
@@ -192,6 +193,19 @@ TEST(Renderer, DrawsWhatWasDecodedAheadAndNeverDecodesAheadWhatItHasDrawn) {
     ahead.DecodeAhead();
     EXPECT_EQ(AtWorld(renderer.Capture(list), {100, -100}), kPlainWhite);
     EXPECT_EQ(decodes, 1);
+}
+
+TEST(Renderer, TellsWhileAPictureIsBeingDecodedAhead) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const Picture ahead("ahead", {40, 40}, {}, [released] { return released.wait(), Quarters(); });
+    EXPECT_FALSE(ahead.IsDecodingAhead());
+    ahead.DecodeAhead();
+    EXPECT_TRUE(ahead.IsDecodingAhead());
+    release.set_value();
+    while (ahead.IsDecodingAhead()) std::this_thread::yield();
+    EXPECT_EQ(ahead.Decode().width, Quarters().width);
+    EXPECT_FALSE(ahead.IsDecodingAhead());
 }
 
 TEST(Renderer, SkipsADamagedPictureAndTriesItOnlyOnce) {
