@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -202,8 +203,11 @@ private:
     bool saveIsUnreadable_ = false;
     bool changed_ = false;
     bool saveBehind_ = false;
-    /// The JSON that the file was last given or read from.
-    std::string written_;
+    /// Whether the save in memory would write another text than the file was last given or read from.
+    bool DiffersFromFile();
+
+    /// A copy of the record that the file was last given or read from.
+    std::optional<GameData> written_;
     /// How often the pointer had been let go at the last end of a frame.
     int releasesSeen_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/crypto.h"
 #include "platform/json.h"
+#include "platform/json_stream.h"
 #include "platform/standin/id_tokens.h"
 #include "platform/standin/routes.h"
 #include "platform/standin/stand_in_server.h"
@@ -123,9 +124,8 @@ public:
 
     ServerReply Write(const ServerRequest& request) {
         if (const auto refusal = Refuse(request, IsOwner(request))) return *refusal;
-        // Our own reader goes first: it refuses a text that is nested too deeply to walk.
-        const bool isSound = request.body == "null" || FromJson<RawJson>(request.body);
-        Json value = Json::parse(isSound ? request.body : "", nullptr, false);
+        // Our own reader refuses a text that is nested too deeply to walk, and so does the server.
+        Json value = Json::parse(JsonNestsTooDeeply(request.body) ? "" : request.body, nullptr, false);
         if (value.is_discarded()) return {400, R"({"error":"Invalid data; couldn't parse JSON"})"};
         Prune(value);
         const std::string text = value.dump();
