@@ -48,16 +48,23 @@ struct SignInBody {
     }
 };
 
-/// The database keeps no null, and so no list or object with nothing else in it.
+/// The database keeps no null, and so no list or object with nothing else in it. A list keeps its places: only nulls at
+/// its end go. In place, since an upload is the whole save.
 void Prune(Json& value) {
     if (!value.is_structured()) return;
-    Json kept;
-    std::size_t index = 0;
-    for (auto child = value.begin(); child != value.end(); ++child, ++index) {
-        Prune(*child);
-        if (!child->is_null()) (value.is_array() ? kept[index] : kept[child.key()]) = std::move(*child);
+    for (Json& child : value) Prune(child);
+    if (value.is_object()) {
+        for (auto child = value.begin(); child != value.end();) {
+            if (child->is_null()) {
+                child = value.erase(child);
+            } else {
+                ++child;
+            }
+        }
+    } else {
+        while (!value.empty() && value.back().is_null()) value.erase(value.size() - 1);
     }
-    value = std::move(kept);
+    if (value.empty()) value = nullptr;
 }
 
 /// Sessions end with the server; the records do not.
