@@ -8,6 +8,7 @@
 #include "foundation/store/data_controller.h"
 #include "platform/scene/graphic.h"
 #include "platform/scene/widgets/button.h"
+#include "platform/scene/widgets/text.h"
 #include "progression/tutorial/simple_tutorial.h"
 #include "tests/support/event_game.h"
 #include "tests/support/home_screen.h"
@@ -68,8 +69,9 @@ protected:
     /// When set, each of them is pictured under this name.
     std::string album;
 
-    /// In each window that the game is played in, the overlay on the screen keeps clear what every overlay must, and
-    /// its guide and bubble cover no button with a picture but `spotlit`. Each window is pictured.
+    /// In each window that the game is played in, the overlay on the screen keeps clear what every overlay must, its
+    /// guide and bubble cover no button with a picture but `spotlit`, and its hand covers none of the words on that
+    /// one, which has a picture to be tapped on. Each window is pictured.
     void ExpectClearInEveryWindow(std::string_view picture, const char* spotlit) {
         Run(1);  // until the overlay has faded in
         for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
@@ -80,6 +82,10 @@ protected:
             ASSERT_NE(shown, nullptr) << width << "x" << height;
             ExpectKeepsClear(*shown);
             const auto& overlay = *shown->Get<SimpleTutorial>();
+            for (const Text* text : Find(spotlit).GetAllInChildren<Text>()) {
+                EXPECT_FALSE(overlay.ui_hand->GloveBox().Overlaps(text->Object().WorldBox()))
+                    << width << "x" << height << ": the hand covers " << PathOf(text->Object());
+            }
             for (const Button* button : Scene().GetAllInChildren<Button>()) {
                 const SceneObject& object = button->Object();
                 // A bare touch area, as a piece of furniture has, is the picture beneath it.
