@@ -62,6 +62,22 @@ TEST_F(MainTutorial, AHammerMadeAfterThePlayHintBringsItsStep) {
     EXPECT_EQ(OverlayName(), "MergeTutorial5");
 }
 
+TEST_F(MainTutorial, AHammerMadeAfterTheFirstMergesBringsItsStep) {
+    save = PreparedSave("");
+    Forget({"0005", "0007"});
+    Put("1_1_2", {4, 4});
+    Put("1_1_2", {2, 5});
+    Put("3_1_2", {0, 0});
+    Put("3_1_2", {0, 1});
+    StartInRoom(*this, save);
+    GoToBoard(*this);
+    FollowUntilDone("0005");
+    Run(1);
+    ASSERT_EQ(OverlayName(), "");
+    DragCell({0, 0}, {0, 1});
+    EXPECT_EQ(OverlayName(), "MergeTutorial5");
+}
+
 TEST_F(MainTutorial, GoesOnAfterARestartAtEveryStep) {
     StartNewGame();
     FollowWithRestarts([] { return IsDone("0007_1"); }, [] {});
