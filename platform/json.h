@@ -102,8 +102,8 @@ private:
         if (!pair_->same) return;
         const auto offset = reinterpret_cast<std::uintptr_t>(&value) - pair_->first;
         // What is not a field of the record cannot be found in the other: count it as a difference.
-        pair_->same =
-            offset + sizeof(T) <= pair_->size && SameJson(value, *reinterpret_cast<const T*>(pair_->second + offset));
+        pair_->same = offset <= pair_->size && sizeof(T) <= pair_->size - offset &&
+                      SameJson(value, *reinterpret_cast<const T*>(pair_->second + offset));
     }
 
     const JsonReader* reader_ = nullptr;

@@ -100,7 +100,19 @@ TEST(JsonTest, AlwaysWritesWhatItCanRead) {
 
 // Two records that write the same text compare the same, and any change that the text would show tells them apart,
 // down to the records that they share through pointers.
+/// Lists a copy of its field, which a comparison cannot find in another record.
+struct Copying {
+    int level = 1;
+
+    void Fields(JsonFields& field) {
+        int copy = level;
+        field("level", copy);
+    }
+};
+
 TEST(JsonTest, ComparesRecordsByWhatTheyWrite) {
+    EXPECT_FALSE(SameJson(Copying{}, Copying{})) << "what it cannot compare counts as a difference";
+
     const Save save{.items = {std::make_shared<Item>(), nullptr}, .crcs = {{"a", 1}}};
     Save copy = DeepCopy(save);
     ASSERT_NE(copy.items[0], save.items[0]);
