@@ -39,7 +39,8 @@ std::string XOROperator(std::string input, std::string_view key) {
                 eight ^= eightLetters[unit];
                 std::memcpy(&input[at], &eight, 8);
                 at += 8;
-                unit = (unit + eightOn) % key.size();
+                unit += eightOn;
+                if (unit >= key.size()) unit -= key.size();
                 continue;
             }
         }

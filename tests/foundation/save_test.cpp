@@ -29,8 +29,10 @@ std::string SavePath() {
 }
 
 TEST(Scrambling, WorksOnUtf16Units) {
-    const std::u16string text = u"{\"é\":\"Việt 家\U0001F3E0x\U0010FFFD\U00010000\U0002F800\"}";
-    for (const std::string key : {"hmx", "abc", "z"}) {
+    const std::u16string text =
+        u"{\"é\":\"Việt 家\U0001F3E0x\U0010FFFD\U00010000\U0002F800\",\"plain\":\"a run of "
+        u"letters far longer than eight\",\"é\":\"and é\"}";
+    for (const std::string key : {"hmx", "abc", "z", "eightkey", "a longer key"}) {
         std::u16string scrambled = text;
         for (std::size_t i = 0; i < text.size(); ++i) scrambled[i] ^= char16_t(key[i % key.size()]);
         EXPECT_EQ(XOROperator(Utf8(text), key), Utf8(scrambled));
