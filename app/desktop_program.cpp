@@ -14,8 +14,8 @@
 #include "platform/desktop/curl_http_client.h"
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/keyring_storage.h"
+#include "platform/desktop/late_audio.h"
 #include "platform/desktop/notify_bubble.h"
-#include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/system_info.h"
 #include "platform/desktop/timed_notifications.h"
@@ -41,7 +41,8 @@ private:
     Window& window_;
 };
 
-Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Window& window) {
+Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Window& window,
+                      std::shared_ptr<IAudio> audio) {
     Platform platform;
     platform.clock = std::make_shared<SystemClock>();
     platform.random = std::make_shared<Dice>(FreshSeed());
@@ -55,7 +56,7 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     platform.analytics = std::make_shared<JsonLinesAnalytics>(files.DataPath("analytics.jsonl"));
     platform.attribution = std::make_shared<JsonLinesAnalytics>(files.DataPath("attribution.jsonl"));
     platform.adNetwork = std::make_shared<StandInAdNetwork>(true);
-    platform.audio = OpenSdlAudio(files.PackagedPath("sound"));
+    platform.audio = std::move(audio);
     platform.screenCapture = std::make_shared<WindowCapture>(window);
     AddCommonFacilities(platform);
     platform.secureStorage = std::make_shared<KeyringStorage>(platform.device->uniqueId, *platform.mainThread);
@@ -99,7 +100,8 @@ void RunDesktopProgram(const Options& options) {
     const LoopbackListener listener(standIn);
     settings->SetStandInAddress(listener.Address());
 
-    Platform platform = MakePlatform(files, *settings, window);
+    const auto audio = std::make_shared<LateAudio>(ProgramFolder() + "/dwellmix-audio.so", files.PackagedPath("sound"));
+    Platform platform = MakePlatform(files, *settings, window, audio);
     EarlyArt art = earlyArt.get();
     if (!art.icon.Empty()) window.SetIcon(art.icon);
     platform.notifications = std::make_shared<TimedNotifications>(
@@ -107,7 +109,7 @@ void RunDesktopProgram(const Options& options) {
     Game game(platform);
     kit::AdoptArt(std::move(art.bundle), std::move(art.firstScreen));
     game.Launch();
-    RunMainLoop(game, window);
+    RunMainLoop(game, window, [&audio] { audio->OpenSoon(); });
     game.Close();
 }
 
