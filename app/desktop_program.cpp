@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 #include "app/common_facilities.h"
@@ -18,6 +19,7 @@
 #include "platform/desktop/notify_bubble.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/system_info.h"
+#include "platform/desktop/texture_cache.h"
 #include "platform/desktop/timed_notifications.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/xdg_url_opener.h"
@@ -67,7 +69,9 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
 struct EarlyArt {
     std::shared_ptr<IBundle> bundle;
     Bitmap icon;
-    kit::DecodedArt firstScreen;
+    /// Held for the run, so that the title screen draws this very picture, from the pixels made for it here.
+    Sprite backdrop;
+    std::optional<Surface> backdropPixels;
 };
 
 std::future<EarlyArt> ReadEarlyArt(const FileStore& files) {
@@ -75,10 +79,8 @@ std::future<EarlyArt> ReadEarlyArt(const FileStore& files) {
         EarlyArt art{ZipBundleReader().OpenPackaged("ui", path)};
         if (!art.bundle) return art;
         if (const Sprite icon = art.bundle->FindSprite("window_icon")) art.icon = icon->Decode();
-        if (Sprite backdrop = art.bundle->FindSprite(kTitleBackdrop)) {
-            Bitmap pixels = backdrop->Decode();
-            art.firstScreen.emplace_back(std::move(backdrop), std::move(pixels));
-        }
+        art.backdrop = art.bundle->FindSprite(kTitleBackdrop);
+        if (art.backdrop) art.backdropPixels.emplace(art.backdrop->Decode());
         return art;
     });
 }
@@ -107,7 +109,8 @@ void RunDesktopProgram(const Options& options) {
     platform.notifications = std::make_shared<TimedNotifications>(
         *platform.clock, [icon = art.icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
     Game game(platform);
-    kit::AdoptArt(std::move(art.bundle), std::move(art.firstScreen));
+    if (art.backdropPixels) TextureCache::Prepare(*art.backdrop, std::move(*art.backdropPixels));
+    kit::AdoptArt(std::move(art.bundle));
     game.Launch();
     RunMainLoop(game, window, [&audio] { audio->OpenSoon(); });
     game.Close();
