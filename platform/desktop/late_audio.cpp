@@ -1,5 +1,7 @@
 #include "platform/desktop/late_audio.h"
 
+#include <SDL.h>
+
 #include "platform/desktop/program_module.h"
 
 namespace dwellmix {
@@ -38,7 +40,13 @@ LateAudio::~LateAudio() {
 }
 
 void LateAudio::OpenSoon() {
-    if (!opening_.valid()) opening_ = std::async(std::launch::async, [this] { Open(); });
+    if (!opening_.valid()) {
+        opening_ = std::async(std::launch::async, [this] {
+            Open();
+            // SDL keeps an error text for each thread, which one that it did not start has to free.
+            SDL_TLSCleanup();
+        });
+    }
 }
 
 void LateAudio::Open() {
