@@ -104,14 +104,15 @@ void RunDesktopProgram(const Options& options) {
 
     const auto audio = std::make_shared<LateAudio>(ProgramFolder() + "/dwellmix-audio.so", files.PackagedPath("sound"));
     Platform platform = MakePlatform(files, *settings, window, audio);
+    // Launching only asks for the first scene, which the first frame builds: the art may come after it.
+    Game game(platform);
+    game.Launch();
     EarlyArt art = earlyArt.get();
     if (!art.icon.Empty()) window.SetIcon(art.icon);
     platform.notifications = std::make_shared<TimedNotifications>(
         *platform.clock, [icon = art.icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
-    Game game(platform);
     if (art.backdropPixels) TextureCache::Prepare(*art.backdrop, std::move(*art.backdropPixels));
     kit::AdoptArt(std::move(art.bundle));
-    game.Launch();
     RunMainLoop(game, window, [&audio] { audio->OpenSoon(); });
     game.Close();
 }
