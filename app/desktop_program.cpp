@@ -43,8 +43,7 @@ private:
     Window& window_;
 };
 
-Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Window& window,
-                      std::shared_ptr<IAudio> audio) {
+Platform MakePlatform(const FileStore& files, const SettingsTable& settings, std::shared_ptr<IAudio> audio) {
     Platform platform;
     platform.clock = std::make_shared<SystemClock>();
     platform.random = std::make_shared<Dice>(FreshSeed());
@@ -59,7 +58,6 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     platform.attribution = std::make_shared<JsonLinesAnalytics>(files.DataPath("attribution.jsonl"));
     platform.adNetwork = std::make_shared<StandInAdNetwork>(true);
     platform.audio = std::move(audio);
-    platform.screenCapture = std::make_shared<WindowCapture>(window);
     AddCommonFacilities(platform);
     platform.secureStorage = std::make_shared<KeyringStorage>(platform.device->uniqueId, *platform.mainThread);
     return platform;
@@ -85,6 +83,26 @@ std::future<EarlyArt> ReadEarlyArt(const FileStore& files) {
     });
 }
 
+/// The stand-in server and the facilities, which are made while the window opens.
+struct Services {
+    std::unique_ptr<StandInServer> standIn;
+    std::unique_ptr<LoopbackListener> listener;
+    std::shared_ptr<LateAudio> audio;
+    Platform platform;
+};
+
+std::future<Services> MakeServices(const FileStore& files, SettingsTable settings) {
+    return std::async(std::launch::async, [&files, settings = std::move(settings)]() mutable {
+        Services made;
+        made.standIn = std::make_unique<StandInServer>(files.DataPath("standin"), ProgramFolder() + "/served");
+        made.listener = std::make_unique<LoopbackListener>(*made.standIn);
+        settings.SetStandInAddress(made.listener->Address());
+        made.audio = std::make_shared<LateAudio>(ProgramFolder() + "/dwellmix-audio.so", files.PackagedPath("sound"));
+        made.platform = MakePlatform(files, settings, made.audio);
+        return made;
+    });
+}
+
 }  // namespace
 
 void RunDesktopProgram(const Options& options) {
@@ -96,14 +114,11 @@ void RunDesktopProgram(const Options& options) {
     const DataFolderLock lock(files.DataFolder());
     RemoveAbandonedDrafts(files.DataFolder());
     auto earlyArt = ReadEarlyArt(files);
+    auto services = MakeServices(files, std::move(*settings));
     Window window({kGameTitle, options.width, options.height, options.fullscreen});
-
-    StandInServer standIn(files.DataPath("standin"), ProgramFolder() + "/served");
-    const LoopbackListener listener(standIn);
-    settings->SetStandInAddress(listener.Address());
-
-    const auto audio = std::make_shared<LateAudio>(ProgramFolder() + "/dwellmix-audio.so", files.PackagedPath("sound"));
-    Platform platform = MakePlatform(files, *settings, window, audio);
+    Services made = services.get();
+    Platform& platform = made.platform;
+    platform.screenCapture = std::make_shared<WindowCapture>(window);
     // Launching only asks for the first scene, which the first frame builds: the art may come after it.
     Game game(platform);
     game.Launch();
@@ -113,7 +128,7 @@ void RunDesktopProgram(const Options& options) {
         *platform.clock, [icon = art.icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
     if (art.backdropPixels) TextureCache::Prepare(*art.backdrop, std::move(*art.backdropPixels));
     kit::AdoptArt(std::move(art.bundle));
-    RunMainLoop(game, window, [&audio] { audio->OpenSoon(); });
+    RunMainLoop(game, window, [&made] { made.audio->OpenSoon(); });
     game.Close();
 }
 
