@@ -17,6 +17,7 @@
 #include "platform/desktop/keyring_storage.h"
 #include "platform/desktop/late_audio.h"
 #include "platform/desktop/notify_bubble.h"
+#include "platform/desktop/pango_typesetter.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/system_info.h"
 #include "platform/desktop/texture_cache.h"
@@ -119,6 +120,8 @@ void RunDesktopProgram(const Options& options) {
     Services made = services.get();
     Platform& platform = made.platform;
     platform.screenCapture = std::make_shared<WindowCapture>(window);
+    // Pango gives each thread a font map of its own, and the text is set on this one.
+    platform.typesetter = std::make_shared<PangoTypesetter>();
     // Launching only asks for the first scene, which the first frame builds: the art may come after it.
     Game game(platform);
     game.Launch();
