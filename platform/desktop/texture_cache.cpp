@@ -19,7 +19,7 @@ constexpr long kFramesToRest = 8;
 constexpr float kIdleBytes = 24.0F * (1 << 20);
 constexpr long kIdleFrames = 3600;
 /// After this long on new textures, a frame leaves those that can wait to the next ones.
-constexpr double kMakingSeconds = 0.003;
+constexpr double kMakingSeconds = 0.002;
 /// Every graphics card takes textures of this side.
 constexpr float kLargestSide = 4096;
 /// A borrowed texture is stretched by no more than this.
