@@ -139,16 +139,13 @@ void TextureCache::BeginFrame(float windowScale, bool exact) {
 const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool canWait) {
     Shelf& shelf = ShelfOf(command);
     Entry* entry = &Use(shelf, CutFor(command, scale));
-    const bool ready = entry->made || (entry->job && entry->job->Finished());
-    if (!ready && !exact_ && frame_ - entry->firstFrame < kFramesToRest) {
-        // A size asked for twice running has stopped changing, so its texture is begun while another stands in.
+    if (!entry->made && !exact_ && frame_ - entry->firstFrame < kFramesToRest) {
+        // A size asked for twice running may be coming to rest, so its texture is begun while another stands in. It
+        // shows only once the size has rested, as without a worker, so that what a frame shows never hangs on how
+        // quick the worker was.
         if (frame_ > entry->firstFrame && !entry->job) StartMaking(*entry, command);
-        const bool onItsWay = entry->job != nullptr;
-        const Cut exact = entry->print.cut;
         const float share = BorrowedShare(std::max(scale.x, scale.y) / restingScale_);
         entry = &Use(shelf, CutFor(command, Vec2(restingScale_ * share)));
-        // What stands in then shows only until that texture arrives.
-        leftForLater_ = leftForLater_ || (onItsWay && entry->print.cut != exact);
     }
     if (!entry->made) {
         const auto start = std::chrono::steady_clock::now();

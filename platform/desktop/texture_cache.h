@@ -66,9 +66,9 @@ private:
     Shelf& ShelfOf(const DrawCommand& command);
     Entry& Use(Shelf& shelf, const Cut& cut) const;
     void Make(Entry& entry, const DrawCommand& command);
-    /// On another thread.
+    /// Whether a worker may make it: a picture that a `Sprite` holds, which the job can keep alive.
     static bool CanMakeElsewhere(const DrawCommand& command);
-    /// False when it cannot be made elsewhere, or enough pictures already are.
+    /// Hands it to a worker; false when it cannot go to one.
     bool StartMaking(Entry& entry, const DrawCommand& command);
     /// Waits for the other thread when it has not finished.
     void FinishMaking(Entry& entry);
