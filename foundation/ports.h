@@ -130,8 +130,8 @@ public:
 
     /// The cloud services have turned out to be available.
     virtual void SetUpFirebaseAuth() {}
-    /// Pushes the save, when the player is logged in.
-    virtual void PostData() {}
+    /// Pushes the save, whose JSON has just been written to the file, when the player is logged in.
+    virtual void PostData(std::string_view /*saveJson*/) {}
 };
 
 /// The stages of a task that the log server hears of.

@@ -3,6 +3,7 @@
 #include "foundation/assets/haulcraft.h"
 #include "foundation/startup/loading_scene_controller.h"
 #include "foundation/store/data_controller.h"
+#include "platform/memory.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/stage.h"
 
@@ -60,6 +61,7 @@ Routine SceneController::Switch(std::string sceneName) {
     co_await finish;
     scenes.Unload(SceneName::Loading);
     isLoading_ = false;
+    ReturnFreeMemory();
 }
 
 Routine SceneController::LoadQueuedBundles() {

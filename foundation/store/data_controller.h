@@ -191,6 +191,8 @@ private:
     bool DiffersFromFile();
     /// False while an unreadable save still lies where the next one would go.
     bool SetUnreadableSaveAside();
+    /// `WriteSaveFile`, giving the JSON that it wrote, or would have written.
+    std::string WriteSave();
     void ResumeSave();
     void QueueRoomsOfCurrentTasks();
     void Change(int& field, int value) {

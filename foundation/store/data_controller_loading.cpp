@@ -180,9 +180,9 @@ void DataController::SaveData(bool postData) {
     // Until the first load, the record in memory is a blank that must not replace the player's file.
     if (!IsPrepareData) return;
     gameData_->SaveTime = GameClock();
-    WriteSaveFile();
+    const std::string json = WriteSave();
     // While a login compares the saves, the cloud copy is its to decide.
-    if (postData && !(GlobalTimer::Exists() && GlobalTimer::Instance().IgnoreSaveData)) CloudSave().PostData();
+    if (postData && !(GlobalTimer::Exists() && GlobalTimer::Instance().IgnoreSaveData)) CloudSave().PostData(json);
 }
 
 void DataController::SaveData(GameData record) {
@@ -206,16 +206,23 @@ bool DataController::DiffersFromFile() {
 }
 
 void DataController::WriteSaveFile() {
+    WriteSave();
+}
+
+std::string DataController::WriteSave() {
     // A write that fails is tried again with the next change, not at every frame.
     changed_ = false;
     written_ = DeepCopy(*gameData_);
     saveBehind_ = true;
-    if (!SetUnreadableSaveAside()) return;
-    if (const auto written = WriteFile(SavePath(), EncodeSave(*gameData_, SaveKey())); !written) {
-        return LogError("The game cannot be saved: {}", written.Error());
+    std::string json = ToJson(*gameData_);
+    if (!SetUnreadableSaveAside()) return json;
+    if (const auto written = WriteFile(SavePath(), EncodeSaveJson(json, SaveKey())); !written) {
+        LogError("The game cannot be saved: {}", written.Error());
+        return json;
     }
     saveBehind_ = false;
     SaveWritten.Emit();
+    return json;
 }
 
 }  // namespace dwellmix

@@ -69,7 +69,11 @@ std::string XOROperator(std::string input, std::string_view key) {
 }
 
 std::string EncodeSave(const GameData& save, std::string_view key) {
-    return WriteNrbfString(XOROperator(ToJson(save), key));
+    return EncodeSaveJson(ToJson(save), key);
+}
+
+std::string EncodeSaveJson(std::string_view json, std::string_view key) {
+    return WriteNrbfString(XOROperator(std::string(json), key));
 }
 
 Result<GameData> DecodeSave(std::string_view bytes, std::string_view key) {

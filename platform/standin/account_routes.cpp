@@ -1,12 +1,11 @@
 #include <chrono>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/crypto.h"
 #include "platform/json.h"
-#include "platform/json_stream.h"
 #include "platform/standin/id_tokens.h"
+#include "platform/standin/pruned_json.h"
 #include "platform/standin/routes.h"
 #include "platform/standin/stand_in_server.h"
 #include "platform/standin/test_accounts.h"
@@ -14,7 +13,6 @@
 namespace dwellmix {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Texts = std::map<std::string, std::string>;
 using Time = std::chrono::system_clock;
 
@@ -47,25 +45,6 @@ struct SignInBody {
         field("returnSecureToken", returnSecureToken);
     }
 };
-
-/// The database keeps no null, and so no list or object with nothing else in it. A list keeps its places: only nulls at
-/// its end go. In place, since an upload is the whole save.
-void Prune(Json& value) {
-    if (!value.is_structured()) return;
-    for (Json& child : value) Prune(child);
-    if (value.is_object()) {
-        for (auto child = value.begin(); child != value.end();) {
-            if (child->is_null()) {
-                child = value.erase(child);
-            } else {
-                ++child;
-            }
-        }
-    } else {
-        while (!value.empty() && value.back().is_null()) value.erase(value.size() - 1);
-    }
-    if (value.empty()) value = nullptr;
-}
 
 /// Sessions end with the server; the records do not.
 class Accounts {
@@ -132,12 +111,10 @@ public:
     ServerReply Write(const ServerRequest& request) {
         if (const auto refusal = Refuse(request, IsOwner(request))) return *refusal;
         // Our own reader refuses a text that is nested too deeply to walk, and so does the server.
-        Json value = Json::parse(JsonNestsTooDeeply(request.body) ? "" : request.body, nullptr, false);
-        if (value.is_discarded()) return {400, R"({"error":"Invalid data; couldn't parse JSON"})"};
-        Prune(value);
-        const std::string text = value.dump();
-        const auto written = WriteFile(RecordPath(request), text);
-        return written ? ServerReply{.body = text} : ServerReply::Error(500, written.Error());
+        auto text = PrunedJson(request.body);
+        if (!text) return {400, R"({"error":"Invalid data; couldn't parse JSON"})"};
+        const auto written = WriteFile(RecordPath(request), *text);
+        return written ? ServerReply{.body = std::move(*text)} : ServerReply::Error(500, written.Error());
     }
 
 private:

@@ -11,6 +11,19 @@ DatabaseClient DatabaseClient::Parse(std::string_view json) {
     return envelope;
 }
 
+std::string DatabaseClient::Write(std::string_view clientId, double dateTime, std::string_view gameDataJson) {
+    JsonWriter writer;
+    writer.Open('{');
+    writer.Key("ClientID");
+    writer.String(clientId);
+    writer.Key("DateTime");
+    writer.Number(dateTime);
+    writer.Key("GameData");
+    writer.Raw(gameDataJson);
+    writer.Close('}');
+    return writer.Take();
+}
+
 int DatabaseClient::CompareData(const dwellmix::GameData& other) const {
     return GameData && GameData->DoneTasks.size() > other.DoneTasks.size() ? 1 : -1;
 }

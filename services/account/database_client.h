@@ -19,6 +19,8 @@ struct DatabaseClient {
 
     /// Empty for a text that is no envelope with a save.
     static DatabaseClient Parse(std::string_view json);
+    /// The text of an envelope whose save is already JSON: that of the same envelope written whole.
+    static std::string Write(std::string_view clientId, double dateTime, std::string_view gameDataJson);
     bool IsEmpty() const { return ClientID == kNobody || !GameData; }
     /// 1 when its save has more tasks done than `other`, else -1.
     int CompareData(const dwellmix::GameData& other) const;

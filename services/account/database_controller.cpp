@@ -49,11 +49,11 @@ void DatabaseController::SetUpFirebaseAuth() {
     countLogin = 0;
 }
 
-void DatabaseController::PostData() {
+void DatabaseController::PostData(std::string_view saveJson) {
     const CloudUser* user = auth ? auth->CurrentUser() : nullptr;
     // Under the overlay the cloud copy is about to be compared, and may be the better one.
     if (!IsLoggedIn() || !user || Save().userID != user->UserId || activeLoadingPanel) return;
-    auth->Write(user->UserId, ToJson(DatabaseClient{user->UserId, Save().SaveTime, Save()}));
+    auth->Write(user->UserId, DatabaseClient::Write(user->UserId, Save().SaveTime, saveJson));
 }
 
 void DatabaseController::CheckSilentLogin() {

@@ -32,7 +32,7 @@ public:
     void OnCreate() override;
     void OnUpdate(float deltaTime) override;
     void SetUpFirebaseAuth() override;
-    void PostData() override;
+    void PostData(std::string_view saveJson) override;
 
     // Logging in and out
 

@@ -30,7 +30,7 @@ struct Upstairs : Tracked, IReports, IAds, ICloudSave, IBoardInPlay {
         reports.push_back(name + ' ' + value);
     }
     void InitAds() override { ++adSetUps; }
-    void PostData() override { ++pushes; }
+    void PostData(std::string_view /*saveJson*/) override { ++pushes; }
 };
 
 class Data : public testing::Test {

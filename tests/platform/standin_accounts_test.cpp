@@ -135,6 +135,13 @@ TEST_F(StandInAccounts, TheDatabaseKeepsNoNullNorWhatHoldsNothingElse) {
         {R"({"k":{"x":null,"y":[null,{"z":null}],"w":[2,{"v":false}]},"u":0.5})",
          R"(200 {"k":{"w":[2,{"v":false}]},"u":0.5})"},
         {"null", "200 null"},
+        {R"([[null],[],{"a":[null]},2,[null,null]])", "200 [null,null,null,2]"},
+        {R"({"a":null,"b":1,"a":2,"c":{"d":[],"d":3}})", R"(200 {"a":2,"b":1,"c":{"d":3}})"},
+        {R"({"a":null,"b":1,"a":null})", R"(200 {"b":1})"},
+        {R"( {"t\u00e9\n\"x\/": "\u0001\u007f\ud83d\ude00\\",
+             "n": [-0, 1.0, 1e300, 12345678901234567890, -9e-7, 0.1, -1.5e-320]} )",
+         "200 {\"t\xC3\xA9\\n\\\"x/\":\"\\u0001\x7F\xF0\x9F\x98\x80\\\\\","
+         "\"n\":[0,1.0,1e+300,12345678901234567890,-9e-07,0.1,-1.5e-320]}"},
         {std::string(100, '[') + std::string(100, ']'), R"(400 {"error":"Invalid data; couldn't parse JSON"})"},
         {R"({"a":)", R"(400 {"error":"Invalid data; couldn't parse JSON"})"},
     };

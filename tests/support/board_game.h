@@ -33,7 +33,7 @@ struct BoardNeighbours final : Component, IHud, IAds, ICloudSave, IBoardCoach {
     void ShowVideoReward(const std::string& adsName, const Tracked& owner, std::function<void()> onReward,
                          std::function<void()> onClosed, int) override;
 
-    void PostData() override { ++cloudPushes; }
+    void PostData(std::string_view /*saveJson*/) override { ++cloudPushes; }
 
     void BlueChestTutorial() override { asked.emplace_back("blue chest"); }
     void ShowBubbleTutorial(IHolder* cell) override { asked.emplace_back(cell ? "bubble" : "no bubble"); }

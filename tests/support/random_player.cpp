@@ -1,6 +1,7 @@
 #include "tests/support/random_player.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,6 +38,11 @@ double AnonymousMegabytes() {
         if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024;
     }
     return 0;
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 }  // namespace
@@ -131,6 +137,7 @@ SoakProgress RandomPlayer::Progress(std::uint64_t inputs) {
                           .seconds = std::chrono::duration<double>(now - lastReading_).count(),
                           .residentMegabytes = ResidentMegabytes(),
                           .anonymousMegabytes = AnonymousMegabytes(),
+                          .heapMegabytes = HeapMegabytes(),
                           .sceneObjects = CountObjects(game_.GetStage().Root()),
                           .saveBytes = noSave ? 0 : saveBytes};
     lastReading_ = now;
@@ -138,9 +145,10 @@ SoakProgress RandomPlayer::Progress(std::uint64_t inputs) {
 }
 
 std::string ToString(const SoakProgress& progress) {
-    return fmt::format("{:>9} inputs {:>8.1f} s {:>8.1f} MB ({:>5.1f} MB anonymous) {:>7} objects {:>9} save bytes",
-                       progress.inputs, progress.seconds, progress.residentMegabytes, progress.anonymousMegabytes,
-                       progress.sceneObjects, progress.saveBytes);
+    return fmt::format(
+        "{:>9} inputs {:>8.1f} s {:>8.1f} MB ({:>5.1f} MB anonymous, {:>5.1f} MB heap) {:>7} objects {:>9} save bytes",
+        progress.inputs, progress.seconds, progress.residentMegabytes, progress.anonymousMegabytes,
+        progress.heapMegabytes, progress.sceneObjects, progress.saveBytes);
 }
 
 }  // namespace dwellmix

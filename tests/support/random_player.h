@@ -18,6 +18,8 @@ struct SoakProgress {
     /// Of the resident memory, what no file backs: the heap, mostly. The rest is the pages of libraries and fonts that
     /// have been read.
     double anonymousMegabytes = 0;
+    /// Of the anonymous memory, what the heap has handed out and not had back.
+    double heapMegabytes = 0;
     /// All the objects of the stage, shown or not.
     std::size_t sceneObjects = 0;
     std::uintmax_t saveBytes = 0;
@@ -46,7 +48,8 @@ private:
     std::chrono::steady_clock::time_point lastReading_ = std::chrono::steady_clock::now();
 };
 
-/// One line of a table: inputs, seconds, resident MB and of them anonymous, scene objects, save bytes.
+/// One line of a table: inputs, seconds, resident MB, of them anonymous and of those in use on the heap, scene objects,
+/// save bytes.
 std::string ToString(const SoakProgress& progress);
 
 }  // namespace dwellmix
