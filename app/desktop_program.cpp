@@ -100,6 +100,7 @@ void RunDesktopProgram(const Options& options) {
     settings->SetStandInAddress(listener.Address());
 
     Platform platform = MakePlatform(files, *settings, window);
+    platform.mainThread->SetWake(&Window::Wake);
     EarlyArt art = earlyArt.get();
     if (!art.icon.Empty()) window.SetIcon(art.icon);
     platform.notifications = std::make_shared<TimedNotifications>(

@@ -16,6 +16,7 @@ public:
 
     bool IsNetworkReachable() const override;
     void Poll(float realSeconds) override;
+    bool HasRequestsUnderWay() const override { return !exchanges_.empty(); }
     void FinishUploads() override;
 
 private:

@@ -48,6 +48,14 @@ void Lifecycle::Update(float deltaTime) {
     }
 }
 
+void Lifecycle::AddDues(std::vector<Due>& dues) const {
+    if (!toCreate_.empty() || !toStart_.empty() || !toDestroy_.empty()) dues.push_back(Due::NextFrame());
+    for (const Component* component : updating_) {
+        if (!component || !component->live_ || !component->started_) continue;
+        dues.push_back(component->tellsRest_ ? component->UpdateDue() : Due::NextFrame());
+    }
+}
+
 void Lifecycle::DestroyQueued(RoutineRunner& routines) {
     // Everything doomed hears of it before anything is freed, so the callbacks can still reach each other.
     for (std::size_t i = 0; i < toDestroy_.size(); ++i) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/scene/next_due.h"
 #include "platform/scene/ref.h"
 
 namespace dwellmix {
@@ -25,6 +26,8 @@ public:
     void Settle();
     void Update(float deltaTime);
     void DestroyQueued(RoutineRunner& routines);
+    /// What the components wait for: the next frame for any that are to be made, started or freed.
+    void AddDues(std::vector<Due>& dues) const;
 
 private:
     std::vector<Ref<Component>> toCreate_;
