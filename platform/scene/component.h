@@ -59,6 +59,7 @@ private:
     bool started_ = false;
     bool updates_ = false;
     bool tellsRest_ = false;
+    bool wasDue_ = true;
 };
 
 }  // namespace dwellmix

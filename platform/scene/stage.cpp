@@ -54,7 +54,7 @@ void Stage::Step(float realSeconds) {
     scenes_->BuildDue();
 
     lives_.Settle();
-    lives_.Update(time_.delta);
+    lives_.Update(time_.delta, time_, timeScale_);
     // What moves after the updates is seen by them only in the next frame.
     movedLate_ = routines_.ResumeDue();
     movedLate_ = tweens_.Advance(time_.delta, time_.realDelta) || movedLate_;
