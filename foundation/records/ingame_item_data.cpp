@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "foundation/toolkit/lists.h"
@@ -149,6 +150,28 @@ int SettleBoard(ItemRecords& board, ItemRecords& queue) {
         }
     }
     return int(misplaced.size());
+}
+
+int RenewRepeatedInstanceIDs(const std::vector<ItemRecords*>& lists, std::string_view unlockingChest) {
+    ItemRecords items;
+    for (const ItemRecords* list : lists) items.insert(items.end(), list->begin(), list->end());
+    const auto unlocks = [&](const ItemRecord& item) {
+        return !unlockingChest.empty() && item->InstanceID == unlockingChest &&
+               item->UnlockStart == UnlockState::Unlocking;
+    };
+    const auto chest = std::ranges::find_if(items, unlocks);
+    std::unordered_set<std::string> taken;
+    if (chest != items.end()) taken.insert((*chest)->InstanceID);
+
+    int renewed = 0;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (item == chest || taken.insert((*item)->InstanceID).second) continue;
+        do {
+            (*item)->InstanceID = platform::Random().NewGuid();
+        } while (!taken.insert((*item)->InstanceID).second);
+        ++renewed;
+    }
+    return renewed;
 }
 
 }  // namespace dwellmix

@@ -85,5 +85,9 @@ ItemRecord PickFreeItem(const ItemRecords& items, std::string_view id, Dice& dic
 
 /// Moves each record that is off the board or shares a cell to a free cell, or else to the queue, and returns how many.
 int SettleBoard(ItemRecords& board, ItemRecords& queue);
+/// Gives a fresh `InstanceID` to each record whose id an earlier one of `lists` already has, so that each item is known
+/// by its own, and returns how many. Of those that share the id of the chest that is unlocking, the first that unlocks
+/// keeps it. Only a damaged or edited save repeats an id.
+int RenewRepeatedInstanceIDs(const std::vector<ItemRecords*>& lists, std::string_view unlockingChest);
 
 }  // namespace dwellmix

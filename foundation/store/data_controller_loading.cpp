@@ -38,6 +38,18 @@ void Settle(BoardSave* save) {
     }
 }
 
+/// Across every list of items in the save, the events' too, since the unlocking chest is known by its id on any board.
+void RenewRepeatedIds(GameData& save) {
+    std::vector<ItemRecords*> lists;
+    for (BoardSave* board : {static_cast<BoardSave*>(&save), static_cast<BoardSave*>(save.CurrentGameEvent.get()),
+                             static_cast<BoardSave*>(save.CurrentGameSeasonEvent.get())}) {
+        if (board) lists.insert(lists.end(), {&board->IIDOnBoard, &board->IIDInInventory, &board->ListItemInQueue});
+    }
+    if (const int renewed = RenewRepeatedInstanceIDs(lists, save.CurrentUnlockChest)) {
+        LogWarning("Gave a fresh id to {} items whose id another item of the save already had", renewed);
+    }
+}
+
 }  // namespace
 
 void DataController::LoadData() {
@@ -133,6 +145,7 @@ bool DataController::SetUnreadableSaveAside() {
 }
 
 void DataController::ResumeSave() {
+    RenewRepeatedIds(*gameData_);
     Settle(gameData_.get());
     Settle(gameData_->CurrentGameEvent.get());
     Settle(gameData_->CurrentGameSeasonEvent.get());

@@ -101,6 +101,36 @@ TEST_F(ItemRules, SettlingABoardLosesNothingAndMovesOnlyTheMisplaced) {
     EXPECT_EQ(board[1]->Point, (Point{0, 0}));
 }
 
+TEST_F(ItemRules, AnIdThatTheListsRepeatIsRenewedOnAllButTheFirstItemThatHasIt) {
+    ItemRecords board{NewItem("3_1_1"), NewItem("3_1_2"), NewItem("3_1_3")};
+    ItemRecords inventory{NewItem("4_1_1")};
+    ItemRecords queue;
+    const std::string first = board[0]->InstanceID;
+    const std::string own = board[2]->InstanceID;
+    board[1]->InstanceID = first;
+    inventory[0]->InstanceID = first;
+
+    EXPECT_EQ(RenewRepeatedInstanceIDs({&board, &inventory, &queue}, ""), 2);
+    EXPECT_EQ(board[0]->InstanceID, first);
+    EXPECT_EQ(board[2]->InstanceID, own);
+    const std::set ids{board[0]->InstanceID, board[1]->InstanceID, board[2]->InstanceID, inventory[0]->InstanceID};
+    EXPECT_EQ(ids.size(), 4U);
+    EXPECT_EQ(board.size() + inventory.size() + queue.size(), 4U);
+    EXPECT_EQ(RenewRepeatedInstanceIDs({&board, &inventory, &queue}, ""), 0);
+}
+
+TEST_F(ItemRules, TheChestThatIsUnlockingKeepsItsIdFromAnEarlierItemThatHasItToo) {
+    ItemRecords board{NewItem("3_1_1"), NewItem("23_6_1"), NewItem("23_6_1")};
+    const std::string chest = board[1]->InstanceID;
+    for (const ItemRecord& item : board) item->InstanceID = chest;
+    board[1]->UnlockStart = UnlockState::Unlocking;
+
+    EXPECT_EQ(RenewRepeatedInstanceIDs({&board}, chest), 2);
+    EXPECT_NE(board[0]->InstanceID, chest);
+    EXPECT_EQ(board[1]->InstanceID, chest);
+    EXPECT_NE(board[2]->InstanceID, chest);
+}
+
 TEST_F(ItemRules, ANewRoomWaitsForItsLevelButAFurnitureTaskDoesNot) {
     GameTask task{.TaskID = "0_4_1", .TaskType = TaskType::NewRoom, .UnlockRequirements = {{"1", "0_1_1"}, {"2", "7"}}};
     EXPECT_EQ(MeasureTask(task, {}, {"0_1_1"}, 6).value, 0);

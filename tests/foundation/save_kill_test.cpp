@@ -23,11 +23,10 @@ namespace {
 
 constexpr std::string_view kKey = "hmx";
 #if defined(__SANITIZE_ADDRESS__)
-/// Sanitized, the scripted player is too slow for kills timed in real seconds: it gains too little between them, and
-/// now and then restarts into a screen that it finds no way on from. The release build plays this test in full.
-constexpr bool kPlayerKeepsUp = false;
+/// Sanitized, the player plays some five times slower: the kills wait as much longer, so that it gains as much.
+constexpr int kSlowness = 5;
 #else
-constexpr bool kPlayerKeepsUp = true;
+constexpr int kSlowness = 1;
 #endif
 
 /// This process's environment, but with the temporary files in `folder`, so that a killed process leaves none behind.
@@ -151,13 +150,12 @@ PlayerRun PlayAndKill(const TempFolder& scratch, std::uint64_t seed, std::chrono
 // Killed anywhere in a frame, even while it writes, the game leaves on disk no less than it held at the end of the
 // frame before; a kill after the frame's write but before its line leaves more.
 TEST(SaveUnderKill, WhatAPlayerHadGainedByTheLastFrameIsOnDisk) {
-    if (!kPlayerKeepsUp) GTEST_SKIP() << "the scripted player is too slow here for kills timed in real seconds";
     // Enough for what a stuck player lists of its belongings.
     constexpr int kComplaintLines = 200;
     const HeadlessPlatform device;
     const TempFolder scratch;
     std::mt19937 dice(11);
-    std::uniform_int_distribution<int> wait(0, 300000);
+    std::uniform_int_distribution<int> wait(0, 300000 * kSlowness);
     // The program draws fresh dice at every start; a player that replayed the last run's would give its new items the
     // ids of items already saved.
     std::uniform_int_distribution<std::uint64_t> seeds;

@@ -9,6 +9,8 @@
 #include "tests/support/player/belongings.h"
 #include "tests/support/player/player.h"
 #include "tests/support/player/visits.h"
+#include "tests/support/prepared_save.h"
+#include "tests/support/screen_follower.h"
 
 namespace dwellmix {
 namespace {
@@ -181,6 +183,22 @@ TEST_F(Playthrough, APlayerWhoNeverPaysFurnishesEveryRoomAndFinishesEveryEvent) 
     EXPECT_THAT(claimedEvents, testing::ElementsAre(kBakery, kSeaside));
     EXPECT_LE(diary.gemsSpent, kGemsOfTheLesson);
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+// Killed in the middle of the first lessons, the game comes back in the room. The next lesson leads to the board, and
+// the one after it back to the room, where nothing but finishing the first task is let through.
+TEST(PlayerAfterARestart, FinishesTheFirstTaskThatTheLessonsTakeItBackToTheRoomFor) {
+    HeadlessGame game;
+    game.Start();
+    EnterHome(game);
+    ScreenFollower(game).FollowUntil([] { return Data().IsDoneTutorial("0006_2"); });
+    game.Kill();
+    game.Start();
+    game.WaitForScene(SceneName::Login);
+
+    Player player(game);
+    player.PlayCampaign(kSecondsPerMinute);
+    EXPECT_TRUE(Data().IsDoneTask("0_1_1"));
 }
 
 }  // namespace

@@ -226,6 +226,26 @@ TEST_F(CoreLoop, FinishingFromTheBoardBringsUpTheRoomAndPaysEachRewardItsValueTi
     EXPECT_TRUE(game.CanTap("Hud/Play"));
 }
 
+// Only a damaged or edited save can give two items one id; the one that a finish takes leaves the board, the other
+// stays.
+TEST_F(CoreLoop, TwoItemsThatTheSaveGaveOneIdAreEachTakenAsThemselves) {
+    GameData save = PreparedSave("0_1_4");
+    const ItemRecord twin = Put(save, "1_2_4", {0, 0});
+    PutItemsFor(save, "0_1_5");
+    twin->InstanceID = save.IIDOnBoard.back()->InstanceID;
+    Start(save);
+    EXPECT_EQ(game.log.Count("fresh id"), 1);
+    GoToBoard(game);
+    FinishTask(game, "0_1_5");
+
+    ItemRecords shown;
+    for (const IItem* item : GamePlayController::Instance().ItemControllers) shown.push_back(item->GetIngameItemData());
+    ASSERT_EQ(Save().IIDOnBoard.size(), 1U);
+    EXPECT_EQ(Save().IIDOnBoard[0]->ID, "1_2_4");
+    EXPECT_THAT(shown, testing::ElementsAreArray(Save().IIDOnBoard));
+    EXPECT_EQ(ReadSave().IIDOnBoard.at(0)->InstanceID, Save().IIDOnBoard[0]->InstanceID);
+}
+
 TEST_F(CoreLoop, AnEarlierRewardDoesNotReleaseTheBlockerOfAFinish) {
     StartReadyFor("0_1_2", "0_1_3");
     Home().SpawnReward("20_4_1", {}, false);

@@ -18,6 +18,16 @@ protected:
     void DismissOffers() {
         for (Run(1); CanTap("Close"); Run(1)) Tap("Close");
     }
+    /// From the board, the task that brings the first level-up, whose lessons are still to come.
+    void FinishTheTaskOfTheFirstLevelUp() {
+        save = PreparedSave("0_1_2");
+        save.EXP = 6;
+        Forget({"0008", "0009", "0010"});
+        PutItemsFor(save, "0_1_3");
+        StartOnBoard();
+        ExpectArrowOnScreen();
+        FinishTask(*this, "0_1_3");
+    }
     void ExpectArrowOnScreen() {
         const Rect arrow = WaitFor("HintArrow/Picture", 10).WorldBox();
         Screenshot(album + "_arrow");
@@ -41,13 +51,7 @@ TEST_F(SideSteps, TheSecondTaskEndsWithTheCardAndTheTaskList) {
 }
 
 TEST_F(SideSteps, TheFirstLevelUpIsClaimedAndItsRewardsPlaced) {
-    save = PreparedSave("0_1_2");
-    save.EXP = 6;
-    Forget({"0008", "0009", "0010"});
-    PutItemsFor(save, "0_1_3");
-    StartOnBoard();
-    ExpectArrowOnScreen();
-    FinishTask(*this, "0_1_3");
+    FinishTheTaskOfTheFirstLevelUp();
     FollowUntilDone("0010");
     EXPECT_THAT(seen, ElementsAre("MergeTutorial8", "MergeTutorial9", "SimpleTutorialCanvas", "MergeTutorial11"));
     EXPECT_EQ(Data().Level, 2);
@@ -55,13 +59,7 @@ TEST_F(SideSteps, TheFirstLevelUpIsClaimedAndItsRewardsPlaced) {
 }
 
 TEST_F(SideSteps, TheGuideSendingTheClaimedRewardsToTheBoardStandsClearOfTheHud) {
-    save = PreparedSave("0_1_2");
-    save.EXP = 6;
-    Forget({"0008", "0009", "0010"});
-    PutItemsFor(save, "0_1_3");
-    StartOnBoard();
-    ExpectArrowOnScreen();
-    FinishTask(*this, "0_1_3");
+    FinishTheTaskOfTheFirstLevelUp();
     FollowUntilDone("0009");
     for (int wait = 0; wait < 20 && OverlayName() != "SimpleTutorialCanvas"; ++wait) Run(0.1);
     ASSERT_EQ(OverlayName(), "SimpleTutorialCanvas");

@@ -93,7 +93,9 @@ bool Player::ActAtHome() {
     } else if (Hands::IsBoardInReach()) {
         return MakeMove(HomeBoard());
     } else {
-        hands_.Reach(Hands::IsBoardInReach, {"Hud/Play"});
+        // A lesson on the way may make a task ready, lead back to the room and let nothing through but finishing it.
+        hands_.Reach([this] { return Hands::IsBoardInReach() || Data().CanLevelUp() || ReadyTask(HomeBoard()); },
+                     {"Hud/Play"});
     }
     return true;
 }
