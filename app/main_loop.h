@@ -1,6 +1,8 @@
 // The desktop's frame loop.
 #pragma once
 
+#include <functional>
+
 namespace dwellmix {
 
 class Game;
@@ -10,6 +12,7 @@ class Window;
 void CatchEndSignals();
 /// Sixty frames a second, asleep in between, until the window is closed. At rest, the game sleeps until the player or
 /// another thread does something, or until its next timed change. Minimised, the game is paused and not drawn.
-void RunMainLoop(Game& game, Window& window);
+/// `afterFirstFrame` runs once the first frame is shown, for what can wait until then.
+void RunMainLoop(Game& game, Window& window, const std::function<void()>& afterFirstFrame);
 
 }  // namespace dwellmix

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
+#include <optional>
+#include <utility>
 
 #include "platform/desktop/pango_text_block.h"
 #include "platform/desktop/resample.h"
@@ -49,8 +51,8 @@ Vec2 WithinLimit(Vec2 size) {
     return size * std::min(1.0F, kLargestSide / std::max(size.x, size.y));
 }
 
-Surface PrintPicture(const Picture& picture, const Cut& cut, bool enlarge) {
-    Surface source(picture.Decode());
+Surface PrintPicture(const Picture& picture, const Cut& cut, bool enlarge, std::optional<Surface> prepared) {
+    Surface source = prepared ? std::move(*prepared) : Surface(picture.Decode());
     if (source.Width() == 0) return source;
     Vec2 size = glm::max(glm::round(WithinLimit(cut.size)), 1.0F);
     if (!enlarge && !picture.IsSliced()) size = glm::min(size, source.Size());
@@ -72,6 +74,12 @@ struct TextureCache::Entry {
 struct TextureCache::Shelf {
     const TextureCache* owner = nullptr;
     std::vector<Entry> entries;
+};
+
+/// One shelf for each renderer that shows the picture, so that they do not take its textures from each other.
+struct TextureCache::Holder final : RenderCache {
+    std::vector<std::shared_ptr<Shelf>> shelves;
+    std::optional<Surface> prepared;
 };
 
 Cut CutFor(const DrawCommand& command, Vec2 scale) {
@@ -140,11 +148,16 @@ void TextureCache::EndFrame() {
     idle_.clear();
 }
 
+TextureCache::Holder& TextureCache::HolderOf(const Picture& picture) {
+    if (!picture.cache) picture.cache = std::make_unique<Holder>();
+    return static_cast<Holder&>(*picture.cache);
+}
+
+void TextureCache::Prepare(const Picture& picture, Surface pixels) {
+    HolderOf(picture).prepared = std::move(pixels);
+}
+
 TextureCache::Shelf& TextureCache::ShelfOf(const DrawCommand& command) {
-    /// One shelf for each renderer that shows the picture, so that they do not take its textures from each other.
-    struct Holder final : RenderCache {
-        std::vector<std::shared_ptr<Shelf>> shelves;
-    };
     auto& cache = command.text ? command.text->cache : command.picture->cache;
     if (!cache) cache = std::make_unique<Holder>();
     auto& shelves = static_cast<Holder&>(*cache).shelves;
@@ -174,7 +187,8 @@ void TextureCache::Make(Entry& entry, const DrawCommand& command) {
         surface = std::move(pixels);
         print.box = {corner, corner + size};
     } else {
-        surface = PrintPicture(*command.picture, print.cut, !painter_.StretchesFreely());
+        surface = PrintPicture(*command.picture, print.cut, !painter_.StretchesFreely(),
+                               std::exchange(HolderOf(*command.picture).prepared, std::nullopt));
         print.box = {{0, 0}, surface.Size()};
     }
     entry.made = true;

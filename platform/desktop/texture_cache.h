@@ -50,9 +50,17 @@ public:
     /// Lets go of the textures that have been out of sight longest.
     void EndFrame();
 
+    /// Pixels of the picture made ahead, on any thread, in the form that a texture is made from. The first renderer
+    /// that draws the picture takes them in place of decoding it, so that the first frame only copies its backdrop.
+    /// Call it on the thread that draws, before the picture is drawn.
+    static void Prepare(const Picture& picture, Surface pixels);
+
 private:
     struct Entry;
     struct Shelf;
+    struct Holder;
+
+    static Holder& HolderOf(const Picture& picture);
 
     Shelf& ShelfOf(const DrawCommand& command);
     Entry& Use(Shelf& shelf, const Cut& cut) const;

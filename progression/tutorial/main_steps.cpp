@@ -132,6 +132,14 @@ bool HasTriedAnEvent() {
     return save.CurrentGameEvent || save.EventRecieveRewardTimeStamp > 0;
 }
 
+/// One of the first three merges, whose lesson stays in hand after it: a merge that makes an item that a later step
+/// teaches then brings that step.
+TutorialStep FirstMerge(std::string id, Template overlay, std::string text, Point from, Point onto) {
+    TutorialStep step = MergeStep(std::move(id), std::move(overlay), std::move(text), from, onto);
+    step.keepsLesson = true;
+    return step;
+}
+
 const TutorialStep& OpenChestStep() {
     static const TutorialStep step{.id = "0011",
                                    .overlay = GetMergeTutorialCanvas(112),
@@ -160,9 +168,9 @@ bool IsFirstTaskWaiting() {
 
 const std::vector<TutorialStep>& MainChain() {
     static const std::vector<TutorialStep> chain{
-        MergeStep("0003", GetMergeTutorialCanvas(1), "Tut0003_1", {2, 4}, {3, 4}),
-        MergeStep("0004", GetMergeTutorialCanvas(2), "Tut0004_1", {3, 4}, {4, 4}),
-        MergeStep("0005", GetMergeTutorialCanvas(3), "Tut0005_1", {4, 4}, {2, 5}),
+        FirstMerge("0003", GetMergeTutorialCanvas(1), "Tut0003_1", {2, 4}, {3, 4}),
+        FirstMerge("0004", GetMergeTutorialCanvas(2), "Tut0004_1", {3, 4}, {4, 4}),
+        FirstMerge("0005", GetMergeTutorialCanvas(3), "Tut0005_1", {4, 4}, {2, 5}),
         DropStep("0006", GetMergeTutorialCanvas(4), "Tut0006_1", {2, 5}),
         DropStep("0006_1", GetMergeTutorialCanvas(4), "Tut0006_1", {2, 5}),
         MergeStep("0006_2", GetMergeTutorialCanvas(62), "Tut0006_2", {3, 4}, {3, 3}),

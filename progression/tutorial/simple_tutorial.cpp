@@ -176,6 +176,9 @@ void SimpleTutorial::PlaceSpeechBeside(const Rect& subject) {
     }
     for (const Text* text : root.GetAllInChildren<Text>()) keepOut(text->Object(), kWordsWeight);
 
+    // In a window of another size she stands afresh.
+    if (screen != placedOn_) placed_.reset();
+    placedOn_ = screen;
     placed_ = PlaceSpeech(pointedAt, keepouts, screen, placed_ ? &*placed_ : nullptr, kSteadiness);
     TakeShape(placed_->shape);
     speech->SetPosition(placed_->centre);

@@ -63,6 +63,7 @@ private:
     Ref<IHolder> source_, target_;
     std::vector<Spot> keepClear_;
     std::optional<SpeechPlace> placed_;
+    Rect placedOn_;
 };
 
 }  // namespace dwellmix

@@ -4,6 +4,9 @@
 #include <array>
 #include <optional>
 
+#include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
+
 namespace dwellmix {
 namespace {
 
@@ -83,15 +86,38 @@ SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, 
                         const SpeechPlace* kept, float slack) {
     std::optional<SpeechPlace> best, again;
     for (std::size_t shape = 0; shape < kShapes.size(); ++shape) {
-        const Vec2 size = kShapes[shape].size;
-        const Rect room{screen.min + size * 0.5F, screen.max - size * 0.5F};
-        const auto places = Around(subject, size, screen);
+        const SpeechShape& form = kShapes[shape];
+        const Rect room{screen.min + form.size * 0.5F, screen.max - form.size * 0.5F};
+        const auto onScreen = [&room](Vec2 centre) {
+            return Vec2{std::clamp(centre.x, room.min.x, std::max(room.min.x, room.max.x)),
+                        std::clamp(centre.y, room.min.y, std::max(room.min.y, room.max.y))};
+        };
+        const auto places = Around(subject, form.size, screen);
         for (std::size_t side = 0; side < places.size(); ++side) {
-            const Vec2 centre{std::clamp(places[side].x, room.min.x, std::max(room.min.x, room.max.x)),
-                              std::clamp(places[side].y, room.min.y, std::max(room.min.y, room.max.y))};
-            const SpeechPlace place{centre, shape, side, Cost(kShapes[shape], centre, keepouts)};
-            if (!best || place.cost < best->cost) best = place;
-            if (kept && kept->shape == shape && kept->side == side) again = place;
+            const auto consider = [&](Vec2 centre) {
+                const SpeechPlace place{onScreen(centre), shape, side, Cost(form, onScreen(centre), keepouts)};
+                if (!best || place.cost < best->cost) best = place;
+                const auto distance = [&kept](const SpeechPlace& other) {
+                    return glm::distance(other.centre, kept->centre);
+                };
+                if (kept && kept->shape == shape && kept->side == side &&
+                    (!again || distance(place) < distance(*again)))
+                    again = place;
+            };
+            const Vec2 centre = onScreen(places[side]);
+            consider(centre);
+            // A button in the way, smaller than the guide or her bubble, is stepped past: the place slides just clear
+            // of it, each way.
+            for (const Keepout& keepout : keepouts) {
+                for (const Rect& part : {Moved(form.guide, centre), Moved(form.bubble, centre)}) {
+                    const bool isSmaller = glm::all(glm::lessThanEqual(keepout.box.Size(), part.Size()));
+                    if (keepout.isWhole || !isSmaller || !part.Overlaps(keepout.box)) continue;
+                    consider(centre + Vec2{keepout.box.max.x - part.min.x, 0});
+                    consider(centre - Vec2{part.max.x - keepout.box.min.x, 0});
+                    consider(centre + Vec2{0, keepout.box.max.y - part.min.y});
+                    consider(centre - Vec2{0, part.max.y - keepout.box.min.y});
+                }
+            }
         }
     }
     return again && again->cost <= best->cost + slack ? *again : *best;

@@ -1,10 +1,17 @@
 #include "progression/tutorial/tutorial_hand.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include <glm/common.hpp>
 
 #include "platform/scene/rig.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/tween.h"
+#include "platform/scene/widgets/image.h"
+#include "platform/scene/widgets/text.h"
 
 namespace dwellmix {
 namespace {
@@ -21,6 +28,39 @@ constexpr Vec2 kFingerOffset{18, -18};
 Rect GloveAt(Vec2 fingertip, Vec2 turn) {
     const Vec2 far = fingertip + Vec2{kReach.x, -kReach.y} * turn;
     return {glm::min(fingertip, far), glm::max(fingertip, far)};
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    if (!a.Overlaps(b)) return 0;
+    const Vec2 both = a.Intersection(b).Size();
+    return both.x * both.y;
+}
+
+std::vector<Rect> WordsOn(const SceneObject& target) {
+    std::vector<Rect> words;
+    for (const Text* text : target.GetAllInChildren<Text>()) {
+        if (text->Object().IsActiveInScene() && !text->GetText().empty()) words.push_back(text->Object().WorldBox());
+    }
+    return words;
+}
+
+/// A finger on a button's words hides them: it would rather tap a picture on the button whose middle no word covers,
+/// the larger first, than the middle of the button.
+std::vector<Vec2> TapPoints(const SceneObject& target, std::span<const Rect> words) {
+    std::vector<std::pair<float, Vec2>> pictures;
+    for (const Image* image : words.empty() ? std::vector<Image*>{} : target.GetAllInChildren<Image>()) {
+        const SceneObject& picture = image->Object();
+        const Rect box = picture.WorldBox();
+        const bool isWorded =
+            std::ranges::any_of(words, [&box](const Rect& word) { return word.Contains(box.Centre()); });
+        if (&picture != &target && picture.IsActiveInScene() && !isWorded)
+            pictures.emplace_back(box.Size().x * box.Size().y, box.Centre());
+    }
+    std::ranges::stable_sort(pictures, std::greater{}, &std::pair<float, Vec2>::first);
+    std::vector<Vec2> points;
+    for (const auto& picture : pictures) points.push_back(picture.second);
+    points.push_back(target.WorldBox().Centre());
+    return points;
 }
 
 }  // namespace
@@ -65,7 +105,9 @@ void TutorialHand::OnLayout() {
     if (!spot_) return;
     const SceneObject* target = spot_();
     Object().alpha = target ? 1 : 0;
-    if (target) PointAt(target->WorldBox().Centre());
+    if (!target) return;
+    const std::vector<Rect> words = WordsOn(*target);
+    PointAt(TapPoints(*target, words), words);
 }
 
 Rect TutorialHand::GloveBox() const {
@@ -73,25 +115,38 @@ Rect TutorialHand::GloveBox() const {
 }
 
 void TutorialHand::PointAt(Vec2 position) {
+    const Vec2 positions[] = {position};
+    PointAt(positions, {});
+}
+
+void TutorialHand::PointAt(std::span<const Vec2> positions, std::span<const Rect> words) {
     const Vec2 room = Stage::Current().ScreenSize() * 0.5F - kReach;
-    const Vec2 usual{position.x > room.x ? -1 : 1, position.y < -room.y ? -1 : 1};
     const std::vector<Rect> kept = keepClear ? keepClear() : std::vector<Rect>{};
-    const auto covered = [&](Vec2 turn) {
+    const auto covered = [&](Vec2 position, Vec2 turn) {
         const Rect glove = GloveAt(position + kFingerOffset * turn, turn);
         float area = 0;
-        for (const Rect& box : kept) {
-            // What holds the very thing pointed at cannot be kept clear of.
-            if (!box.Contains(position) && glove.Overlaps(box))
-                area += glove.Intersection(box).Size().x * glove.Intersection(box).Size().y;
-        }
+        // What holds the very thing pointed at cannot be kept clear of; words under the finger are hidden by it
+        // whichever way the hand is turned.
+        for (const Rect& box : kept) area += box.Contains(position) ? 0 : Overlap(glove, box);
+        for (const Rect& box : words) area += Overlap(glove, box);
         return area;
     };
-    Vec2 turn = usual;
-    for (const Vec2 other : {Vec2{-usual.x, usual.y}, Vec2{usual.x, -usual.y}, -usual}) {
-        const bool fits = (other.x > 0 ? position.x <= room.x : position.x >= -room.x) &&
-                          (other.y > 0 ? position.y >= -room.y : position.y <= room.y);
-        if (fits && covered(other) < covered(turn)) turn = other;
+    std::optional<std::pair<Vec2, Vec2>> best;
+    float least = 0;
+    for (const Vec2 position : positions) {
+        const Vec2 usual{position.x > room.x ? -1 : 1, position.y < -room.y ? -1 : 1};
+        for (const Vec2 turn : {usual, Vec2{-usual.x, usual.y}, Vec2{usual.x, -usual.y}, -usual}) {
+            const bool fits = turn == usual || ((turn.x > 0 ? position.x <= room.x : position.x >= -room.x) &&
+                                                (turn.y > 0 ? position.y >= -room.y : position.y <= room.y));
+            if (!fits) continue;
+            const float area = covered(position, turn);
+            if (!best || area < least) {
+                best = {position, turn};
+                least = area;
+            }
+        }
     }
+    const auto [position, turn] = *best;
     Object().scale = turn;
     Object().SetPosition(position + kFingerOffset * turn);
 }

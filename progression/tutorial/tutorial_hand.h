@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -41,6 +42,8 @@ private:
     void Begin();
     /// Turns the hand over where it would leave the screen or cover what it must keep clear of.
     void PointAt(Vec2 position);
+    /// Of these places, in the order that they are liked, the one where the hand covers least of `words` too.
+    void PointAt(std::span<const Vec2> positions, std::span<const Rect> words);
     void Play(const char* clip, bool loop) const;
     Routine Tap();
     Routine DragAlong(Drag drag);

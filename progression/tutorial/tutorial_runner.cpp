@@ -193,7 +193,7 @@ void TutorialRunner::ReCheckMergeTut() {
     }
     const TutorialStep step = *std::exchange(awaited_, std::nullopt);
     Save(step);
-    CurrentTut.clear();
+    if (!step.keepsLesson) CurrentTut.clear();
     isChainWaiting_ = true;
     current_ ? Withdraw(step) : GoOn();
 }

@@ -55,6 +55,8 @@ struct TutorialStep {
 
     /// What `CurrentTut` becomes when the step is shown. A step without one leaves `CurrentTut` as it is.
     std::string lesson;
+    /// The lesson outlasts the board's report that ends the step, until a later step names one.
+    bool keepsLesson = false;
 
     Action tap;
     /// Asked after `tap`. When it fails, the id stays unsaved.

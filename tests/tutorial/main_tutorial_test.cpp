@@ -44,20 +44,7 @@ TEST_F(MainTutorial, LeadsANewPlayerThroughTheFirstTask) {
 TEST_F(MainTutorial, TheGuideAskingForPlayCoversNoOtherButtonOnAnyScreen) {
     StartNewGame();
     FollowTo("SimpleTutorialCanvas");
-    const auto& overlay = *ScreenFollower::Overlay()->Get<SimpleTutorial>();
-    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
-        SetWindowSize(width, height);
-        Run(0.5);
-        Screenshot(fmt::format("play_step_{}x{}", width, height));
-        for (const Button* button : Scene().GetAllInChildren<Button>()) {
-            const SceneObject& object = button->Object();
-            if (!object.IsActiveInScene() || object.IsBelow(overlay.Object()) || object.name == "Play") continue;
-            for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
-                EXPECT_FALSE(part->WorldBox().Overlaps(object.WorldBox()))
-                    << width << "x" << height << ": the " << part->name << " covers " << PathOf(object);
-            }
-        }
-    }
+    ExpectClearInEveryWindow("play_step", "Play");
 }
 
 TEST_F(MainTutorial, AHammerMadeAfterThePlayHintBringsItsStep) {
@@ -70,6 +57,22 @@ TEST_F(MainTutorial, AHammerMadeAfterThePlayHintBringsItsStep) {
     WaitForCurtains(*this);
     EXPECT_THAT(seen,
                 ElementsAre("ConversationStory", "ConversationStory", "ConversationStory", "SimpleTutorialCanvas"));
+    ASSERT_EQ(OverlayName(), "");
+    DragCell({0, 0}, {0, 1});
+    EXPECT_EQ(OverlayName(), "MergeTutorial5");
+}
+
+TEST_F(MainTutorial, AHammerMadeAfterTheFirstMergesBringsItsStep) {
+    save = PreparedSave("");
+    Forget({"0005", "0007"});
+    Put("1_1_2", {4, 4});
+    Put("1_1_2", {2, 5});
+    Put("3_1_2", {0, 0});
+    Put("3_1_2", {0, 1});
+    StartInRoom(*this, save);
+    GoToBoard(*this);
+    FollowUntilDone("0005");
+    Run(1);
     ASSERT_EQ(OverlayName(), "");
     DragCell({0, 0}, {0, 1});
     EXPECT_EQ(OverlayName(), "MergeTutorial5");

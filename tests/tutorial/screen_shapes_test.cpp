@@ -31,7 +31,13 @@ TEST_P(TutorialShapes, TheBakery) {
     FollowToTheEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TutorialShapes, testing::ValuesIn(kScreenShapes), NameOfShape);
+constexpr ScreenShape kWindows[] = {{"16x9", 1920, 1080},
+                                    {"16x9_small", 1280, 720},
+                                    {"4x3", 1024, 768},
+                                    {"21x9", 2560, 1080},
+                                    {"21x9_small", 1680, 720}};
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialShapes, testing::ValuesIn(kWindows), NameOfShape);
 
 }  // namespace
 }  // namespace dwellmix

@@ -63,21 +63,8 @@ TEST_F(SideSteps, TheGuideSendingTheClaimedRewardsToTheBoardStandsClearOfTheHud)
     FollowUntilDone("0009");
     for (int wait = 0; wait < 20 && OverlayName() != "SimpleTutorialCanvas"; ++wait) Run(0.1);
     ASSERT_EQ(OverlayName(), "SimpleTutorialCanvas");
-    const auto& overlay = *ScreenFollower::Overlay()->Get<SimpleTutorial>();
     // The room's furniture, now built, may stand behind her; the buttons around it may not.
-    for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
-        SetWindowSize(width, height);
-        Run(0.5);
-        Screenshot(fmt::format("claim_play_step_{}x{}", width, height));
-        for (const Button* button : Find("Hud").GetAllInChildren<Button>()) {
-            const SceneObject& object = button->Object();
-            if (!object.IsActiveInScene() || object.name == "Play") continue;
-            for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
-                EXPECT_FALSE(part->WorldBox().Overlaps(object.WorldBox()))
-                    << width << "x" << height << ": the " << part->name << " covers " << PathOf(object);
-            }
-        }
-    }
+    ExpectClearInEveryWindow("claim_play_step", "Play");
 }
 
 TEST_F(SideSteps, TheLevelStepWaitsUntilTheLevelPanelCanOpen) {

@@ -77,6 +77,20 @@ TEST(SpeechPlacementBesideButtons, MovesOffAButtonBesideWhatSheTalksAbout) {
     EXPECT_FALSE(Covers(place, button));
 }
 
+TEST(SpeechPlacementBesideButtons, StepsPastASmallButtonWhereEveryPlaceBesideWhatSheTalksAboutWouldCoverIt) {
+    // Play with the room that the hand needs, in the bottom right corner of a 4:3 window; the button beside it, and
+    // a round one in the room above that.
+    const Rect screen = Rect::Around({0, 0}, {1848, 1368});
+    const Rect play = Rect::Around({742, -604}, {608, 424});
+    const Rect beside = Rect::Around({456, -618}, {156, 156});
+    const Rect round = Rect::Around({330, -234}, {144, 144});
+    const Keepout keepouts[] = {{play, kMust, true}, {beside, 1}, {round, 1}};
+    const SpeechPlace place = PlaceSpeech(play, keepouts, screen);
+    EXPECT_FALSE(WholeBox(place).Overlaps(play));
+    EXPECT_FALSE(Covers(place, beside));
+    EXPECT_FALSE(Covers(place, round));
+}
+
 TEST(SpeechPlacementBesideARow, StandsBesideTheBubbleWhereSheWouldCoverTheRowAboveIt) {
     // A task row across a popup, whose Finish button is lit, with room for a low shape only below it.
     const Rect finish = Rect::Around({450, 250}, {300, 180});

@@ -6,6 +6,9 @@
 
 #include "board/holder.h"
 #include "foundation/store/data_controller.h"
+#include "platform/scene/graphic.h"
+#include "platform/scene/widgets/button.h"
+#include "platform/scene/widgets/text.h"
 #include "progression/tutorial/simple_tutorial.h"
 #include "tests/support/event_game.h"
 #include "tests/support/home_screen.h"
@@ -66,6 +69,37 @@ protected:
     /// When set, each of them is pictured under this name.
     std::string album;
 
+    /// In each window that the game is played in, the overlay on the screen keeps clear what every overlay must, its
+    /// guide and bubble cover no button with a picture but `spotlit`, and its hand covers none of the words on that
+    /// one, which has a picture to be tapped on. Each window is pictured.
+    void ExpectClearInEveryWindow(std::string_view picture, const char* spotlit) {
+        Run(1);  // until the overlay has faded in
+        for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
+            SetWindowSize(width, height);
+            Run(0.5);
+            Screenshot(fmt::format("{}_{}x{}", picture, width, height));
+            const SceneObject* shown = ScreenFollower::Overlay();
+            ASSERT_NE(shown, nullptr) << width << "x" << height;
+            ExpectKeepsClear(*shown);
+            const auto& overlay = *shown->Get<SimpleTutorial>();
+            for (const Text* text : Find(spotlit).GetAllInChildren<Text>()) {
+                EXPECT_FALSE(overlay.ui_hand->GloveBox().Overlaps(text->Object().WorldBox()))
+                    << width << "x" << height << ": the hand covers " << PathOf(text->Object());
+            }
+            for (const Button* button : Scene().GetAllInChildren<Button>()) {
+                const SceneObject& object = button->Object();
+                // A bare touch area, as a piece of furniture has, is the picture beneath it.
+                if (!object.IsActiveInScene() || object.IsBelow(*shown) || object.name == spotlit ||
+                    !object.GetInChildren<Graphic>())
+                    continue;
+                for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
+                    EXPECT_FALSE(part->WorldBox().Overlaps(object.WorldBox()))
+                        << width << "x" << height << ": the " << part->name << " covers " << PathOf(object);
+                }
+            }
+        }
+    }
+
 private:
     void Inspect() {
         SceneObject* shown = ScreenFollower::Overlay();
@@ -73,28 +107,32 @@ private:
         if (!shown) return;
         seen.push_back(shown->name);
         EXPECT_EQ(shown->Parent()->Children().size(), 1U) << shown->name;
-        const auto* overlay = shown->Get<SimpleTutorial>();
+        ExpectKeepsClear(*shown);
+    }
+
+    static void ExpectKeepsClear(const SceneObject& shown) {
+        const auto* overlay = shown.Get<SimpleTutorial>();
         if (!overlay) return;
         const SceneObject& hand = overlay->ui_hand->Object();
         if (hand.IsActive() && hand.alpha > 0 && overlay->mask2->IsActive()) {
             EXPECT_TRUE(overlay->mask2->WorldBox().Contains(hand.Position()))
-                << shown->name << " points outside its light";
+                << shown.name << " points outside its light";
         }
         for (const Rect& kept : overlay->KeptClear()) {
             const Rect glove = overlay->ui_hand->GloveBox();
             const bool holdsTheTarget =
                 overlay->mask2->IsActive() && kept.Contains(overlay->mask2->WorldBox().Centre());
             EXPECT_FALSE(hand.IsActive() && hand.alpha > 0 && !holdsTheTarget && glove.Overlaps(kept))
-                << shown->name << "'s hand covers what its words are about";
+                << shown.name << "'s hand covers what its words are about";
         }
         if (!overlay->speech->IsActive()) return;
         for (SceneObject* lit : {overlay->mask2, overlay->sourcePad, overlay->targetPad}) {
-            EXPECT_FALSE(lit->IsActive() && lit->WorldBox().Overlaps(overlay->speech->WorldBox())) << shown->name;
+            EXPECT_FALSE(lit->IsActive() && lit->WorldBox().Overlaps(overlay->speech->WorldBox())) << shown.name;
         }
         for (const Rect& kept : overlay->KeptClear()) {
             for (const SceneObject* part : {overlay->guide, overlay->bubble}) {
                 EXPECT_FALSE(part->WorldBox().Overlaps(kept))
-                    << shown->name << "'s " << part->name << " covers what its words are about";
+                    << shown.name << "'s " << part->name << " covers what its words are about";
             }
         }
     }

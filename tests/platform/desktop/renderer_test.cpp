@@ -8,6 +8,7 @@
 
 #include "platform/desktop/painter.h"
 #include "platform/desktop/pango_typesetter.h"
+#include "platform/desktop/texture_cache.h"
 #include "platform/input.h"
 
 namespace dwellmix {
@@ -192,6 +193,24 @@ TEST(Renderer, DrawsWhatWasDecodedAheadAndNeverDecodesAheadWhatItHasDrawn) {
 
     ahead.DecodeAhead();
     EXPECT_EQ(AtWorld(renderer.Capture(list), {100, -100}), kPlainWhite);
+    EXPECT_EQ(decodes, 1);
+}
+
+TEST(Renderer, TheFirstRendererDrawsThePixelsPreparedForAPictureAndLaterOnesDecodeIt) {
+    int decodes = 0;
+    const Picture prepared("prepared", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
+    TextureCache::Prepare(prepared, Surface(Paint(40, [](int, int) { return kGreen; })));
+    // At whatever size it is shown, as the backdrop of the title is in windows of other sizes.
+    for (const Vec2 size : {Vec2(480, 480), Vec2(960, 960)}) {
+        const DrawList list = OverBlack({.picture = &prepared, .box = Rect::Around({0, 0}, size)});
+        EXPECT_EQ(AtWorld(Renderer(960, 540).Capture(list), {-100, 100}), kGreen) << size.x;
+        EXPECT_EQ(decodes, 0) << size.x;
+        TextureCache::Prepare(prepared, Surface(Paint(40, [](int, int) { return kGreen; })));
+    }
+    const DrawList list = OverBlack({.picture = &prepared, .box = Rect::Around({0, 0}, {480, 480})});
+    Renderer first(960, 540), second(960, 540);
+    EXPECT_EQ(AtWorld(first.Capture(list), {-100, 100}), kGreen);
+    EXPECT_EQ(AtWorld(second.Capture(list), {-100, 100}), kRed);
     EXPECT_EQ(decodes, 1);
 }
 
