@@ -227,6 +227,100 @@ TEST(Renderer, TellsWhileAPictureIsBeingDecodedAhead) {
     EXPECT_FALSE(ahead.IsDecodingAhead());
 }
 
+/// A picture whose decoding waits until it is let go on, and tells on which thread it ran and on which it died.
+struct HeldPicture {
+    struct Witness {
+        ~Witness() { *diedOn = std::this_thread::get_id(); }
+        std::thread::id* diedOn;
+    };
+
+    HeldPicture() {
+        auto witness = std::make_shared<Witness>(&diedOn);
+        sprite =
+            std::make_shared<Picture>("held", Vec2{40, 40}, Insets{}, [this, witness, go = go.get_future().share()] {
+                decodedOn = std::this_thread::get_id();
+                ++decodes;
+                // A frame that waits for it would give up after a while, rather than hang the test.
+                go.wait_for(std::chrono::seconds(2));
+                return Quarters();
+            });
+    }
+
+    DrawList At(float alpha) const {
+        return OverBlack(
+            {.picture = sprite.get(), .box = Rect::Around({0, 0}, {480, 480}), .tint = kWhite.WithAlpha(alpha)});
+    }
+
+    std::promise<void> go;
+    std::atomic<std::thread::id> decodedOn;
+    std::atomic<int> decodes = 0;
+    std::thread::id diedOn;
+    Sprite sprite;
+};
+
+TEST(Renderer, MakesAPictureThatIsFadingInOnAnotherThreadWhileTheFramesGoOn) {
+    HeldPicture held;
+    Renderer renderer(960, 540);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Draw(held.At(0.5F));
+        EXPECT_TRUE(renderer.LeftForLater());
+        EXPECT_EQ(AtWorld(renderer.Shown(), {-100, 100}), kBlack);
+    }
+    held.go.set_value();
+    for (int frame = 0; frame < 1000 && renderer.LeftForLater(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        renderer.Draw(held.At(0.5F));
+    }
+    EXPECT_NEAR(AtWorld(renderer.Shown(), {-100, 100}) >> 16, 0x80, 2);
+    EXPECT_NE(held.decodedOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(held.decodes, 1);
+}
+
+TEST(Renderer, WaitsForThePictureBeingMadeOnceItHasFadedIn) {
+    HeldPicture held;
+    Renderer renderer(960, 540);
+    renderer.Draw(held.At(0.5F));
+    const std::jthread goOn([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        held.go.set_value();
+    });
+    renderer.Draw(held.At(1));
+    EXPECT_FALSE(renderer.LeftForLater());
+    EXPECT_EQ(AtWorld(renderer.Shown(), {-100, 100}), kRed);
+    EXPECT_EQ(held.decodes, 1);
+}
+
+TEST(Renderer, KeepsAPictureAliveWhileItIsMadeAndLetsGoOfItOnTheFramesThread) {
+    HeldPicture held;
+    Renderer renderer(960, 540);
+    renderer.Draw(held.At(0.5F));
+    // Only the renderer holds the picture now, as when its screen closes while it fades in.
+    const std::weak_ptr<const Picture> picture = held.sprite;
+    held.sprite.reset();
+    held.go.set_value();
+    for (int frame = 0; frame < 1000 && !picture.expired(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        renderer.Draw(OverBlack({.box = kEverywhere, .tint = Colour::Hex(kBlack)}));
+    }
+    EXPECT_TRUE(picture.expired());
+    EXPECT_EQ(held.diedOn, std::this_thread::get_id());
+}
+
+TEST(Picture, DecodesOnOneThreadAtATime) {
+    std::atomic<int> inside = 0, most = 0;
+    const Picture picture("stateful", {40, 40}, {}, [&] {
+        most = std::max(most.load(), ++inside);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        --inside;
+        return Quarters();
+    });
+    {
+        const std::jthread other([&] { picture.Decode(); });
+        picture.Decode();
+    }
+    EXPECT_EQ(most, 1);
+}
+
 TEST(Renderer, SkipsADamagedPictureAndTriesItOnlyOnce) {
     int decodes = 0;
     const Picture damaged("damaged", {40, 40}, {}, [&] { return ++decodes, Bitmap{}; });
