@@ -51,8 +51,8 @@ public:
     Bitmap Capture(const DrawList& list) { return renderer_->Capture(list); }
     /// Has the next frame paint the whole window, as one in which everything moves does.
     void RepaintAll() { renderer_->Forget(); }
-    /// The last frame left pictures to be made in the next ones.
-    bool HasPaintingLeft() const { return renderer_->LeftForLater(); }
+    /// The last frame left pictures to be made or sharpened in the next ones.
+    bool HasPaintingLeft() const { return renderer_->LeftForLater() || renderer_->Settling(); }
 
 private:
     struct Closer {
