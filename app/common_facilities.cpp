@@ -2,9 +2,9 @@
 
 #include <fmt/ranges.h>
 
+#include "platform/desktop/file_image_codec.h"
 #include "platform/desktop/module_video_decoder.h"
 #include "platform/desktop/pango_typesetter.h"
-#include "platform/desktop/sdl_image_codec.h"
 #include "platform/desktop/zip_bundle_reader.h"
 #include "platform/log.h"
 #include "platform/standin/stand_in_logins.h"
@@ -44,7 +44,7 @@ void AddCommonFacilities(Platform& platform) {
     platform.trackingPermission = std::make_shared<StandInTracking>();
     platform.purchasing = std::make_shared<StandInStore>(files);
     platform.typesetter = std::make_shared<PangoTypesetter>();
-    platform.imageCodec = std::make_shared<SdlImageCodec>();
+    platform.imageCodec = std::make_shared<FileImageCodec>();
     platform.videoDecoder = std::make_shared<ModuleVideoDecoder>();
     platform.bundleReader = std::make_shared<ZipBundleReader>();
 }

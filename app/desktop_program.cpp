@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 #include "app/common_facilities.h"
@@ -14,10 +15,12 @@
 #include "platform/desktop/curl_http_client.h"
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/keyring_storage.h"
+#include "platform/desktop/late_audio.h"
 #include "platform/desktop/notify_bubble.h"
-#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/pango_typesetter.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/system_info.h"
+#include "platform/desktop/texture_cache.h"
 #include "platform/desktop/timed_notifications.h"
 #include "platform/desktop/window.h"
 #include "platform/desktop/xdg_url_opener.h"
@@ -41,7 +44,7 @@ private:
     Window& window_;
 };
 
-Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Window& window) {
+Platform MakePlatform(const FileStore& files, const SettingsTable& settings, std::shared_ptr<IAudio> audio) {
     Platform platform;
     platform.clock = std::make_shared<SystemClock>();
     platform.random = std::make_shared<Dice>(FreshSeed());
@@ -55,8 +58,7 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
     platform.analytics = std::make_shared<JsonLinesAnalytics>(files.DataPath("analytics.jsonl"));
     platform.attribution = std::make_shared<JsonLinesAnalytics>(files.DataPath("attribution.jsonl"));
     platform.adNetwork = std::make_shared<StandInAdNetwork>(true);
-    platform.audio = OpenSdlAudio(files.PackagedPath("sound"));
-    platform.screenCapture = std::make_shared<WindowCapture>(window);
+    platform.audio = std::move(audio);
     AddCommonFacilities(platform);
     platform.secureStorage = std::make_shared<KeyringStorage>(platform.device->uniqueId, *platform.mainThread);
     return platform;
@@ -66,7 +68,9 @@ Platform MakePlatform(const FileStore& files, const SettingsTable& settings, Win
 struct EarlyArt {
     std::shared_ptr<IBundle> bundle;
     Bitmap icon;
-    kit::DecodedArt firstScreen;
+    /// Held for the run, so that the title screen draws this very picture, from the pixels made for it here.
+    Sprite backdrop;
+    std::optional<Surface> backdropPixels;
 };
 
 std::future<EarlyArt> ReadEarlyArt(const FileStore& files) {
@@ -74,11 +78,29 @@ std::future<EarlyArt> ReadEarlyArt(const FileStore& files) {
         EarlyArt art{ZipBundleReader().OpenPackaged("ui", path)};
         if (!art.bundle) return art;
         if (const Sprite icon = art.bundle->FindSprite("window_icon")) art.icon = icon->Decode();
-        if (Sprite backdrop = art.bundle->FindSprite(kTitleBackdrop)) {
-            Bitmap pixels = backdrop->Decode();
-            art.firstScreen.emplace_back(std::move(backdrop), std::move(pixels));
-        }
+        art.backdrop = art.bundle->FindSprite(kTitleBackdrop);
+        if (art.backdrop) art.backdropPixels.emplace(art.backdrop->Decode());
         return art;
+    });
+}
+
+/// The stand-in server and the facilities, which are made while the window opens.
+struct Services {
+    std::unique_ptr<StandInServer> standIn;
+    std::unique_ptr<LoopbackListener> listener;
+    std::shared_ptr<LateAudio> audio;
+    Platform platform;
+};
+
+std::future<Services> MakeServices(const FileStore& files, SettingsTable settings) {
+    return std::async(std::launch::async, [&files, settings = std::move(settings)]() mutable {
+        Services made;
+        made.standIn = std::make_unique<StandInServer>(files.DataPath("standin"), ProgramFolder() + "/served");
+        made.listener = std::make_unique<LoopbackListener>(*made.standIn);
+        settings.SetStandInAddress(made.listener->Address());
+        made.audio = std::make_shared<LateAudio>(ProgramFolder() + "/dwellmix-audio.so", files.PackagedPath("sound"));
+        made.platform = MakePlatform(files, settings, made.audio);
+        return made;
     });
 }
 
@@ -93,21 +115,23 @@ void RunDesktopProgram(const Options& options) {
     const DataFolderLock lock(files.DataFolder());
     RemoveAbandonedDrafts(files.DataFolder());
     auto earlyArt = ReadEarlyArt(files);
+    auto services = MakeServices(files, std::move(*settings));
     Window window({kGameTitle, options.width, options.height, options.fullscreen});
-
-    StandInServer standIn(files.DataPath("standin"), ProgramFolder() + "/served");
-    const LoopbackListener listener(standIn);
-    settings->SetStandInAddress(listener.Address());
-
-    Platform platform = MakePlatform(files, *settings, window);
+    Services made = services.get();
+    Platform& platform = made.platform;
+    platform.screenCapture = std::make_shared<WindowCapture>(window);
+    // Pango gives each thread a font map of its own, and the text is set on this one.
+    platform.typesetter = std::make_shared<PangoTypesetter>();
+    // Launching only asks for the first scene, which the first frame builds: the art may come after it.
+    Game game(platform);
+    game.Launch();
     EarlyArt art = earlyArt.get();
     if (!art.icon.Empty()) window.SetIcon(art.icon);
     platform.notifications = std::make_shared<TimedNotifications>(
         *platform.clock, [icon = art.icon](const Notification& due) { ShowNotifyBubble(kGameTitle, due, icon); });
-    Game game(platform);
-    kit::AdoptArt(std::move(art.bundle), std::move(art.firstScreen));
-    game.Launch();
-    RunMainLoop(game, window);
+    if (art.backdropPixels) TextureCache::Prepare(*art.backdrop, std::move(*art.backdropPixels));
+    kit::AdoptArt(std::move(art.bundle));
+    RunMainLoop(game, window, [&made] { made.audio->OpenSoon(); });
     game.Close();
 }
 

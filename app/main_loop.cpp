@@ -29,7 +29,7 @@ void CatchEndSignals() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { toldToEnd = true; });
 }
 
-void RunMainLoop(Game& game, Window& window) {
+void RunMainLoop(Game& game, Window& window, const std::function<void()>& afterFirstFrame) {
     Stage& stage = game.GetStage();
     Clock::time_point lastStep = Clock::now();
     Clock::time_point nextFrame = lastStep;
@@ -49,7 +49,10 @@ void RunMainLoop(Game& game, Window& window) {
         }
         window.SetTextInputArea(stage.TextInputArea());
         window.Present(stage.Draw());
-        if (stage.Time().frame == 1) LogInfo("The first frame is shown");
+        if (stage.Time().frame == 1) {
+            LogInfo("The first frame is shown");
+            afterFirstFrame();
+        }
         // A late frame is not made up for, so a display that paces the frames itself is never slept past.
         nextFrame = std::max(nextFrame + kFrameTime, Clock::now());
         std::this_thread::sleep_until(nextFrame);

@@ -1,6 +1,8 @@
 // The desktop's frame loop.
 #pragma once
 
+#include <functional>
+
 namespace dwellmix {
 
 class Game;
@@ -9,6 +11,7 @@ class Window;
 /// From now on SIGINT and SIGTERM end the main loop, not the process.
 void CatchEndSignals();
 /// Sixty frames a second, asleep in between, until the window is closed. Minimised, the game is paused and not drawn.
-void RunMainLoop(Game& game, Window& window);
+/// `afterFirstFrame` runs once the first frame is shown, for what can wait until then.
+void RunMainLoop(Game& game, Window& window, const std::function<void()>& afterFirstFrame);
 
 }  // namespace dwellmix

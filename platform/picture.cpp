@@ -31,13 +31,18 @@ Bitmap Picture::Decode() const {
         const std::scoped_lock lock(aheadLock_);
         ahead = std::move(ahead_);
     }
-    return ahead.valid() ? ahead.get() : decoder_();
+    return ahead.valid() ? ahead.get() : DecodeNow();
+}
+
+Bitmap Picture::DecodeNow() const {
+    const std::scoped_lock lock(decoderLock_);
+    return decoder_();
 }
 
 void Picture::DecodeAhead() const {
     const std::scoped_lock lock(aheadLock_);
     if (cache || ahead_.valid()) return;
-    ahead_ = std::async(std::launch::async, [this] { return decoder_(); });
+    ahead_ = std::async(std::launch::async, [this] { return DecodeNow(); });
 }
 
 bool Picture::IsDecodingAhead() const {

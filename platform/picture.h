@@ -28,7 +28,8 @@ public:
     virtual ~RenderCache() = default;
 };
 
-class Picture {
+/// Held by a `Sprite`, which work on another thread can keep alive.
+class Picture : public std::enable_shared_from_this<Picture> {
 public:
     /// Gives the pixels, at any resolution; an empty bitmap when they are damaged. May be called on any thread.
     using Decoder = std::function<Bitmap()>;
@@ -58,10 +59,14 @@ private:
     Vec2 size_;
     Insets slice_;
     Decoder decoder_;
+    /// A decoder may keep state, so it runs on one thread at a time.
+    mutable std::mutex decoderLock_;
     /// A decoder may decode another picture, on the thread that decodes ahead.
     mutable std::mutex aheadLock_;
     mutable std::future<Bitmap> ahead_;
     mutable std::vector<std::uint8_t> coarseAlpha_;
+
+    Bitmap DecodeNow() const;
 };
 
 /// A picture lives, with its texture, for as long as something holds it.

@@ -1,6 +1,5 @@
 #include "platform/desktop/curl_http_client.h"
 
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -10,6 +9,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace dwellmix {
 namespace {
@@ -27,7 +27,8 @@ constexpr int kUploadPollMilliseconds = 20;
 /// One transfer, from its place in the multi handle to the file that it fills.
 class CurlHttpClient::Exchange {
 public:
-    Exchange(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : multi_(multi), transfer_(std::move(transfer)) {
+    Exchange(const CurlLibrary& curl, CURLM* multi, std::shared_ptr<HttpTransfer> transfer)
+        : curl_(curl), multi_(multi), easy_(curl.easy_init()), transfer_(std::move(transfer)) {
         const HttpRequest& request = transfer_->request;
         if (!request.downloadTo.empty()) file_.emplace(request.downloadTo);
         SetRequest(request);
@@ -35,24 +36,24 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_PRIVATE, this);
-        curl_multi_add_handle(multi_, easy_);
+        curl_.multi_add_handle(multi_, easy_);
     }
 
     ~Exchange() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_slist_free_all(headers_);
+        curl_.multi_remove_handle(multi_, easy_);
+        curl_.easy_cleanup(easy_);
+        curl_.slist_free_all(headers_);
     }
 
     const HttpTransfer& Transfer() const { return *transfer_; }
 
     void Finish(CURLcode code) {
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status_);
+        curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status_);
         if (file_ && code == CURLE_OK && IsSuccessStatus(int(status_))) {
             // Syncing a large file to the disk takes longer than a frame.
             commit_ = std::async(std::launch::async, [this] { return file_->Commit().Error(); });
         } else {
-            transfer_->Finish(int(status_), code == CURLE_OK ? "" : curl_easy_strerror(code));
+            transfer_->Finish(int(status_), code == CURLE_OK ? "" : curl_.easy_strerror(code));
         }
     }
 
@@ -66,14 +67,14 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy_, option, value);
+        curl_.easy_setopt(easy_, option, value);
     }
 
     void SetRequest(const HttpRequest& request) {
         Set(CURLOPT_URL, request.url.c_str());
         if (request.url.starts_with("http://127.0.0.1:")) Set(CURLOPT_NOPROXY, "127.0.0.1");
         for (const auto& [name, value] : request.headers) {
-            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+            headers_ = curl_.slist_append(headers_, (name + ": " + value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers_);
         Set(CURLOPT_ACCEPT_ENCODING, "");
@@ -108,7 +109,7 @@ private:
         received_ += block.size();
         if (received_ > (file_ ? kMaxDownloadBytes : kMaxBodyBytes)) return false;
         curl_off_t expected = 0;
-        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        curl_.easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         // A progress of 1 promises that the request is done.
         constexpr float kNearlyDone = 0.99F;
         if (expected > 0) transfer_->progress = std::min(kNearlyDone, float(received_) / float(expected));
@@ -117,8 +118,9 @@ private:
         return true;
     }
 
+    const CurlLibrary& curl_;
     CURLM* multi_;
-    CURL* easy_ = curl_easy_init();
+    CURL* easy_;
     curl_slist* headers_ = nullptr;
     std::shared_ptr<HttpTransfer> transfer_;
     std::optional<PendingFile> file_;
@@ -128,19 +130,32 @@ private:
     std::future<std::string> commit_;
 };
 
-CurlHttpClient::CurlHttpClient(bool servedLocally) : servedLocally_(servedLocally) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
-}
+CurlHttpClient::CurlHttpClient(bool servedLocally, std::string library)
+    : servedLocally_(servedLocally), library_(std::move(library)) {}
 
 CurlHttpClient::~CurlHttpClient() {
     exchanges_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    if (!curl_) return;
+    curl_->multi_cleanup(multi_);
+    curl_->global_cleanup();
 }
 
 void CurlHttpClient::Start(std::shared_ptr<HttpTransfer> transfer) {
-    exchanges_.push_back(std::make_unique<Exchange>(multi_, std::move(transfer)));
+    waiting_.push_back(std::move(transfer));
+}
+
+bool CurlHttpClient::OpenLibrary() {
+    if (curl_ || !unopened_.empty()) return bool(curl_);
+    auto curl = OpenCurlLibrary(library_);
+    if (!curl) {
+        unopened_ = "The network library did not open: " + curl.Error();
+        LogWarning("{}", unopened_);
+        return false;
+    }
+    curl_ = *curl;
+    curl_->global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_->multi_init();
+    return true;
 }
 
 bool CurlHttpClient::IsNetworkReachable() const {
@@ -155,13 +170,20 @@ bool CurlHttpClient::IsNetworkReachable() const {
 }
 
 void CurlHttpClient::Poll(float /*realSeconds*/) {
+    std::erase_if(waiting_, [](const auto& transfer) { return transfer->cancelled; });
+    if (!waiting_.empty() && OpenLibrary()) {
+        for (auto& transfer : waiting_) exchanges_.push_back(std::make_unique<Exchange>(*curl_, multi_, transfer));
+    } else {
+        for (const auto& transfer : waiting_) transfer->Finish(0, unopened_);
+    }
+    waiting_.clear();
     std::erase_if(exchanges_, [](const auto& exchange) { return exchange->Transfer().cancelled; });
     if (exchanges_.empty()) return;
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    curl_->multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl_->multi_info_read(multi_, &count)) {
         Exchange* exchange = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         if (message->msg == CURLMSG_DONE) exchange->Finish(message->data.result);
     }
     for (const auto& exchange : exchanges_) exchange->CheckCommit();
@@ -169,10 +191,11 @@ void CurlHttpClient::Poll(float /*realSeconds*/) {
 }
 
 void CurlHttpClient::FinishUploads() {
+    Poll(0);
     const auto deadline = std::chrono::steady_clock::now() + kUploadGrace;
     const auto isUpload = [](const auto& exchange) { return exchange->Transfer().request.method != HttpMethod::Get; };
     while (std::ranges::any_of(exchanges_, isUpload) && std::chrono::steady_clock::now() < deadline) {
-        curl_multi_poll(multi_, nullptr, 0, kUploadPollMilliseconds, nullptr);
+        curl_->multi_poll(multi_, nullptr, 0, kUploadPollMilliseconds, nullptr);
         Poll(0);
     }
 }

@@ -2,16 +2,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/desktop/curl_library.h"
 #include "platform/http.h"
 
 namespace dwellmix {
 
 class CurlHttpClient final : public IHttpClient {
 public:
-    /// `servedLocally`: the servers are on this machine, so it has all the network that it needs.
-    explicit CurlHttpClient(bool servedLocally);
+    /// `servedLocally`: the servers are on this machine, so it has all the network that it needs. `library` is opened
+    /// at the first poll that has a request to start; while it does not open, every request fails.
+    explicit CurlHttpClient(bool servedLocally, std::string library = kCurlLibraryName);
     ~CurlHttpClient() override;
 
     bool IsNetworkReachable() const override;
@@ -22,9 +26,17 @@ private:
     class Exchange;
 
     void Start(std::shared_ptr<HttpTransfer> transfer) override;
+    /// Whether libcurl is open, after trying once.
+    bool OpenLibrary();
 
     bool servedLocally_;
-    void* multi_;
+    std::string library_;
+    std::optional<CurlLibrary> curl_;
+    /// Why the library did not open.
+    std::string unopened_;
+    CURLM* multi_ = nullptr;
+    /// Sent, and not yet handed to libcurl.
+    std::vector<std::shared_ptr<HttpTransfer>> waiting_;
     std::vector<std::unique_ptr<Exchange>> exchanges_;
 };
 

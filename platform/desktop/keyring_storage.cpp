@@ -2,6 +2,7 @@
 
 #include <libsecret/secret.h>
 
+#include "platform/desktop/late_library.h"
 #include "platform/log.h"
 
 namespace dwellmix {
@@ -26,13 +27,41 @@ void AskKeyring(const std::stop_token& stop, Call call) {
 
 }  // namespace
 
+struct KeyringStorage::Secrets {
+    explicit Secrets(LateLibrary library)
+        : store(library.Find<decltype(&secret_password_store_sync)>("secret_password_store_sync")),
+          lookup(library.Find<decltype(&secret_password_lookup_sync)>("secret_password_lookup_sync")),
+          free(library.Find<decltype(&secret_password_free)>("secret_password_free")),
+          error(library.Error()) {}
+
+    decltype(&secret_password_store_sync) store;
+    decltype(&secret_password_lookup_sync) lookup;
+    decltype(&secret_password_free) free;
+    std::string error;
+};
+
+KeyringStorage::KeyringStorage(std::string installation, MainThreadQueue& mainThread, std::string library)
+    : installation_(std::move(installation)), mainThread_(mainThread), library_(std::move(library)) {}
+
+KeyringStorage::~KeyringStorage() = default;
+
+const KeyringStorage::Secrets* KeyringStorage::Library() {
+    if (!secrets_) {
+        secrets_ = std::make_unique<const Secrets>(LateLibrary(library_));
+        if (!secrets_->error.empty())
+            LogInfo("Without a keyring, secrets last for this run only ({})", secrets_->error);
+    }
+    return secrets_->error.empty() ? secrets_.get() : nullptr;
+}
+
 void KeyringStorage::Write(const std::string& key, const std::string& secret) {
     written_[key] = secret;
     worker_.Run([this, key, secret](const std::stop_token& stop) {
+        const Secrets* secrets = Library();
+        if (!secrets) return;
         AskKeyring(stop, [&](GCancellable* cancellable, GError** error) {
-            secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, ("Dwellmix: " + key).c_str(),
-                                       secret.c_str(), cancellable, error, kInstallation, installation_.c_str(), kKey,
-                                       key.c_str(), nullptr);
+            secrets->store(&kSchema, SECRET_COLLECTION_DEFAULT, ("Dwellmix: " + key).c_str(), secret.c_str(),
+                           cancellable, error, kInstallation, installation_.c_str(), kKey, key.c_str(), nullptr);
         });
     });
 }
@@ -41,11 +70,13 @@ void KeyringStorage::Read(const std::string& key, std::function<void(const std::
     const auto answer = [this, done](const std::string& secret) { mainThread_.Post([=] { done(secret); }); };
     if (const auto known = written_.find(key); known != written_.end()) return answer(known->second);
     worker_.Run([this, key, answer](const std::stop_token& stop) {
+        const Secrets* secrets = Library();
+        if (!secrets) return answer("");
         AskKeyring(stop, [&](GCancellable* cancellable, GError** error) {
-            gchar* secret = secret_password_lookup_sync(&kSchema, cancellable, error, kInstallation,
-                                                        installation_.c_str(), kKey, key.c_str(), nullptr);
+            gchar* secret = secrets->lookup(&kSchema, cancellable, error, kInstallation, installation_.c_str(), kKey,
+                                            key.c_str(), nullptr);
             answer(secret ? secret : "");
-            secret_password_free(secret);
+            secrets->free(secret);
         });
     });
 }

@@ -13,6 +13,6 @@ public:
 };
 
 /// All that the module exports.
-extern "C" IVideoDecoder* DwellmixVideoDecoder();
+extern "C" [[gnu::visibility("default")]] IVideoDecoder* DwellmixVideoDecoder();
 
 }  // namespace dwellmix

@@ -2,6 +2,7 @@
 // triangles, and blends a tinted or faded picture one pixel at a time.
 #include <SDL.h>
 
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 
 /// A stand-in of at least this many pixels is sampled coarsely, as filtering it would cost most of a frame.
 constexpr int kCoarseArea = 256 * 256;
+constexpr std::size_t kPageBytes = 4096;
 
 struct SoftwareTexture final : Texture {
     SoftwareTexture(Surface pixels, bool opaque)
@@ -108,9 +110,24 @@ private:
 /// Paints straight into a window's frame buffer, or through a copy on a display with an unusual pixel format.
 class WindowPainter final : public SoftwarePainter {
 public:
-    explicit WindowPainter(SDL_Window& window) : SoftwarePainter({0, 0}), window_(window) {}
+    explicit WindowPainter(SDL_Window& window) : SoftwarePainter({0, 0}), window_(window) {
+        // The memory of a new frame buffer is lent by the display page by page, as it is first written, which takes
+        // longer than painting the whole first frame. So a thread writes to each page while the game starts.
+        if (SDL_Surface* frame = SDL_GetWindowSurface(&window)) {
+            auto* pixels = static_cast<volatile std::uint8_t*>(frame->pixels);
+            const std::size_t bytes = std::size_t(frame->pitch) * frame->h;
+            lent_ = std::async(std::launch::async, [pixels, bytes] {
+                for (std::size_t at = 0; at < bytes; at += kPageBytes) pixels[at] = pixels[at];
+            });
+        }
+    }
+
+    ~WindowPainter() override {
+        if (lent_.valid()) lent_.wait();
+    }
 
     Vec2 Begin() override {
+        if (lent_.valid()) lent_.get();
         SDL_Surface* last = std::exchange(frame_, SDL_GetWindowSurface(&window_));
         if (!frame_) return {0, 0};
         const Vec2 size(frame_->w, frame_->h);
@@ -144,6 +161,7 @@ public:
 
 private:
     SDL_Window& window_;
+    std::future<void> lent_;
     SDL_Surface* frame_ = nullptr;
     const void* pixels_ = nullptr;
 };

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <glm/common.hpp>
+#include <optional>
+#include <utility>
 
 #include "platform/desktop/pango_text_block.h"
 #include "platform/desktop/resample.h"
+#include "platform/desktop/worker.h"
 
 namespace dwellmix {
 namespace {
@@ -17,7 +21,7 @@ constexpr long kFramesToRest = 8;
 constexpr float kIdleBytes = 24.0F * (1 << 20);
 constexpr long kIdleFrames = 3600;
 /// After this long on new textures, a frame leaves those that can wait to the next ones.
-constexpr double kMakingSeconds = 0.003;
+constexpr double kMakingSeconds = 0.002;
 /// Every graphics card takes textures of this side.
 constexpr float kLargestSide = 4096;
 /// A borrowed texture is stretched by no more than this.
@@ -49,8 +53,8 @@ Vec2 WithinLimit(Vec2 size) {
     return size * std::min(1.0F, kLargestSide / std::max(size.x, size.y));
 }
 
-Surface PrintPicture(const Picture& picture, const Cut& cut, bool enlarge) {
-    Surface source(picture.Decode());
+Surface PrintPicture(const Picture& picture, const Cut& cut, bool enlarge, std::optional<Surface> prepared) {
+    Surface source = prepared ? std::move(*prepared) : Surface(picture.Decode());
     if (source.Width() == 0) return source;
     Vec2 size = glm::max(glm::round(WithinLimit(cut.size)), 1.0F);
     if (!enlarge && !picture.IsSliced()) size = glm::min(size, source.Size());
@@ -60,11 +64,41 @@ Surface PrintPicture(const Picture& picture, const Cut& cut, bool enlarge) {
 
 }  // namespace
 
+/// A print's pixels, with all the work done but the upload, which a painter takes only on its own thread.
+struct TextureCache::Pixels {
+    Surface surface{0, 0};
+    Rect box;
+    bool opaque = false;
+};
+
+TextureCache::Pixels TextureCache::PixelsOf(const Picture& picture, const Cut& cut, bool enlarge,
+                                            std::optional<Surface> prepared) {
+    Pixels pixels{PrintPicture(picture, cut, enlarge, std::move(prepared))};
+    Surface& surface = pixels.surface;
+    pixels.box = {{0, 0}, surface.Size()};
+    if (surface.Width() == 0 || surface.Height() == 0) return pixels;
+    if (cut.grey) surface.MakeGrey();
+    pixels.opaque = surface.IsOpaque();
+    return pixels;
+}
+
+struct TextureCache::Job {
+    /// Its decoder runs on, so the picture must live until it has finished.
+    std::shared_ptr<const Picture> picture;
+    std::future<Pixels> pixels;
+
+    /// Also once its pixels have been taken.
+    bool Finished() const {
+        return !pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+};
+
 struct TextureCache::Entry {
     Print print;
     bool made = false;
     /// When it was asked for. One that is not made yet is forgotten as soon as a frame passes it over.
     long firstFrame = 0, lastFrame = 0;
+    std::shared_ptr<Job> job;
 
     float Bytes() const { return print.size.x * print.size.y * 4; }
 };
@@ -72,6 +106,12 @@ struct TextureCache::Entry {
 struct TextureCache::Shelf {
     const TextureCache* owner = nullptr;
     std::vector<Entry> entries;
+};
+
+/// One shelf for each renderer that shows the picture, so that they do not take its textures from each other.
+struct TextureCache::Holder final : RenderCache {
+    std::vector<std::shared_ptr<Shelf>> shelves;
+    std::optional<Surface> prepared;
 };
 
 Cut CutFor(const DrawCommand& command, Vec2 scale) {
@@ -85,10 +125,14 @@ Cut CutFor(const DrawCommand& command, Vec2 scale) {
     return {size, command.picture->IsSliced() ? BordersFor(command, scale) : Insets{}, command.grey};
 }
 
+TextureCache::TextureCache(IPainter& painter) : painter_(painter) {}
+
 TextureCache::~TextureCache() {
     for (const auto& link : shelves_) {
         if (const auto shelf = link.lock()) *shelf = {};
     }
+    // The workers end first, and only then are the pictures of their jobs let go of.
+    workers_.reset();
 }
 
 void TextureCache::BeginFrame(float windowScale, bool exact) {
@@ -105,12 +149,21 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
     Shelf& shelf = ShelfOf(command);
     Entry* entry = &Use(shelf, CutFor(command, scale));
     if (!entry->made && !exact_ && frame_ - entry->firstFrame < kFramesToRest) {
+        // A size asked for twice running may be coming to rest, so its texture is begun while another stands in. It
+        // shows only once the size has rested, as without a worker, so that what a frame shows never hangs on how
+        // quick the worker was.
+        if (frame_ > entry->firstFrame && !entry->job) StartMaking(*entry, command);
         const float share = BorrowedShare(std::max(scale.x, scale.y) / restingScale_);
         entry = &Use(shelf, CutFor(command, Vec2(restingScale_ * share)));
     }
-    if (!entry->made && (exact_ || !canWait || secondsMaking_ < kMakingSeconds)) {
+    if (!entry->made) {
         const auto start = std::chrono::steady_clock::now();
-        Make(*entry, command);
+        const bool now = exact_ || !canWait;
+        if (entry->job) {
+            if (now || entry->job->Finished()) FinishMaking(*entry);
+        } else if (now || (!StartMaking(*entry, command) && secondsMaking_ < kMakingSeconds)) {
+            Make(*entry, command);
+        }
         secondsMaking_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     leftForLater_ = leftForLater_ || !entry->made;
@@ -118,6 +171,8 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
 }
 
 void TextureCache::EndFrame() {
+    // Those that nobody waits for any more are dropped, results and all, as their pictures may be.
+    std::erase_if(jobs_, [](const auto& job) { return job.use_count() == 1 && job->Finished(); });
     float idleBytes = 0;
     std::erase_if(shelves_, [](const auto& link) { return link.expired(); });
     for (const auto& link : shelves_) {
@@ -140,11 +195,16 @@ void TextureCache::EndFrame() {
     idle_.clear();
 }
 
+TextureCache::Holder& TextureCache::HolderOf(const Picture& picture) {
+    if (!picture.cache) picture.cache = std::make_unique<Holder>();
+    return static_cast<Holder&>(*picture.cache);
+}
+
+void TextureCache::Prepare(const Picture& picture, Surface pixels) {
+    HolderOf(picture).prepared = std::move(pixels);
+}
+
 TextureCache::Shelf& TextureCache::ShelfOf(const DrawCommand& command) {
-    /// One shelf for each renderer that shows the picture, so that they do not take its textures from each other.
-    struct Holder final : RenderCache {
-        std::vector<std::shared_ptr<Shelf>> shelves;
-    };
     auto& cache = command.text ? command.text->cache : command.picture->cache;
     if (!cache) cache = std::make_unique<Holder>();
     auto& shelves = static_cast<Holder&>(*cache).shelves;
@@ -166,24 +226,56 @@ TextureCache::Entry& TextureCache::Use(Shelf& shelf, const Cut& cut) const {
 }
 
 void TextureCache::Make(Entry& entry, const DrawCommand& command) {
-    Print& print = entry.print;
-    Surface surface(0, 0);
-    if (command.text) {
-        const Vec2 size = WithinLimit(print.cut.size);
-        auto [pixels, corner] = static_cast<const PangoTextBlock&>(*command.text).Rasterise(size);
-        surface = std::move(pixels);
-        print.box = {corner, corner + size};
-    } else {
-        surface = PrintPicture(*command.picture, print.cut, !painter_.StretchesFreely());
-        print.box = {{0, 0}, surface.Size()};
+    const Cut& cut = entry.print.cut;
+    if (!command.text)
+        return Keep(entry, PixelsOf(*command.picture, cut, !painter_.StretchesFreely(),
+                                    std::exchange(HolderOf(*command.picture).prepared, std::nullopt)));
+    const Vec2 size = WithinLimit(cut.size);
+    auto [surface, corner] = static_cast<const PangoTextBlock&>(*command.text).Rasterise(size);
+    Pixels pixels{std::move(surface), {corner, corner + size}};
+    if (pixels.surface.Width() > 0 && pixels.surface.Height() > 0) {
+        if (cut.grey) pixels.surface.MakeGrey();
+        pixels.opaque = pixels.surface.IsOpaque();
     }
+    Keep(entry, std::move(pixels));
+}
+
+bool TextureCache::CanMakeElsewhere(const DrawCommand& command) {
+    // Text is laid out by a library that keeps to one thread.
+    return !command.text && !command.picture->weak_from_this().expired();
+}
+
+bool TextureCache::StartMaking(Entry& entry, const DrawCommand& command) {
+    // Pixels made ahead are only copied, which is quicker here than a hand-over.
+    if (exact_ || !CanMakeElsewhere(command) || HolderOf(*command.picture).prepared) return false;
+    // The task holds the picture only by its address, so that it is never let go of on another thread.
+    auto task = std::make_shared<std::packaged_task<Pixels()>>(
+        [picture = command.picture, cut = entry.print.cut, enlarge = !painter_.StretchesFreely()] {
+            return PixelsOf(*picture, cut, enlarge, std::nullopt);
+        });
+    auto job = std::make_shared<Job>(command.picture->shared_from_this(), task->get_future());
+    if (!workers_) workers_ = std::make_unique<Workers>();
+    (*workers_)[nextWorker_++ % workers_->size()].Run([task](const std::stop_token&) { (*task)(); });
+    entry.job = job;
+    jobs_.push_back(std::move(job));
+    return true;
+}
+
+void TextureCache::FinishMaking(Entry& entry) {
+    Pixels pixels = entry.job->pixels.get();
+    entry.job = nullptr;
+    Keep(entry, std::move(pixels));
+}
+
+void TextureCache::Keep(Entry& entry, Pixels pixels) {
+    Print& print = entry.print;
     entry.made = true;
     print.serial = ++prints_;
-    print.size = surface.Size();
-    if (surface.Width() == 0 || surface.Height() == 0) return;
-    if (print.cut.grey) surface.MakeGrey();
-    print.opaque = surface.IsOpaque();
-    print.texture = painter_.Upload(std::move(surface), print.opaque);
+    print.size = pixels.surface.Size();
+    print.box = pixels.box;
+    if (print.size.x == 0 || print.size.y == 0) return;
+    print.opaque = pixels.opaque;
+    print.texture = painter_.Upload(std::move(pixels.surface), print.opaque);
 }
 
 }  // namespace dwellmix

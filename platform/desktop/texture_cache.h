@@ -1,14 +1,19 @@
 // Keeps pictures and labels as textures of the very size at which they are shown: sharp in any window, and drawn by a
-// plain copy. Something whose scale is still changing borrows a texture near its size until it comes to rest.
+// plain copy. Something whose scale is still changing borrows a texture near its size until it comes to rest. A picture
+// that can wait, as one fading in can, is decoded and resampled on another thread.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/painter.h"
 #include "platform/scene/draw_list.h"
 
 namespace dwellmix {
+
+class Worker;
 
 /// How a picture or a label is to look, in the window's pixels.
 struct Cut {
@@ -36,13 +41,14 @@ Cut CutFor(const DrawCommand& command, Vec2 scale);
 
 class TextureCache {
 public:
-    explicit TextureCache(IPainter& painter) : painter_(painter) {}
+    explicit TextureCache(IPainter& painter);
     ~TextureCache();
 
     /// `windowScale` is in pixels to a design pixel. An `exact` frame borrows nothing, whatever that costs.
     void BeginFrame(float windowScale, bool exact);
     /// The print to draw a picture or a label with, which holds until the next call. Its texture is null when the
-    /// picture is damaged, and also when it `canWait` and this frame has already spent its share on making textures.
+    /// picture is damaged, and also when it `canWait` and is being made on another thread, or this frame has already
+    /// spent its share on making textures.
     const Print& Find(const DrawCommand& command, Vec2 scale, bool canWait = false);
     /// Whether this frame has left something that can wait for a later one. Since that depends on how long making
     /// the others took, two renderers may differ in it.
@@ -50,19 +56,46 @@ public:
     /// Lets go of the textures that have been out of sight longest.
     void EndFrame();
 
+    /// Pixels of the picture made ahead, on any thread, in the form that a texture is made from. The first renderer
+    /// that draws the picture takes them in place of decoding it, so that the first frame only copies its backdrop.
+    /// Call it on the thread that draws, before the picture is drawn.
+    static void Prepare(const Picture& picture, Surface pixels);
+
 private:
     struct Entry;
     struct Shelf;
+    struct Holder;
+
+    static Holder& HolderOf(const Picture& picture);
+
+    struct Job;
+    struct Pixels;
+    /// Two, which leaves the rest of the processor to the frame and to other programs.
+    using Workers = std::array<Worker, 2>;
 
     Shelf& ShelfOf(const DrawCommand& command);
     Entry& Use(Shelf& shelf, const Cut& cut) const;
     void Make(Entry& entry, const DrawCommand& command);
+    /// Whether a worker may make it: a picture that a `Sprite` holds, which the job can keep alive.
+    static bool CanMakeElsewhere(const DrawCommand& command);
+    /// Hands it to a worker; false when it cannot go to one.
+    bool StartMaking(Entry& entry, const DrawCommand& command);
+    /// Waits for the other thread when it has not finished.
+    void FinishMaking(Entry& entry);
+    void Keep(Entry& entry, Pixels pixels);
+    /// All the work of a picture's print but the upload. May be called on any thread.
+    static Pixels PixelsOf(const Picture& picture, const Cut& cut, bool enlarge, std::optional<Surface> prepared);
 
     IPainter& painter_;
     /// Each belongs to its picture or label.
     std::vector<std::weak_ptr<Shelf>> shelves_;
     /// Only kept for its capacity.
     std::vector<Entry*> idle_;
+    /// Let go of on this thread, as a picture that dies with its job takes its textures with it.
+    std::vector<std::shared_ptr<Job>> jobs_;
+    /// Started with the first job.
+    std::unique_ptr<Workers> workers_;
+    std::size_t nextWorker_ = 0;
     long frame_ = 0;
     std::uint64_t prints_ = 0;
     bool exact_ = false;

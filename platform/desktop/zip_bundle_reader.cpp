@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/desktop/sdl_image_codec.h"
+#include "platform/desktop/file_image_codec.h"
 #include "platform/log.h"
 
 namespace dwellmix {
@@ -87,7 +87,7 @@ public:
         if (Sprite held = entry.picture.lock()) return held;
 
         const auto decode = [zip = zip_, file = entry.file] {
-            Bitmap pixels = SdlImageCodec().Decode(ReadEntry(*zip, file).value_or(""));
+            Bitmap pixels = FileImageCodec().Decode(ReadEntry(*zip, file).value_or(""));
             if (pixels.Empty()) LogError("The picture {} is damaged", file);
             return pixels;
         };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/desktop/sdl_image_codec.h"
+#include "platform/desktop/file_image_codec.h"
 #include "platform/json.h"
 #include "platform/standin/routes.h"
 #include "platform/standin/stand_in_server.h"
@@ -55,7 +55,7 @@ StandInServer::Handler AboutMe(std::function<std::string(const TestAccount&)> de
 ServerReply ServePortrait(const ServerRequest& request) {
     const TestAccount* account = FindTestAccount(request.captures[0]);
     if (!account) return ServerReply::NotFound();
-    return {.body = SdlImageCodec().EncodePng(Portrait(account->colour)), .contentType = "image/png"};
+    return {.body = FileImageCodec().EncodePng(Portrait(account->colour)), .contentType = "image/png"};
 }
 
 }  // namespace

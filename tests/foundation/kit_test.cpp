@@ -32,19 +32,14 @@ void AddRow(SceneObject& list, const SampleRow& sample) {
         .label.SetText(sample.action);
 }
 
-TEST(Kit, ArtDecodedBeforeTheStageIsDrawnFromItsPixelsOnce) {
+TEST(Kit, ArtComesFromTheBundleThatTheProgramOpened) {
     HeadlessGame game;
     game.StartEmpty();
     auto bundle = platform::BundleReader().OpenPackaged("ui", platform::Files().PackagedPath("AndroidBundle/ui"));
-    const Sprite coin = bundle->FindSprite("icon_coin");
-    const Bitmap early{1, 1, {1, 2, 3, 4}};
-    kit::AdoptArt(std::move(bundle), {{coin, early}});
-
-    const Sprite adopted = kit::Art("icon_coin");
-    EXPECT_EQ(kit::Art("icon_coin"), adopted);
-    EXPECT_EQ(adopted->Size(), coin->Size());
-    EXPECT_EQ(adopted->Decode().rgba, early.rgba);
-    EXPECT_EQ(adopted->Decode().rgba, coin->Decode().rgba);
+    const Sprite backdrop = bundle->FindSprite("title_backdrop");
+    kit::AdoptArt(std::move(bundle));
+    EXPECT_EQ(kit::Art("title_backdrop"), backdrop);
+    EXPECT_TRUE(kit::Art("icon_coin"));
 }
 
 TEST(Kit, APopupShowsEveryScriptAndCannotBeTappedOnItsWayOut) {

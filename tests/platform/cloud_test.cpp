@@ -190,16 +190,18 @@ TEST(IdTokens, VouchForTheirUserForAnHourAndAreForgottenOnceExpired) {
     EXPECT_EQ(tokens.Count(), 1U);
 }
 
-TEST(KeyringStorage, WithoutAKeyringRemembersForTheRunOnly) {
+TEST(KeyringStorage, WithoutAKeyringOrItsLibraryRemembersForTheRunOnly) {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     MainThreadQueue queue;
     const auto read = [&](KeyringStorage& storage) {
         return Await<std::string>(queue, [&](auto done) { storage.Read("key", done); });
     };
-    KeyringStorage thisRun("device", queue), nextRun("device", queue);
-    thisRun.Write("key", "secret");
-    EXPECT_EQ(read(thisRun), "secret");
-    EXPECT_EQ(read(nextRun), "");
+    for (const char* library : {"libsecret-1.so.0", "libmissing.so.0"}) {
+        KeyringStorage thisRun("device", queue, library), nextRun("device", queue, library);
+        thisRun.Write("key", "secret");
+        EXPECT_EQ(read(thisRun), "secret") << library;
+        EXPECT_EQ(read(nextRun), "") << library;
+    }
 }
 
 TEST(TimedNotifications, ShowsWhatFallsDueUnlessReplacedOrCancelled) {

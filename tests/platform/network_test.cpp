@@ -8,6 +8,7 @@
 #include "platform/desktop/curl_courier.h"
 #include "platform/desktop/curl_http_client.h"
 #include "platform/standin/loopback_listener.h"
+#include "tests/support/headless_facilities.h"
 #include "tests/support/headless_platform.h"
 
 namespace dwellmix {
@@ -87,6 +88,19 @@ TEST_F(LoopbackTest, AFailedDownloadLeavesTheOldFileAlone) {
     EXPECT_FALSE(Exchange(HttpRequest::Download(address + "/r07/Android/room", folder / "secret/unwritable")).Ok());
     EXPECT_EQ(ReadFile(folder / "rooms/got").ValueOr(""), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "rooms"), {}), 1);
+}
+
+TEST_F(LoopbackTest, WithoutItsLibraryEveryRequestFailsAndSaysWhy) {
+    const RecordedLog log;
+    platform.Facilities().http = std::make_shared<CurlHttpClient>(true, "libmissing.so.4");
+    ASSERT_TRUE(WriteFile(folder / "served/room", "new"));
+    ASSERT_TRUE(WriteFile(folder / "rooms/got", "old"));
+    for (HttpRequest request : {HttpRequest::Get(address), HttpRequest::PutJson(address + "/x.json", "1"),
+                                HttpRequest::Download(address + "/r07/Android/room", folder / "rooms/got")}) {
+        EXPECT_THAT(Exchange(request).error, HasSubstr("The network library did not open: libmissing.so.4"));
+    }
+    EXPECT_EQ(ReadFile(folder / "rooms/got").ValueOr(""), "old");
+    EXPECT_EQ(log.Count("The network library did not open"), 1);
 }
 
 TEST_F(LoopbackTest, ASilentServerTimesOut) {

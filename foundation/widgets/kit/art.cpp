@@ -32,24 +32,10 @@ struct PackagedArt : Component {
     }
 };
 
-/// The picture again, with the pixels at hand for its first decoding.
-Sprite WithPixels(const Sprite& picture, Bitmap pixels) {
-    auto early = std::make_shared<Bitmap>(std::move(pixels));
-    const Picture& shape = *picture;
-    return std::make_shared<Picture>(shape.Name(), shape.Size(), shape.Slice(), [picture, early]() mutable {
-        return early ? std::move(*std::exchange(early, nullptr)) : picture->Decode();
-    });
-}
-
 }  // namespace
 
-// clang-tidy 14 does not see the pixels moved out through the structured binding.
-void AdoptArt(std::shared_ptr<IBundle> bundle, DecodedArt decoded) {  // NOLINT(performance-unnecessary-value-param)
-    PackagedArt& art = PackagedArt::Get(std::move(bundle));
-    for (auto& [picture, pixels] : decoded) {
-        if (!picture || pixels.Empty()) continue;
-        art.kept.insert_or_assign(picture->Name(), WithPixels(picture, std::move(pixels)));
-    }
+void AdoptArt(std::shared_ptr<IBundle> bundle) {
+    PackagedArt::Get(std::move(bundle));
 }
 
 Sprite Art(std::string_view name) {

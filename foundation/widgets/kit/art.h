@@ -3,8 +3,6 @@
 
 #include <memory>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/picture.h"
 
@@ -19,11 +17,8 @@ namespace kit {
 Sprite Art(std::string_view name);
 std::shared_ptr<const RigData> RigArt(std::string_view name);
 
-/// Pictures of the art and their pixels, decoded before the stage existed.
-using DecodedArt = std::vector<std::pair<Sprite, Bitmap>>;
-/// Takes the art that the program opened while its window was opening, so that the first screen is drawn without
-/// waiting for its pictures. Those stay known for the run, and drop their early pixels once drawn.
-void AdoptArt(std::shared_ptr<IBundle> bundle, DecodedArt decoded);
+/// Takes the art that the program opened while its window was opening, so that the first screen does not wait for it.
+void AdoptArt(std::shared_ptr<IBundle> bundle);
 
 }  // namespace kit
 }  // namespace dwellmix

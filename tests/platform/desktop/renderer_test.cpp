@@ -8,6 +8,7 @@
 
 #include "platform/desktop/painter.h"
 #include "platform/desktop/pango_typesetter.h"
+#include "platform/desktop/texture_cache.h"
 #include "platform/input.h"
 
 namespace dwellmix {
@@ -195,6 +196,24 @@ TEST(Renderer, DrawsWhatWasDecodedAheadAndNeverDecodesAheadWhatItHasDrawn) {
     EXPECT_EQ(decodes, 1);
 }
 
+TEST(Renderer, TheFirstRendererDrawsThePixelsPreparedForAPictureAndLaterOnesDecodeIt) {
+    int decodes = 0;
+    const Picture prepared("prepared", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
+    TextureCache::Prepare(prepared, Surface(Paint(40, [](int, int) { return kGreen; })));
+    // At whatever size it is shown, as the backdrop of the title is in windows of other sizes.
+    for (const Vec2 size : {Vec2(480, 480), Vec2(960, 960)}) {
+        const DrawList list = OverBlack({.picture = &prepared, .box = Rect::Around({0, 0}, size)});
+        EXPECT_EQ(AtWorld(Renderer(960, 540).Capture(list), {-100, 100}), kGreen) << size.x;
+        EXPECT_EQ(decodes, 0) << size.x;
+        TextureCache::Prepare(prepared, Surface(Paint(40, [](int, int) { return kGreen; })));
+    }
+    const DrawList list = OverBlack({.picture = &prepared, .box = Rect::Around({0, 0}, {480, 480})});
+    Renderer first(960, 540), second(960, 540);
+    EXPECT_EQ(AtWorld(first.Capture(list), {-100, 100}), kGreen);
+    EXPECT_EQ(AtWorld(second.Capture(list), {-100, 100}), kRed);
+    EXPECT_EQ(decodes, 1);
+}
+
 TEST(Renderer, TellsWhileAPictureIsBeingDecodedAhead) {
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
@@ -206,6 +225,100 @@ TEST(Renderer, TellsWhileAPictureIsBeingDecodedAhead) {
     while (ahead.IsDecodingAhead()) std::this_thread::yield();
     EXPECT_EQ(ahead.Decode().width, Quarters().width);
     EXPECT_FALSE(ahead.IsDecodingAhead());
+}
+
+/// A picture whose decoding waits until it is let go on, and tells on which thread it ran and on which it died.
+struct HeldPicture {
+    struct Witness {
+        ~Witness() { *diedOn = std::this_thread::get_id(); }
+        std::thread::id* diedOn;
+    };
+
+    HeldPicture() {
+        auto witness = std::make_shared<Witness>(&diedOn);
+        sprite =
+            std::make_shared<Picture>("held", Vec2{40, 40}, Insets{}, [this, witness, go = go.get_future().share()] {
+                decodedOn = std::this_thread::get_id();
+                ++decodes;
+                // A frame that waits for it would give up after a while, rather than hang the test.
+                go.wait_for(std::chrono::seconds(2));
+                return Quarters();
+            });
+    }
+
+    DrawList At(float alpha) const {
+        return OverBlack(
+            {.picture = sprite.get(), .box = Rect::Around({0, 0}, {480, 480}), .tint = kWhite.WithAlpha(alpha)});
+    }
+
+    std::promise<void> go;
+    std::atomic<std::thread::id> decodedOn;
+    std::atomic<int> decodes = 0;
+    std::thread::id diedOn;
+    Sprite sprite;
+};
+
+TEST(Renderer, MakesAPictureThatIsFadingInOnAnotherThreadWhileTheFramesGoOn) {
+    HeldPicture held;
+    Renderer renderer(960, 540);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Draw(held.At(0.5F));
+        EXPECT_TRUE(renderer.LeftForLater());
+        EXPECT_EQ(AtWorld(renderer.Shown(), {-100, 100}), kBlack);
+    }
+    held.go.set_value();
+    for (int frame = 0; frame < 1000 && renderer.LeftForLater(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        renderer.Draw(held.At(0.5F));
+    }
+    EXPECT_NEAR(AtWorld(renderer.Shown(), {-100, 100}) >> 16, 0x80, 2);
+    EXPECT_NE(held.decodedOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(held.decodes, 1);
+}
+
+TEST(Renderer, WaitsForThePictureBeingMadeOnceItHasFadedIn) {
+    HeldPicture held;
+    Renderer renderer(960, 540);
+    renderer.Draw(held.At(0.5F));
+    const std::jthread goOn([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        held.go.set_value();
+    });
+    renderer.Draw(held.At(1));
+    EXPECT_FALSE(renderer.LeftForLater());
+    EXPECT_EQ(AtWorld(renderer.Shown(), {-100, 100}), kRed);
+    EXPECT_EQ(held.decodes, 1);
+}
+
+TEST(Renderer, KeepsAPictureAliveWhileItIsMadeAndLetsGoOfItOnTheFramesThread) {
+    HeldPicture held;
+    Renderer renderer(960, 540);
+    renderer.Draw(held.At(0.5F));
+    // Only the renderer holds the picture now, as when its screen closes while it fades in.
+    const std::weak_ptr<const Picture> picture = held.sprite;
+    held.sprite.reset();
+    held.go.set_value();
+    for (int frame = 0; frame < 1000 && !picture.expired(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        renderer.Draw(OverBlack({.box = kEverywhere, .tint = Colour::Hex(kBlack)}));
+    }
+    EXPECT_TRUE(picture.expired());
+    EXPECT_EQ(held.diedOn, std::this_thread::get_id());
+}
+
+TEST(Picture, DecodesOnOneThreadAtATime) {
+    std::atomic<int> inside = 0, most = 0;
+    const Picture picture("stateful", {40, 40}, {}, [&] {
+        most = std::max(most.load(), ++inside);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        --inside;
+        return Quarters();
+    });
+    {
+        const std::jthread other([&] { picture.Decode(); });
+        picture.Decode();
+    }
+    EXPECT_EQ(most, 1);
 }
 
 TEST(Renderer, SkipsADamagedPictureAndTriesItOnlyOnce) {

@@ -1,7 +1,7 @@
-#include "platform/desktop/sdl_image_codec.h"
+#include "platform/desktop/file_image_codec.h"
 
-#include <SDL_image.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -12,9 +12,6 @@
 
 namespace dwellmix {
 namespace {
-
-using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
 
 constexpr std::uint32_t kLargestSide = 8192;
 constexpr int kPixelBytes = 4;
@@ -31,27 +28,15 @@ bool IsModestPng(std::string_view bytes) {
            BigEndian(bytes, 20, 4) <= kLargestSide;
 }
 
-OwnedSurface Wrap(const Bitmap& bitmap) {
-    return {
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.rgba.data()), bitmap.width, bitmap.height,
-                                           kPixelBytes * 8, bitmap.width * kPixelBytes, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface};
-}
-
-std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
+/// libpng's own reader, which also turns palettes, greys and 16 bits into 8-bit RGBA.
 Bitmap DecodePng(std::string_view bytes) {
-    if (!IsModestPng(bytes) || bytes.size() > std::size_t{std::numeric_limits<int>::max()}) return {};
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_FreeRW);
-    const OwnedSurface decoded(IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface);
-    if (!decoded) return {};
-
-    Bitmap bitmap = BlankBitmap(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(decoded.get(), nullptr, Wrap(bitmap).get(), nullptr) != 0) return {};
+    if (!IsModestPng(bytes)) return {};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = BlankBitmap(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.rgba.data(), 0, nullptr)) return {};
     return bitmap;
 }
 
@@ -77,7 +62,7 @@ bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, Bitmap& bitm
     return jpeg.err->num_warnings == 0;
 }
 
-/// Straight into the bitmap: SDL_image's copy in between would double the time and memory that a backdrop takes.
+/// Straight into the bitmap: a copy in between would double the time and memory that a backdrop takes.
 Bitmap DecodeJpeg(std::string_view bytes) {
     jpeg_error_mgr errors{};
     jpeg_decompress_struct jpeg{};
@@ -90,17 +75,23 @@ Bitmap DecodeJpeg(std::string_view bytes) {
 
 }  // namespace
 
-Bitmap SdlImageCodec::Decode(std::string_view bytes) const {
+Bitmap FileImageCodec::Decode(std::string_view bytes) const {
     return bytes.starts_with("\xFF\xD8") ? DecodeJpeg(bytes) : DecodePng(bytes);
 }
 
-std::string SdlImageCodec::EncodePng(const Bitmap& bitmap) const {
+std::string FileImageCodec::EncodePng(const Bitmap& bitmap) const {
     if (bitmap.Empty()) return {};
-    std::string bytes;
-    SDL_RWops stream{};
-    stream.write = AppendToString;
-    stream.hidden.unknown.data1 = &bytes;
-    return IMG_SavePNG_RW(Wrap(bitmap).get(), &stream, 0) == 0 ? bytes : std::string();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = std::uint32_t(bitmap.width);
+    image.height = std::uint32_t(bitmap.height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, bitmap.rgba.data(), 0, nullptr)) return {};
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.rgba.data(), 0, nullptr)) return {};
+    bytes.resize(size);
+    return bytes;
 }
 
 }  // namespace dwellmix

@@ -1,4 +1,4 @@
-#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/audio/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
