@@ -1,5 +1,10 @@
-// What a long run of random input costs over time: it must neither slow down nor grow.
+// What a long run of random input costs over time: it must neither slow down nor grow. DWELLMIX_SEED plays another
+// run; each run prints its line of progress after each 100,000 inputs.
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "bench/figure.h"
 #include "bench/measure.h"
@@ -13,6 +18,11 @@ constexpr std::uint64_t kStretch = 100'000;
 /// As often as the soak test checks.
 constexpr std::uint64_t kCheckEvery = 50;
 
+std::uint64_t Seed() {
+    const char* seed = std::getenv("DWELLMIX_SEED");
+    return seed && *seed ? std::stoull(seed) : 5;
+}
+
 struct Stretch {
     double seconds = 0;
     double megabytes = 0;
@@ -20,8 +30,8 @@ struct Stretch {
 
 /// The first and the last stretch of a run, played as the soak test plays it.
 std::pair<Stretch, Stretch> Soak() {
-    EventGame game(5);
-    RandomPlayer player(game, 5);
+    EventGame game(Seed());
+    RandomPlayer player(game, Seed());
     player.Start();
     Stretch first, last;
     double stretchSeconds = 0;
@@ -34,6 +44,7 @@ std::pair<Stretch, Stretch> Soak() {
         });
         if (input % kStretch != 0) continue;
         const Stretch now{stretchSeconds, Megabytes()};
+        fmt::print(stderr, "seed {}: {}\n", Seed(), ToString(player.Progress(input)));
         if (input == kStretch) first = now;
         last = now;
         stretchSeconds = 0;

@@ -10,11 +10,19 @@
 //     };
 //
 // A field is a bool, a number, an enumeration (as its number), a string, a record or `RawJson`, or a vector, a map by
-// string, an optional or a shared pointer of those. Keys are written in the list's order. On reading, an unknown key
-// is ignored and a missing one keeps the field's value. So does null, except that it empties an optional or a pointer
-// and is left out of a list of pointers. A number may stand in quotes, and a string field takes a number.
+// string, an optional or a shared pointer of those. A deque or an array stands as a list too. Keys are written in the
+// list's order. On reading, an unknown key is ignored and a missing one keeps the field's value. So does null, except
+// that it empties an optional or a pointer and is left out of a list of pointers. A number may stand in quotes, and a
+// string field takes a number.
+//
+// The same list compares two records (`SameJson`) and copies one whole (`DeepCopy`). For that, it names the record's
+// own fields, never a copy of one, and a field that is written only for some values asks `IsWriting()`.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,19 +48,45 @@ template <class T>
 void ReadJson(const JsonReader& reader, T& value);
 template <class T>
 void WriteJson(JsonWriter& writer, const T& value);
+/// Whether the two values write the same text, as far as their fields tell; numbers are compared by their bits.
+template <class T>
+bool SameJson(const T& value, const T& other);
+/// Gives the value records of its own in place of those that it shares through pointers, and so on within them.
+template <class T>
+void Deepen(T& value);
+
+/// A copy that shares no record with the original, where a plain copy would share what its pointers hold.
+template <class T>
+T DeepCopy(const T& value) {
+    T copy = value;
+    Deepen(copy);
+    return copy;
+}
 
 /// What a record's `Fields` lists its fields to.
 class JsonFields {
 public:
+    /// Two records of one type, walked side by side: a field of the first stands at the same place in the second.
+    struct Pair {
+        std::uintptr_t first, second;
+        std::size_t size;
+        bool same = true;
+    };
+    struct Deepening {};
+
     explicit JsonFields(const JsonReader& reader) : reader_(&reader) {}
     explicit JsonFields(JsonWriter& writer) : writer_(&writer) {}
+    explicit JsonFields(Pair& pair) : pair_(&pair) {}
+    explicit JsonFields(Deepening) : deepening_(true) {}
 
     template <class T>
     void operator()(std::string_view key, T& value) {
         if (writer_) return Computed(key, value);
+        if (pair_) return Compare(value);
+        if (deepening_) return Deepen(value);
         if (const auto member = reader_->Member(key)) ReadJson(*member, value);
     }
-    /// A property that is written and never read.
+    /// A property that is written and never read. It follows from the fields, so a comparison passes it by.
     template <class T>
     void Computed(std::string_view key, const T& value) {
         if (!writer_) return;
@@ -60,10 +94,22 @@ public:
         WriteJson(*writer_, value);
     }
     bool IsReading() const { return reader_ != nullptr; }
+    bool IsWriting() const { return writer_ != nullptr; }
 
 private:
+    template <class T>
+    void Compare(const T& value) {
+        if (!pair_->same) return;
+        const auto offset = reinterpret_cast<std::uintptr_t>(&value) - pair_->first;
+        // What is not a field of the record cannot be found in the other: count it as a difference.
+        pair_->same = offset <= pair_->size && sizeof(T) <= pair_->size - offset &&
+                      SameJson(value, *reinterpret_cast<const T*>(pair_->second + offset));
+    }
+
     const JsonReader* reader_ = nullptr;
     JsonWriter* writer_ = nullptr;
+    Pair* pair_ = nullptr;
+    bool deepening_ = false;
 };
 
 template <class T>
@@ -93,6 +139,18 @@ inline constexpr bool kIs<Template<Args...>, Template> = true;
 template <class T>
 concept Map = requires {
     typename T::mapped_type;
+};
+
+/// A value that holds no record.
+template <class T>
+concept Plain = std::is_same_v<T, RawJson> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+    std::is_convertible_v<const T&, std::string_view>;
+
+template <class T>
+concept List = !Map<T> && !std::is_convertible_v<const T&, std::string_view> && requires(const T& list) {
+    typename T::value_type;
+    list.begin();
+    list.end();
 };
 
 template <class List>
@@ -129,11 +187,17 @@ void ReadJson(const JsonReader& reader, T& value) {
         value = T(number);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         reader.Read(value);
-    } else if constexpr (kIs<T, std::vector>) {
+    } else if constexpr (kIs<T, std::vector> || kIs<T, std::deque>) {
         json_detail::ReadList(reader, value);
     } else if constexpr (json_detail::Map<T>) {
         value.clear();
         for (const std::string_view key : reader.Keys()) ReadJson(*reader.Member(key), value[std::string(key)]);
+    } else if constexpr (json_detail::List<T>) {
+        // An array keeps its length, whatever the text holds.
+        std::vector<typename T::value_type> elements;
+        json_detail::ReadList(reader, elements);
+        elements.resize(value.size());
+        std::move(elements.begin(), elements.end(), value.begin());
     } else if (reader.ExpectObject()) {
         JsonFields fields(reader);
         value.Fields(fields);
@@ -155,7 +219,7 @@ void WriteJson(JsonWriter& writer, const T& value) {
         writer.Number(value);
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         writer.String(value);
-    } else if constexpr (kIs<T, std::vector>) {
+    } else if constexpr (json_detail::List<T>) {
         writer.Open('[');
         for (const auto& element : value) WriteJson(writer, element);
         writer.Close(']');
@@ -169,6 +233,58 @@ void WriteJson(JsonWriter& writer, const T& value) {
             const_cast<T&>(value).Fields(fields);
         }
         writer.Close('}');
+    }
+}
+
+template <class T>
+bool SameJson(const T& value, const T& other) {
+    using json_detail::kIs;
+    if constexpr (std::is_same_v<T, RawJson>) {
+        return value.text == other.text;
+    } else if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
+        return bool(value) == bool(other) && (!value || SameJson(*value, *other));
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        return std::memcmp(&value, &other, sizeof value) == 0;
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return std::string_view(value) == std::string_view(other);
+    } else if constexpr (json_detail::Map<T>) {
+        return value.size() == other.size() &&
+               std::equal(value.begin(), value.end(), other.begin(), [](const auto& one, const auto& two) {
+                   return one.first == two.first && SameJson(one.second, two.second);
+               });
+    } else if constexpr (json_detail::List<T>) {
+        return value.size() == other.size() &&
+               std::equal(value.begin(), value.end(), other.begin(),
+                          [](const auto& one, const auto& two) { return SameJson(one, two); });
+    } else {
+        JsonFields::Pair pair{reinterpret_cast<std::uintptr_t>(&value), reinterpret_cast<std::uintptr_t>(&other),
+                              sizeof(T)};
+        JsonFields fields(pair);
+        // The list takes its fields by reference for the sake of reading; comparing changes none of them.
+        const_cast<T&>(value).Fields(fields);
+        return pair.same;
+    }
+}
+
+template <class T>
+void Deepen(T& value) {
+    using json_detail::kIs;
+    if constexpr (kIs<T, std::shared_ptr>) {
+        if (!value) return;
+        value = std::make_shared<std::remove_const_t<typename T::element_type>>(*value);
+        Deepen(*value);
+    } else if constexpr (kIs<T, std::optional>) {
+        if (value) Deepen(*value);
+    } else if constexpr (json_detail::Plain<T>) {
+    } else if constexpr (json_detail::Map<T>) {
+        for (auto& [key, element] : value) Deepen(element);
+    } else if constexpr (json_detail::List<T>) {
+        if constexpr (!json_detail::Plain<typename T::value_type>) {
+            for (auto& element : value) Deepen(element);
+        }
+    } else {
+        JsonFields fields(JsonFields::Deepening{});
+        value.Fields(fields);
     }
 }
 

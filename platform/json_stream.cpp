@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,9 @@ const Json& NodeOf(const void* node) {
     return *static_cast<const Json*>(node);
 }
 
-bool IsNestedTooDeeply(std::string_view text) {
+}  // namespace
+
+bool JsonNestsTooDeeply(std::string_view text) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
@@ -34,6 +37,28 @@ bool IsNestedTooDeeply(std::string_view text) {
         }
     }
     return depth > kMaxDepth;
+}
+
+namespace {
+
+/// Printable ASCII that needs no escape. Eight bytes at a time: a byte of `word` that is below 0x20, above 0x7E, '"' or
+/// '\\' sets the top bit of its place in the result.
+bool StandsAsItIs(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80;
+    const auto standOut = [](std::uint64_t word) {
+        const auto zeroIn = [](std::uint64_t bytes) { return (bytes - kOnes) & ~bytes & kTops; };
+        return ((word - kOnes * 0x20) | (word + kOnes * 0x01) | zeroIn(word ^ (kOnes * '"')) |
+                zeroIn(word ^ (kOnes * '\\')) | word) &
+               kTops;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        if (standOut(word)) return false;
+    }
+    return std::all_of(text.begin() + at, text.end(),
+                       [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
 }
 
 std::string Dump(const Json& node) {
@@ -57,15 +82,10 @@ bool Fits(double number) {
     return number == std::trunc(number) && number >= double(Limits::min()) && number < std::ldexp(1, Limits::digits);
 }
 
-template <class Real>
-std::string RealText(Real number) {
-    return std::isfinite(number) ? fmt::format("{}", number) : "null";
-}
-
 }  // namespace
 
 std::string JsonReader::Parse(std::string_view text, void* target, void (*read)(const JsonReader&, void*)) {
-    if (IsNestedTooDeeply(text)) return "the JSON is nested too deeply";
+    if (JsonNestsTooDeeply(text)) return "the JSON is nested too deeply";
     Json root;
     try {
         root = Json::parse(text);
@@ -162,45 +182,74 @@ void JsonReader::Read(std::string& value) const {
     value = node.is_string() ? node.get<std::string>() : Dump(node);
 }
 
+void JsonWriter::Append(std::string_view before, std::string_view text, std::string_view after) {
+    const std::size_t comma = afterValue_ ? 1 : 0, added = comma + before.size() + text.size() + after.size();
+    if (length_ + added > text_.size()) text_.resize(std::max(2 * text_.size(), length_ + added + 256));
+    char* out = text_.data() + length_;
+    length_ += added;
+    if (comma) *out++ = ',';
+    // The pieces around the text are a character or two.
+    for (const char c : before) *out++ = c;
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    out += text.size();
+    for (const char c : after) *out++ = c;
+}
+
 void JsonWriter::Raw(std::string_view json) {
-    if (afterValue_) text_ += ',';
-    text_ += json;
+    Append({}, json, {});
     afterValue_ = true;
 }
 
 void JsonWriter::Open(char bracket) {
-    Raw({&bracket, 1});
+    Append({}, {&bracket, 1}, {});
     afterValue_ = false;
 }
 
 void JsonWriter::Close(char bracket) {
-    text_ += bracket;
+    afterValue_ = false;
+    Append({}, {&bracket, 1}, {});
     afterValue_ = true;
 }
 
 void JsonWriter::Key(std::string_view key) {
-    String(key);
-    text_ += ':';
+    if (StandsAsItIs(key)) {
+        Append("\"", key, "\":");
+    } else {
+        Append({}, Dump(Json(key)), ":");
+    }
     afterValue_ = false;
 }
 
 void JsonWriter::String(std::string_view text) {
-    const auto standsAsItIs = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-    if (!std::ranges::all_of(text, standsAsItIs)) return Raw(Dump(Json(text)));
-    Raw("\"");
-    text_.append(text) += '"';
+    if (!StandsAsItIs(text)) return Raw(Dump(Json(text)));
+    Append("\"", text, "\"");
+    afterValue_ = true;
 }
 
 void JsonWriter::Number(std::int64_t number) {
-    Raw(std::to_string(number));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    Raw({digits, std::size_t(end - digits)});
 }
 
 void JsonWriter::Number(float number) {
-    Raw(RealText(number));
+    Real(number);
 }
 
 void JsonWriter::Number(double number) {
-    Raw(RealText(number));
+    Real(number);
+}
+
+template <class Value>
+void JsonWriter::Real(Value number) {
+    if (!std::isfinite(number)) return Raw("null");
+    // A whole number below these has no shorter text than its digits, and is written without an exponent.
+    constexpr Value kExactBelow = std::is_same_v<Value, float> ? Value(1 << 24) : Value(1e15);
+    if (number == std::trunc(number) && std::abs(number) < kExactBelow && !(number == 0 && std::signbit(number))) {
+        return Number(std::int64_t(number));
+    }
+    // Through fmt::format rather than into a buffer: the library's buffer entry has another name under clang.
+    Raw(fmt::format("{}", number));
 }
 
 }  // namespace dwellmix

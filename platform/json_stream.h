@@ -9,6 +9,9 @@
 
 namespace dwellmix {
 
+/// Whether the text nests deeper than any reader here walks. A glance over the text, without parsing it.
+bool JsonNestsTooDeeply(std::string_view text);
+
 /// One value of a parsed text. Asking it for the wrong kind changes nothing and fails the whole `Parse`.
 class JsonReader {
 public:
@@ -57,10 +60,21 @@ public:
     void Number(double number);
     void Raw(std::string_view json);
 
-    std::string Take() { return std::move(text_); }
+    std::string Take() {
+        text_.resize(length_);
+        length_ = 0;
+        return std::move(text_);
+    }
 
 private:
+    /// Puts in the comma that the last value needs, then the pieces.
+    void Append(std::string_view before, std::string_view text, std::string_view after);
+    template <class Value>
+    void Real(Value number);
+
+    /// Grows ahead of the text, whose end is at `length_`.
     std::string text_;
+    std::size_t length_ = 0;
     bool afterValue_ = false;
 };
 

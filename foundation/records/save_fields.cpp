@@ -5,21 +5,10 @@
 namespace dwellmix {
 namespace {
 
-/// Lets a deque or an array stand as a JSON list. An array keeps its length, whatever the text holds.
-template <class List>
-void AsList(JsonFields& field, std::string_view key, List& list) {
-    std::vector<typename List::value_type> elements(list.begin(), list.end());
-    field(key, elements);
-    if (!field.IsReading()) return;
-    if constexpr (requires { list.resize(0); }) list.resize(elements.size());
-    elements.resize(list.size());
-    std::move(elements.begin(), elements.end(), list.begin());
-}
-
 /// A list that the format has only from its first use on: until then it is written as null.
 template <class Element>
 void NullUntilUsed(JsonFields& field, std::string_view key, std::vector<Element>& list) {
-    list.empty() && !field.IsReading() ? field.Computed(key, RawJson{}) : field(key, list);
+    list.empty() && field.IsWriting() ? field.Computed(key, RawJson{}) : field(key, list);
 }
 
 }  // namespace
@@ -56,7 +45,7 @@ void FurnitureData::Fields(JsonFields& field) {
 
 void InGameDecoRoom::Fields(JsonFields& field) {
     field("ID", ID);
-    AsList(field, "Furniture", Furniture);
+    field("Furniture", Furniture);
     field("IsRecieveGift1", IsRecieveGift1);
     field("IsRecieveGift2", IsRecieveGift2);
     field("RoomID", RoomID);
@@ -67,7 +56,7 @@ void InGameDecoRoom::Fields(JsonFields& field) {
 void InGameDecoHouse::Fields(JsonFields& field) {
     field("ID", ID);
     field("HouseID", HouseID);
-    AsList(field, "Rooms", Rooms);
+    field("Rooms", Rooms);
     field.Computed("IsFinish", IsFinish());
 }
 
@@ -84,10 +73,10 @@ void IAPData::Fields(JsonFields& field) {
     field("BuyedStarterPack", BuyedStarterPack);
     field("StarterPackTimeStamp", StarterPackTimeStamp);
     field("RefreshTimeStamp", RefreshTimeStamp);
-    AsList(field, "BuyedSaleOfTheDayPack", BuyedSaleOfTheDayPack);
+    field("BuyedSaleOfTheDayPack", BuyedSaleOfTheDayPack);
     field("ClaimPiggyTimeStamp", ClaimPiggyTimeStamp);
-    AsList(field, "SaleOfTheDayPack", SaleOfTheDayPack);
-    AsList(field, "BuyedDailyOfferPack", BuyedDailyOfferPack);
+    field("SaleOfTheDayPack", SaleOfTheDayPack);
+    field("BuyedDailyOfferPack", BuyedDailyOfferPack);
     field("ShopItemDatas", ShopItemDatas);
     field("ShopTabItem_Slot0AdsTimeStamp", ShopTabItem_Slot0AdsTimeStamp);
     field("ShopTabItem_Slot1AdsTimeStamp", ShopTabItem_Slot1AdsTimeStamp);
@@ -142,7 +131,7 @@ void GameData::Fields(JsonFields& field) {
     field("CurrentSelectedRoom", CurrentSelectedRoom);
     BoardSave::Fields(field);
     field("CurrentUnlockItemLevel", CurrentUnlockItemLevel);
-    AsList(field, "GameDecoHouses", GameDecoHouses);
+    field("GameDecoHouses", GameDecoHouses);
     field("Tutorials", Tutorials);
     field("Energy", Energy);
     field("EnergyTimeStamp", EnergyTimeStamp);

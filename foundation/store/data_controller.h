@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -186,6 +187,8 @@ private:
     std::string TrackingName(const std::string& taskID) const override { return "ta_" + taskID; }
 
     bool ReadSaveFile();
+    /// Whether the save in memory would write another text than the file was last given or read from.
+    bool DiffersFromFile();
     /// False while an unreadable save still lies where the next one would go.
     bool SetUnreadableSaveAside();
     void ResumeSave();
@@ -202,8 +205,8 @@ private:
     bool saveIsUnreadable_ = false;
     bool changed_ = false;
     bool saveBehind_ = false;
-    /// The JSON that the file was last given or read from.
-    std::string written_;
+    /// A copy of the record that the file was last given or read from.
+    std::optional<GameData> written_;
     /// How often the pointer had been let go at the last end of a frame.
     int releasesSeen_ = 0;
 };

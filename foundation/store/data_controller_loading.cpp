@@ -62,7 +62,7 @@ void DataController::LoadData() {
     Reminders().SetUpNotification();
     // What loading settled, regenerated or reset for the day goes to the file as well, still with the time of the last
     // save of play, which is what a login compares.
-    if (ToJson(*gameData_) != written_) WriteSaveFile();
+    if (DiffersFromFile()) WriteSaveFile();
     SaveLoaded.Emit();
 
     if (IsLoggedIn()) {
@@ -123,7 +123,7 @@ bool DataController::ReadSaveFile() {
     auto save = bytes ? DecodeSave(*bytes, SaveKey()) : Failure{bytes.Error()};
     if (save) {
         gameData_ = std::make_shared<GameData>(std::move(*save));
-        written_ = ToJson(*gameData_);
+        written_ = DeepCopy(*gameData_);
         return true;
     }
     LogError("The save cannot be read: {}", save.Error());
@@ -196,18 +196,22 @@ void DataController::SaveAtFrameEnd() {
         MarkChanged();
     }
     // A frame that changed nothing after all keeps the time of the last save, which is what a login compares.
-    if (std::exchange(changed_, false) && IsPrepareData && ToJson(*gameData_) != written_) SaveData(false);
+    if (std::exchange(changed_, false) && IsPrepareData && DiffersFromFile()) SaveData(false);
     // The stores that follow the save wait for it: a price of theirs must not reach the disk before its gain.
     if (!saveBehind_) FrameSaved.Emit();
+}
+
+bool DataController::DiffersFromFile() {
+    return !written_ || !SameJson(*gameData_, *written_);
 }
 
 void DataController::WriteSaveFile() {
     // A write that fails is tried again with the next change, not at every frame.
     changed_ = false;
-    written_ = ToJson(*gameData_);
+    written_ = DeepCopy(*gameData_);
     saveBehind_ = true;
     if (!SetUnreadableSaveAside()) return;
-    if (const auto written = WriteFile(SavePath(), EncodeSaveText(written_, SaveKey())); !written) {
+    if (const auto written = WriteFile(SavePath(), EncodeSave(*gameData_, SaveKey())); !written) {
         return LogError("The game cannot be saved: {}", written.Error());
     }
     saveBehind_ = false;

@@ -1,6 +1,9 @@
 #include "foundation/store/save_file.h"
 
 #include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/json.h"
 #include "platform/nrbf.h"
@@ -11,16 +14,42 @@ namespace dwellmix {
 // text is scrambled where it stands, without a round trip through UTF-16.
 std::string XOROperator(std::string input, std::string_view key) {
     if (key.empty()) return input;
+    // Eight letters of the key at a time, for each place in it where they may start.
+    std::vector<std::uint64_t> eightLetters(key.size());
+    for (std::size_t start = 0; start < key.size(); ++start) {
+        for (std::size_t i = 0; i < 8; ++i) {
+            eightLetters[start] |= std::uint64_t(key[(start + i) % key.size()] & 0x7F) << (8 * i);
+        }
+    }
+    const std::size_t eightOn = 8 % key.size();
     std::size_t unit = 0;
-    const auto nextLetter = [&] { return key[unit++ % key.size()] & 0x7F; };
+    const auto nextLetter = [&] {
+        const int letter = key[unit] & 0x7F;
+        unit = unit + 1 == key.size() ? 0 : unit + 1;
+        return letter;
+    };
     const auto flip = [&](std::size_t at, int bits) { input[at] = char(input[at] ^ bits); };
 
     for (std::size_t at = 0; at < input.size();) {
-        const auto length = std::size_t(std::countl_one(static_cast<unsigned char>(input[at])));
-        if (length == 0) {
+        // Most of a save is ASCII, one unit a byte.
+        if (std::endian::native == std::endian::little && at + 8 <= input.size()) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, &input[at], 8);
+            if ((eight & 0x8080808080808080) == 0) {
+                eight ^= eightLetters[unit];
+                std::memcpy(&input[at], &eight, 8);
+                at += 8;
+                unit += eightOn;
+                if (unit >= key.size()) unit -= key.size();
+                continue;
+            }
+        }
+        const auto lead = static_cast<unsigned char>(input[at]);
+        if (lead < 0x80) {
             flip(at++, nextLetter());
             continue;
         }
+        const auto length = std::size_t(std::countl_one(lead));
         if (length == 1 || length > 4 || at + length > input.size()) break;  // Not UTF-8, so no save of ours.
         if (length == 4) {
             // The first unit of a surrogate pair holds bits 10 to 19 of the code point less 0x10000.
@@ -40,11 +69,7 @@ std::string XOROperator(std::string input, std::string_view key) {
 }
 
 std::string EncodeSave(const GameData& save, std::string_view key) {
-    return EncodeSaveText(ToJson(save), key);
-}
-
-std::string EncodeSaveText(std::string json, std::string_view key) {
-    return WriteNrbfString(XOROperator(std::move(json), key));
+    return WriteNrbfString(XOROperator(ToJson(save), key));
 }
 
 Result<GameData> DecodeSave(std::string_view bytes, std::string_view key) {

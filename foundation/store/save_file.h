@@ -15,8 +15,6 @@ inline constexpr std::string_view kSaveFileName = "data.dat";
 std::string XOROperator(std::string input, std::string_view key);
 
 std::string EncodeSave(const GameData& save, std::string_view key);
-/// The same from the record's JSON.
-std::string EncodeSaveText(std::string json, std::string_view key);
 Result<GameData> DecodeSave(std::string_view bytes, std::string_view key);
 
 }  // namespace dwellmix

@@ -5,6 +5,7 @@
 
 #include "platform/crypto.h"
 #include "platform/json.h"
+#include "platform/json_stream.h"
 #include "platform/standin/id_tokens.h"
 #include "platform/standin/routes.h"
 #include "platform/standin/stand_in_server.h"
@@ -47,16 +48,23 @@ struct SignInBody {
     }
 };
 
-/// The database keeps no null, and so no list or object with nothing else in it.
+/// The database keeps no null, and so no list or object with nothing else in it. A list keeps its places: only nulls at
+/// its end go. In place, since an upload is the whole save.
 void Prune(Json& value) {
     if (!value.is_structured()) return;
-    Json kept;
-    std::size_t index = 0;
-    for (auto child = value.begin(); child != value.end(); ++child, ++index) {
-        Prune(*child);
-        if (!child->is_null()) (value.is_array() ? kept[index] : kept[child.key()]) = std::move(*child);
+    for (Json& child : value) Prune(child);
+    if (value.is_object()) {
+        for (auto child = value.begin(); child != value.end();) {
+            if (child->is_null()) {
+                child = value.erase(child);
+            } else {
+                ++child;
+            }
+        }
+    } else {
+        while (!value.empty() && value.back().is_null()) value.erase(value.size() - 1);
     }
-    value = std::move(kept);
+    if (value.empty()) value = nullptr;
 }
 
 /// Sessions end with the server; the records do not.
@@ -123,9 +131,8 @@ public:
 
     ServerReply Write(const ServerRequest& request) {
         if (const auto refusal = Refuse(request, IsOwner(request))) return *refusal;
-        // Our own reader goes first: it refuses a text that is nested too deeply to walk.
-        const bool isSound = request.body == "null" || FromJson<RawJson>(request.body);
-        Json value = Json::parse(isSound ? request.body : "", nullptr, false);
+        // Our own reader refuses a text that is nested too deeply to walk, and so does the server.
+        Json value = Json::parse(JsonNestsTooDeeply(request.body) ? "" : request.body, nullptr, false);
         if (value.is_discarded()) return {400, R"({"error":"Invalid data; couldn't parse JSON"})"};
         Prune(value);
         const std::string text = value.dump();

@@ -33,7 +33,7 @@ struct Claims {
         field("aud", aud);
         field("sub", sub);
         field("email", email);
-        if (field.IsReading() || !nonce.empty()) field("nonce", nonce);
+        if (!field.IsWriting() || !nonce.empty()) field("nonce", nonce);
     }
 };
 

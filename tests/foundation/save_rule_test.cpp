@@ -123,6 +123,24 @@ TEST(SaveRule, AGameLeftAloneWritesNothing) {
     EXPECT_EQ(writes, 0);
 }
 
+// The file is compared with a copy that shares no record with the game, so that a change made in place to an item,
+// which nobody marked, still reaches the file once the player lets go of the pointer.
+TEST(SaveRule, AChangeThatNobodyMarkedIsWrittenWhenThePointerIsLetGo) {
+    BoardGame game;
+    game.Put("3_1_1", {0, 0});
+    game.Open();
+    game.Run(1);
+    Save().IIDOnBoard[0]->Stack = 77;
+    Save().IIDOnBoard[0]->Point = Point{2, 5};
+    game.Step();
+    ASSERT_NE(ReadSave().IIDOnBoard[0]->Stack, 77);
+    game.TapAt({0, 0});
+    game.Step();
+    const GameData kept = ReadSave();
+    EXPECT_EQ(kept.IIDOnBoard[0]->Stack, 77);
+    EXPECT_EQ(kept.IIDOnBoard[0]->Point, (Point{2, 5}));
+}
+
 TEST(SaveRule, NothingIsWrittenBeforeTheFirstLoad) {
     HeadlessGame game;
     GameData save = PreparedSave();

@@ -1,11 +1,15 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "foundation/clock/global_timer.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/store/save_file.h"
 #include "foundation/toolkit/clone.h"
+#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/nrbf.h"
 #include "tests/support/full_disk.h"
@@ -25,13 +29,72 @@ std::string SavePath() {
 }
 
 TEST(Scrambling, WorksOnUtf16Units) {
-    const std::u16string text = u"{\"é\":\"Việt 家\U0001F3E0x\U0010FFFD\U00010000\U0002F800\"}";
-    for (const std::string key : {"hmx", "abc", "z"}) {
+    const std::u16string text =
+        u"{\"é\":\"Việt 家\U0001F3E0x\U0010FFFD\U00010000\U0002F800\",\"plain\":\"a run of "
+        u"letters far longer than eight\",\"é\":\"and é\"}";
+    for (const std::string key : {"hmx", "abc", "z", "eightkey", "a longer key"}) {
         std::u16string scrambled = text;
         for (std::size_t i = 0; i < text.size(); ++i) scrambled[i] ^= char16_t(key[i % key.size()]);
         EXPECT_EQ(XOROperator(Utf8(text), key), Utf8(scrambled));
         EXPECT_EQ(XOROperator(Utf8(scrambled), key), Utf8(text));
     }
+}
+
+/// A save far larger than play makes, with every kind of value that the file holds: texts that need escaping or are not
+/// UTF-8, letters beyond the first plane, numbers large and small, nulls and empty lists.
+GameData LargeSave() {
+    Dice dice(17);
+    const std::vector<std::string> texts = {"Việt 家",         "\U0001F3E0 home", "quote \" and \\ back",
+                                            "tab\tline\n\x01", "not \xFF utf-8",  ""};
+    const std::vector<double> numbers = {
+        0.0,         -0.0, 0.1,         1.0 / 3,  7.5e8,
+        1e16,        1e-7, -123456.789, 4.9e-324, std::numeric_limits<double>::infinity(),
+        std::nan("")};
+    const auto fill = [&](BoardSave& board, int items) {
+        for (int i = 0; i < items; ++i) {
+            auto item = NewItem(fmt::format("{}_{}_{}", dice.Range(1, 40), dice.Range(1, 9), dice.Range(1, 12)));
+            item->InstanceID = dice.NewGuid();
+            if (i % 3) item->Point = Point{dice.Range(0, 7), dice.Range(0, 9)};
+            item->ITEM_STATUS = ITEM_STATUS(dice.Range(0, 5));
+            if (i % 4 == 0) item->DropItemPoint = {{"1_1_1", std::to_string(dice.Range(-5, 99))}, {"2_1_1", "0"}};
+            item->Stack = dice.Range(-3, 30);
+            item->DropItemTimeStamp = dice.Pick(numbers) * dice.Range(1, 5);
+            item->BubbleTimeStamp = 7.5e8 + dice.Between(0, 1e5);
+            item->InInventoryTimeStamp = double(dice.Between(-1, 1)) * std::pow(10.0, dice.Range(-12, 20));
+            item->UnlockStart = UnlockState(dice.Range(0, 3));
+            if (i % 7 == 0) item->Type8SlotIDs = {dice.Pick(texts), "1023_1_2"};
+            (i % 5 ? board.ListItemInQueue : i % 2 ? board.IIDOnBoard : board.IIDInInventory).push_back(item);
+        }
+        board.CurrentTasks = {"0_1_1", dice.Pick(texts)};
+        board.DoneTasks.assign(40, "1_6_2");
+        board.ListInitItemIDs = {{"1_1_1", {"1_1_2", "3_1_1"}}};
+    };
+    GameData save;
+    save.EnergyTimeStamp = save.SaveTime = 7.5e8 + 0.25;
+    save.IAPData = IAPData(7.5e8);
+    fill(save, 2000);
+    save.Tutorials = {"0001", "0006_1", dice.Pick(texts)};
+    save.userID = "Việt \U0010FFFD\U00010000\U0002F800 \xC3";
+    save.user_iap_value = 0.1F;
+    save.CurrentUnlockItemLevel = {{"20", "4"}, {"1", "12"}};
+    save.GetInGameDecoHouse(1, nullptr).GetInGameDecoRoom(2, nullptr).GetFurniture("F_3").UnlockItem = {1, 0, 1};
+    save.RewardsOwed = {{"20_4_2", "3"}};
+    save.CurrentGameSeasonEvent = std::make_shared<GameDataEvent>();
+    save.CurrentGameSeasonEvent->EventTimeStartStamp = -1e300;
+    save.CurrentGameSeasonEvent->AddIAPShopSlot(2);
+    fill(*save.CurrentGameSeasonEvent, 300);
+    return save;
+}
+
+// Older saves load and peers read the cloud copy, so the bytes of the file stay as they have always been.
+TEST(Save, TheFileKeepsItsBytes) {
+    HeadlessGame game;
+    const std::string bytes = EncodeSave(LargeSave(), "hmx");
+    EXPECT_EQ(bytes.size(), 942565U);
+    EXPECT_EQ(Sha256Hex(bytes), "9dd85b1615b6ae37314f5d520845cb8245670c32d0bf5a47bea221c483ef1869");
+    const auto read = DecodeSave(bytes, "hmx");
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(read->ListItemInQueue.size(), LargeSave().ListItemInQueue.size());
 }
 
 TEST(Save, ANewGameIsWrittenAtOnceAndComesBack) {

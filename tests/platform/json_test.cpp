@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 namespace dwellmix {
@@ -95,6 +96,57 @@ TEST(JsonTest, AlwaysWritesWhatItCanRead) {
     const auto read = FromJson<Save>(ToJson(save));
     ASSERT_TRUE(read) << read.Error();
     EXPECT_EQ(read->user, "a\uFFFD");
+}
+
+// Two records that write the same text compare the same, and any change that the text would show tells them apart,
+// down to the records that they share through pointers.
+/// Lists a copy of its field, which a comparison cannot find in another record.
+struct Copying {
+    int level = 1;
+
+    void Fields(JsonFields& field) {
+        int copy = level;
+        field("level", copy);
+    }
+};
+
+TEST(JsonTest, ComparesRecordsByWhatTheyWrite) {
+    EXPECT_FALSE(SameJson(Copying{}, Copying{})) << "what it cannot compare counts as a difference";
+
+    const Save save{.items = {std::make_shared<Item>(), nullptr}, .crcs = {{"a", 1}}};
+    Save copy = DeepCopy(save);
+    ASSERT_NE(copy.items[0], save.items[0]);
+    EXPECT_TRUE(SameJson(copy, save));
+
+    const std::vector<std::function<void(Save&)>> changes = {
+        [](Save& s) { s.level = 2; },
+        [](Save& s) { s.stamp = -0.0; },
+        [](Save& s) { s.spent = 1e-30F; },
+        [](Save& s) { s.flag = true; },
+        [](Save& s) { s.user.reset(); },
+        [](Save& s) { s.user = ""; },
+        [](Save& s) { s.held = std::make_shared<Item>(); },
+        [](Save& s) { s.items[0]->id = "nonf"; },
+        [](Save& s) { s.items[0]->status = Status::Sealed; },
+        [](Save& s) { s.items.pop_back(); },
+        [](Save& s) {
+            s.slots = {4, 0};
+        },
+        [](Save& s) { s.slots.clear(); },
+        [](Save& s) {
+            s.crcs = {{"b", 1}};
+        },
+        [](Save& s) { s.crcs["a"] = 0; },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        Save changed = DeepCopy(save);
+        changes[i](changed);
+        ASSERT_NE(ToJson(changed), ToJson(save)) << "change " << i;
+        EXPECT_FALSE(SameJson(changed, save)) << "change " << i;
+        EXPECT_FALSE(SameJson(save, changed)) << "change " << i;
+        EXPECT_EQ(ToJson(save), ToJson(Save{.items = {std::make_shared<Item>(), nullptr}, .crcs = {{"a", 1}}}))
+            << "a deep copy shares nothing, change " << i;
+    }
 }
 
 }  // namespace

@@ -124,5 +124,25 @@ TEST_F(StandInAccounts, TheDatabaseAnswersNullForAMissingChildAndRefusesABadAuth
         EXPECT_EQ(Said(server.Handle(HttpMethod::Get, target, "")), said) << target;
 }
 
+TEST_F(StandInAccounts, TheDatabaseKeepsNoNullNorWhatHoldsNothingElse) {
+    const Json answer = SignedIn();
+    const std::string record =
+        "/" + answer["localId"].get<std::string>() + ".json?auth=" + EscapeUrl(answer["idToken"].get<std::string>());
+    const std::tuple<std::string, std::string> cases[] = {
+        {R"({"a":null,"b":1,"c":"x"})", R"(200 {"b":1,"c":"x"})"},
+        {R"({"a":{},"b":[],"c":{"d":null}})", "200 null"},
+        {R"([1,null,3,null,{}])", "200 [1,null,3]"},
+        {R"({"k":{"x":null,"y":[null,{"z":null}],"w":[2,{"v":false}]},"u":0.5})",
+         R"(200 {"k":{"w":[2,{"v":false}]},"u":0.5})"},
+        {"null", "200 null"},
+        {std::string(100, '[') + std::string(100, ']'), R"(400 {"error":"Invalid data; couldn't parse JSON"})"},
+        {R"({"a":)", R"(400 {"error":"Invalid data; couldn't parse JSON"})"},
+    };
+    for (const auto& [body, said] : cases) {
+        const ServerReply reply = server.Handle(HttpMethod::Put, record, body);
+        EXPECT_EQ(fmt::format("{} {}", reply.status, reply.body), said) << body;
+    }
+}
+
 }  // namespace
 }  // namespace dwellmix

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "foundation/store/save_file.h"
 #include "platform/log.h"
@@ -27,6 +28,15 @@ double ResidentMegabytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Nothing where the system does not tell.
+double AnonymousMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -120,6 +130,7 @@ SoakProgress RandomPlayer::Progress(std::uint64_t inputs) {
     SoakProgress progress{.inputs = inputs,
                           .seconds = std::chrono::duration<double>(now - lastReading_).count(),
                           .residentMegabytes = ResidentMegabytes(),
+                          .anonymousMegabytes = AnonymousMegabytes(),
                           .sceneObjects = CountObjects(game_.GetStage().Root()),
                           .saveBytes = noSave ? 0 : saveBytes};
     lastReading_ = now;
@@ -127,8 +138,9 @@ SoakProgress RandomPlayer::Progress(std::uint64_t inputs) {
 }
 
 std::string ToString(const SoakProgress& progress) {
-    return fmt::format("{:>9} inputs {:>8.1f} s {:>8.1f} MB {:>7} objects {:>9} save bytes", progress.inputs,
-                       progress.seconds, progress.residentMegabytes, progress.sceneObjects, progress.saveBytes);
+    return fmt::format("{:>9} inputs {:>8.1f} s {:>8.1f} MB ({:>5.1f} MB anonymous) {:>7} objects {:>9} save bytes",
+                       progress.inputs, progress.seconds, progress.residentMegabytes, progress.anonymousMegabytes,
+                       progress.sceneObjects, progress.saveBytes);
 }
 
 }  // namespace dwellmix

@@ -15,6 +15,9 @@ struct SoakProgress {
     /// Since the previous reading.
     double seconds = 0;
     double residentMegabytes = 0;
+    /// Of the resident memory, what no file backs: the heap, mostly. The rest is the pages of libraries and fonts that
+    /// have been read.
+    double anonymousMegabytes = 0;
     /// All the objects of the stage, shown or not.
     std::size_t sceneObjects = 0;
     std::uintmax_t saveBytes = 0;
@@ -43,7 +46,7 @@ private:
     std::chrono::steady_clock::time_point lastReading_ = std::chrono::steady_clock::now();
 };
 
-/// One line of a table: inputs, seconds, resident MB, scene objects, save bytes.
+/// One line of a table: inputs, seconds, resident MB and of them anonymous, scene objects, save bytes.
 std::string ToString(const SoakProgress& progress);
 
 }  // namespace dwellmix
