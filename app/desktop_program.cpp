@@ -119,6 +119,7 @@ void RunDesktopProgram(const Options& options) {
     Window window({kGameTitle, options.width, options.height, options.fullscreen});
     Services made = services.get();
     Platform& platform = made.platform;
+    platform.mainThread->SetWake(&Window::Wake);
     platform.screenCapture = std::make_shared<WindowCapture>(window);
     // Pango gives each thread a font map of its own, and the text is set on this one.
     platform.typesetter = std::make_shared<PangoTypesetter>();

@@ -32,6 +32,11 @@ void Game::Step(float realSeconds) {
     SavePreferences();
 }
 
+double Game::SecondsUntilDue() const {
+    if (platform_.http->HasRequestsUnderWay() || platform_.mainThread->HasPosted()) return 0;
+    return stage_.SecondsUntilDue();
+}
+
 void Game::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     platform_.audio->SetPaused(paused);

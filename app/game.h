@@ -16,6 +16,9 @@ public:
     void Launch();
     /// One frame. While the game is paused, only its web requests move on.
     void Step(float realSeconds);
+    /// Real seconds until the game next needs a step, if neither the player nor another thread does anything first:
+    /// 0 for the next frame, infinity for none.
+    double SecondsUntilDue() const;
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     /// The player is leaving: a pause, and a moment for what that sends to arrive.

@@ -84,6 +84,8 @@ public:
 
     /// Moves the transfers on. The game calls it once a frame.
     virtual void Poll(float realSeconds) = 0;
+    /// Some request is under way, so the frames must go on for its answer to be seen.
+    virtual bool HasRequestsUnderWay() const = 0;
     /// Gives uploads a moment to arrive before the program ends.
     virtual void FinishUploads() = 0;
 

@@ -248,9 +248,8 @@ void JsonWriter::Real(Value number) {
     if (number == std::trunc(number) && std::abs(number) < kExactBelow && !(number == 0 && std::signbit(number))) {
         return Number(std::int64_t(number));
     }
-    char digits[40];
-    const auto end = fmt::format_to_n(digits, sizeof digits, "{}", number).out;
-    Raw({digits, std::size_t(end - digits)});
+    // Through fmt::format rather than into a buffer: the library's buffer entry has another name under clang.
+    Raw(fmt::format("{}", number));
 }
 
 }  // namespace dwellmix

@@ -5,6 +5,17 @@ namespace dwellmix {
 void MainThreadQueue::Post(std::function<void()> work) {
     const std::lock_guard lock(mutex_);
     posted_.push_back(std::move(work));
+    if (wake_) wake_();
+}
+
+bool MainThreadQueue::HasPosted() {
+    const std::lock_guard lock(mutex_);
+    return !posted_.empty();
+}
+
+void MainThreadQueue::SetWake(std::function<void()> wake) {
+    const std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
 }
 
 void MainThreadQueue::RunPosted() {

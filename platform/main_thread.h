@@ -13,10 +13,14 @@ public:
     void Post(std::function<void()> work);
     /// Runs, in order, what was posted before the call.
     void RunPosted();
+    bool HasPosted();
+    /// Called on the posting thread after each post, so that a main thread asleep between frames wakes for it.
+    void SetWake(std::function<void()> wake);
 
 private:
     std::mutex mutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wake_;
 };
 
 namespace platform {

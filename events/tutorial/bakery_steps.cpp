@@ -6,6 +6,8 @@
 #include "events/hud/ui_event_controller.h"
 #include "events/tutorial/event_steps.h"
 #include "foundation/widgets/animated_popup.h"
+#include "platform/scene/widgets/slider.h"
+#include "platform/scene/widgets/text.h"
 #include "progression/tutorial/main_steps.h"
 #include "progression/tutorial/tutorial_templates.h"
 
@@ -39,6 +41,19 @@ SceneObject* LevelButton() {
     return EventScreen().goBtnLevel;
 }
 
+/// "Your level", in the open level panel: its emblem and the bar that tasks fill.
+SceneObject* PanelLevel() {
+    return LevelPanel().txtLevel->Object().Parent()->Parent();
+}
+SceneObject* PanelProgress() {
+    return &LevelPanel().imgProgressBar->Object();
+}
+
+/// The bakery's card on the event panel, whose name the words say.
+SceneObject* BakeryCard() {
+    return EventPanel().BtnGo.front()->Parent();
+}
+
 TutorialStep FirstDropStep() {
     TutorialStep step = DropStep("Event_Gameplay_0005", Overlay(5), "Event_Gameplay_0005_1", kMarketBag);
     step.before = [] { ItemIn(kMarketBag)->OnSelectItem(true); };
@@ -65,6 +80,7 @@ const TutorialStep& EventPanelStep() {
     static const TutorialStep go{.overlay = Overlay(17),
                                  .text = {"Event_Gameplay_0017"},
                                  .spot = [] { return EventPanel().BtnGo.front(); },
+                                 .keepClear = {BakeryCard},
                                  .tap = [] { EventPanel().OnBtnGoCLick(GameEventDataController::kBakeryEvent); },
                                  .then = &confirm};
     static const TutorialStep look{
@@ -112,6 +128,7 @@ const std::vector<TutorialStep>& BakeryChain() {
          .when = [] { return LevelPanel().view->IsOpen(); },
          .opener = LevelButton,
          .spot = [] { return LevelPanel().ContainNext->Parent(); },
+         .keepClear = {PanelLevel, PanelProgress},
          .tap = [] { LevelPanel().OnHide(); },
          .then = &card},
     };

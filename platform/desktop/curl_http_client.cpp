@@ -135,6 +135,10 @@ CurlHttpClient::CurlHttpClient(bool servedLocally, std::string library)
 
 CurlHttpClient::~CurlHttpClient() {
     exchanges_.clear();
+    // A library still opening is waited for, so that what it set up is let go of as well.
+    if (opening_.valid()) {
+        if (const auto curl = opening_.get()) curl->global_cleanup();
+    }
     if (!curl_) return;
     curl_->multi_cleanup(multi_);
     curl_->global_cleanup();
@@ -146,14 +150,21 @@ void CurlHttpClient::Start(std::shared_ptr<HttpTransfer> transfer) {
 
 bool CurlHttpClient::OpenLibrary() {
     if (curl_ || !unopened_.empty()) return bool(curl_);
-    auto curl = OpenCurlLibrary(library_);
+    if (!opening_.valid()) {
+        opening_ = std::async(std::launch::async, [name = library_]() -> Result<CurlLibrary> {
+            auto curl = OpenCurlLibrary(name);
+            if (curl) curl->global_init(CURL_GLOBAL_DEFAULT);
+            return curl;
+        });
+    }
+    if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    auto curl = opening_.get();
     if (!curl) {
         unopened_ = "The network library did not open: " + curl.Error();
         LogWarning("{}", unopened_);
         return false;
     }
     curl_ = *curl;
-    curl_->global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_->multi_init();
     return true;
 }
@@ -173,10 +184,11 @@ void CurlHttpClient::Poll(float /*realSeconds*/) {
     std::erase_if(waiting_, [](const auto& transfer) { return transfer->cancelled; });
     if (!waiting_.empty() && OpenLibrary()) {
         for (auto& transfer : waiting_) exchanges_.push_back(std::make_unique<Exchange>(*curl_, multi_, transfer));
-    } else {
+        waiting_.clear();
+    } else if (!unopened_.empty()) {
         for (const auto& transfer : waiting_) transfer->Finish(0, unopened_);
+        waiting_.clear();
     }
-    waiting_.clear();
     std::erase_if(exchanges_, [](const auto& exchange) { return exchange->Transfer().cancelled; });
     if (exchanges_.empty()) return;
     int count = 0;
@@ -191,8 +203,13 @@ void CurlHttpClient::Poll(float /*realSeconds*/) {
 }
 
 void CurlHttpClient::FinishUploads() {
-    Poll(0);
     const auto deadline = std::chrono::steady_clock::now() + kUploadGrace;
+    Poll(0);
+    // Uploads that still wait for the library go too, within the same grace.
+    if (opening_.valid()) {
+        opening_.wait_until(deadline);
+        Poll(0);
+    }
     const auto isUpload = [](const auto& exchange) { return exchange->Transfer().request.method != HttpMethod::Get; };
     while (std::ranges::any_of(exchanges_, isUpload) && std::chrono::steady_clock::now() < deadline) {
         curl_->multi_poll(multi_, nullptr, 0, kUploadPollMilliseconds, nullptr);

@@ -287,6 +287,10 @@ bool Renderer::LeftForLater() const {
     return textures_->LeftForLater();
 }
 
+bool Renderer::Settling() const {
+    return textures_->Settling();
+}
+
 void Renderer::Forget() {
     damage_->Forget();
 }

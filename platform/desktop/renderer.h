@@ -28,6 +28,8 @@ public:
     Bitmap Shown();
     /// The last frame left a picture that is fading in for a later one, to keep its time.
     bool LeftForLater() const;
+    /// The last frame showed a stand-in for something that has just come to rest, which a later one sharpens.
+    bool Settling() const;
     /// The pixels shown are lost, as when a window changes size: the next frame is painted whole.
     void Forget();
 

@@ -143,6 +143,7 @@ void TextureCache::BeginFrame(float windowScale, bool exact) {
     if (windowScale != windowScale_) windowScaleSince_ = frame_;
     windowScale_ = windowScale;
     if (restingScale_ == 0 || frame_ - windowScaleSince_ >= kFramesToRest) restingScale_ = windowScale;
+    settling_ = restingScale_ != windowScale;
 }
 
 const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool canWait) {
@@ -155,6 +156,7 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
         if (frame_ > entry->firstFrame && !entry->job) StartMaking(*entry, command);
         const float share = BorrowedShare(std::max(scale.x, scale.y) / restingScale_);
         entry = &Use(shelf, CutFor(command, Vec2(restingScale_ * share)));
+        settling_ = true;
     }
     if (!entry->made) {
         const auto start = std::chrono::steady_clock::now();

@@ -53,6 +53,9 @@ public:
     /// Whether this frame has left something that can wait for a later one. Since that depends on how long making
     /// the others took, two renderers may differ in it.
     bool LeftForLater() const { return leftForLater_; }
+    /// Whether this frame showed a stand-in for something whose size has only just come to rest, or the window's
+    /// scale has: a later frame, with nothing else changed, shows it sharper.
+    bool Settling() const { return settling_; }
     /// Lets go of the textures that have been out of sight longest.
     void EndFrame();
 
@@ -101,6 +104,7 @@ private:
     bool exact_ = false;
     double secondsMaking_ = 0;
     bool leftForLater_ = false;
+    bool settling_ = false;
     float windowScale_ = 0;
     long windowScaleSince_ = 0;
     /// The window's scale when it was last left alone, so that dragging its edge makes no textures.

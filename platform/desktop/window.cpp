@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -61,6 +63,9 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+/// One wake is enough until the loop has looked at the events again.
+std::atomic<bool> wakeSent = false;
+
 /// In the units of pointer positions, which are larger than pixels on a dense display.
 Vec2 PointSize(SDL_Window* window) {
     int width = 0, height = 0;
@@ -87,6 +92,7 @@ Window::Window(const WindowOptions& options)
 Window::~Window() = default;
 
 void Window::PollEvents(IInputSink& input) {
+    wakeSent = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         input_->Translate(event, PointSize(window_.get()), input);
         if (event.type == SDL_QUIT) closeRequested_ = true;
@@ -102,8 +108,16 @@ void Window::PollEvents(IInputSink& input) {
     minimised_ = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void Window::WaitForEvent(float seconds) {
-    SDL_WaitEventTimeout(nullptr, std::max(0, int(seconds * 1000)));
+bool Window::WaitForEvent(float seconds) {
+    // Rounded up, so that a wait for something due does not end just before it.
+    return SDL_WaitEventTimeout(nullptr, std::max(0, int(std::ceil(seconds * 1000)))) == 1;
+}
+
+void Window::Wake() {
+    if (wakeSent.exchange(true)) return;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
 }
 
 Vec2 Window::Size() const {

@@ -29,8 +29,11 @@ public:
 
     /// Hands everything that has happened since the last call to `input`, and brings the states below up to date.
     void PollEvents(IInputSink& input);
-    /// Sleeps until something happens to the window, or for at most this long.
-    void WaitForEvent(float seconds);
+    /// Sleeps until something happens to the window or `Wake` is called, or for at most this long. Answers whether
+    /// it was woken.
+    bool WaitForEvent(float seconds);
+    /// From any thread: ends the wait, or the next one.
+    static void Wake();
 
     bool CloseRequested() const { return closeRequested_; }
     bool Minimised() const { return minimised_; }
@@ -48,6 +51,8 @@ public:
     Bitmap Capture(const DrawList& list) { return renderer_->Capture(list); }
     /// Has the next frame paint the whole window, as one in which everything moves does.
     void RepaintAll() { renderer_->Forget(); }
+    /// The last frame left pictures to be made or sharpened in the next ones.
+    bool HasPaintingLeft() const { return renderer_->LeftForLater() || renderer_->Settling(); }
 
 private:
     struct Closer {

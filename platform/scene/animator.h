@@ -28,6 +28,8 @@ public:
 
     void OnEnable() override;
     void OnUpdate(float deltaTime) override;
+    /// Only while a clip plays.
+    Due UpdateDue() const override { return player_.IsPlaying() ? Due::NextFrame() : Due::Never(); }
 
 private:
     struct State {

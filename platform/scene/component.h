@@ -1,6 +1,7 @@
 // Behaviour attached to a scene object, driven by the stage's callbacks.
 #pragma once
 
+#include "platform/scene/next_due.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
 
@@ -33,6 +34,9 @@ public:
     virtual void OnStart() {}
     /// Every frame while live, with the seconds of game time since the last.
     virtual void OnUpdate(float /*deltaTime*/) {}
+    /// For one that updates: when it next needs `OnUpdate` if nothing else happens first. A window at rest sleeps
+    /// until then, and a frame of any length follows. Those that do not know need every frame.
+    virtual Due UpdateDue() const { return Due::NextFrame(); }
     /// Every frame while live, after all else has moved; children before their parent.
     virtual void OnLayout() {}
     virtual void OnPause(bool /*paused*/) {}
@@ -54,6 +58,8 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool updates_ = false;
+    bool tellsRest_ = false;
+    bool wasDue_ = true;
 };
 
 }  // namespace dwellmix

@@ -40,11 +40,22 @@ void Lifecycle::Settle() {
     toStart_.clear();
 }
 
-void Lifecycle::Update(float deltaTime) {
+void Lifecycle::Update(float deltaTime, const FrameTime& now, float timeScale) {
     std::erase_if(updating_, [](const Ref<Component>& component) { return !component; });
     for (std::size_t i = 0, count = updating_.size(); i < count; ++i) {
         Component& component = *updating_[i];
-        if (component.live_ && component.started_) component.OnUpdate(deltaTime);
+        if (!component.live_ || !component.started_) continue;
+        const Due due = component.tellsRest_ ? component.UpdateDue() : Due::NextFrame();
+        component.wasDue_ = RealSecondsUntil({&due, 1}, now, timeScale) <= 0;
+        component.OnUpdate(deltaTime);
+    }
+}
+
+void Lifecycle::AddDues(std::vector<Due>& dues) const {
+    if (!toCreate_.empty() || !toStart_.empty() || !toDestroy_.empty()) dues.push_back(Due::NextFrame());
+    for (const Component* component : updating_) {
+        if (!component || !component->live_ || !component->started_) continue;
+        dues.push_back(component->tellsRest_ && !component->wasDue_ ? component->UpdateDue() : Due::NextFrame());
     }
 }
 

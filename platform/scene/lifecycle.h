@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/scene/next_due.h"
 #include "platform/scene/ref.h"
 
 namespace dwellmix {
@@ -23,8 +24,12 @@ public:
     void CreateSince(std::size_t mark);
     /// Creates and starts whatever waits for it.
     void Settle();
-    void Update(float deltaTime);
+    /// `now` and `timeScale` tell which of the updates were due.
+    void Update(float deltaTime, const FrameTime& now, float timeScale);
     void DestroyQueued(RoutineRunner& routines);
+    /// What the components wait for: the next frame for any that are to be made, started or freed, and for any whose
+    /// update was due in the last frame, for whoever looks at what it changed.
+    void AddDues(std::vector<Due>& dues) const;
 
 private:
     std::vector<Ref<Component>> toCreate_;

@@ -45,6 +45,7 @@ public:
 
     void OnEnable() override { Play(); }
     void OnUpdate(float deltaTime) override;
+    Due UpdateDue() const override { return IsAlive() ? Due::NextFrame() : Due::Never(); }
     void Draw(DrawCommand command, std::vector<DrawCommand>& commands) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/scene/rig.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/scene/widgets/image.h"
 
@@ -37,6 +39,16 @@ void Rig::Play(int track, std::string_view clip, bool loop) {
 
 void Rig::OnUpdate(float deltaTime) {
     for (ClipPlayer& player : players_) player.Advance(deltaTime);
+}
+
+Due Rig::UpdateDue() const {
+    const auto playing = [](const ClipPlayer& player) { return player.IsPlaying(); };
+    if (std::ranges::none_of(players_, playing)) return Due::Never();
+    // Clips that nobody sees or hears can wait: the long frame after a wait brings them to where they would be.
+    float alpha = 1;
+    for (const SceneObject* object = &Object(); object && alpha > 0; object = object->Parent()) alpha *= object->alpha;
+    const bool unnoticed = alpha <= 0 && !EventRaised.IsHeard() && !Completed.IsHeard();
+    return unnoticed ? Due::Never() : Due::NextFrame();
 }
 
 }  // namespace dwellmix

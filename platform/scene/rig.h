@@ -29,6 +29,8 @@ public:
     float Duration(int track = 0) const { return players_.at(track).Duration(); }
 
     void OnUpdate(float deltaTime) override;
+    /// Only while a clip plays on some track, and is seen or heard.
+    Due UpdateDue() const override;
 
 private:
     std::shared_ptr<const RigData> data_;

@@ -39,11 +39,24 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     return RoutineHandle(running);
 }
 
-void RoutineRunner::Resume(bool atEndOfFrame) {
+bool RoutineRunner::Resume(bool atEndOfFrame) {
     const FrameTime& time = Stage::Current().Time();
+    bool resumed = false;
     for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
         RunningRoutine& running = *running_[i];
-        if (!running.IsOver() && running.IsDue(time, atEndOfFrame)) running.progress.innermost.resume();
+        if (running.IsOver() || !running.IsDue(time, atEndOfFrame)) continue;
+        running.progress.innermost.resume();
+        resumed = true;
+    }
+    return resumed;
+}
+
+void RoutineRunner::AddDues(std::vector<Due>& dues) const {
+    for (const auto& running : running_) {
+        if (running->IsOver()) continue;
+        const RoutineProgress& progress = running->progress;
+        const bool timed = progress.kind == Wait::Kind::Seconds || progress.kind == Wait::Kind::RealSeconds;
+        dues.push_back(timed && !progress.condition ? Due{progress.kind, progress.due} : Due::NextFrame());
     }
 }
 

@@ -128,9 +128,10 @@ void SceneObject::RebuildLayout() {
     for (const auto& component : components_) component->OnLayout();
 }
 
-void SceneObject::Adopt(std::unique_ptr<Component> component, bool updates, bool laysOut) {
+void SceneObject::Adopt(std::unique_ptr<Component> component, bool updates, bool laysOut, bool tellsRest) {
     component->object_ = this;
     component->updates_ = updates;
+    component->tellsRest_ = tellsRest;
     laysOut_ |= laysOut;
     Stage::Current().Lives().QueueCreate(*components_.emplace_back(std::move(component)));
 }

@@ -92,9 +92,12 @@ public:
         constexpr bool still = requires {
             requires std::same_as<decltype(&T::OnLayout), decltype(&Component::OnLayout)>;
         };
+        // A class that updates in its own way may not have been told of the rest that its base promises.
+        constexpr bool tellsRest = std::same_as<typename MemberOf<decltype(&T::UpdateDue)>::Class,
+                                                typename MemberOf<decltype(&T::OnUpdate)>::Class>;
         if constexpr (std::derived_from<T, PointerHandler>) takesPointer = true;
         if constexpr (requires { typename T::IsGraphic; }) graphic_ = component;
-        Adopt(std::unique_ptr<Component>(component), !idle, !still);
+        Adopt(std::unique_ptr<Component>(component), !idle, !still, tellsRest);
         return *component;
     }
 
@@ -139,6 +142,17 @@ private:
     friend class Lifecycle;
     friend class Stage;
 
+    template <class>
+    struct MemberOf;
+    template <class Result, class Owner, class... Arguments>
+    struct MemberOf<Result (Owner::*)(Arguments...)> {
+        using Class = Owner;
+    };
+    template <class Result, class Owner, class... Arguments>
+    struct MemberOf<Result (Owner::*)(Arguments...) const> {
+        using Class = Owner;
+    };
+
     explicit SceneObject(std::string objectName) : name(std::move(objectName)) {}
 
     template <class T>
@@ -148,7 +162,7 @@ private:
         for (const SceneObject* child : children_) child->Collect(matches);
     }
 
-    void Adopt(std::unique_ptr<Component> component, bool updates, bool laysOut);
+    void Adopt(std::unique_ptr<Component> component, bool updates, bool laysOut, bool tellsRest);
     Rect ParentBox() const { return parent_ ? parent_->Box() : Rect{}; }
     void RefreshActive();
     void MarkActive(std::vector<Component*>& changed);

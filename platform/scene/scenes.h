@@ -47,6 +47,8 @@ public:
     /// Destroys the scenes that are to go. They must be freed before `BuildDue`.
     void RetireDue();
     void BuildDue();
+    /// A load or unload waits for a frame.
+    bool HasWork() const { return !requests_.empty() || !due_.empty(); }
 
 private:
     struct Request {

@@ -1,6 +1,7 @@
 // News with no answer. A subscription belongs to an object and ends with it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
         for (const auto& slot : slots_) {
             if (slot->owner.Get() == &owner) slot->owner = nullptr;
         }
+    }
+
+    bool IsHeard() const {
+        return std::ranges::any_of(slots_, [](const auto& slot) { return bool(slot->owner); });
     }
 
     /// A handler may connect, disconnect, or destroy the signal.

@@ -54,16 +54,26 @@ void Stage::Step(float realSeconds) {
     scenes_->BuildDue();
 
     lives_.Settle();
-    lives_.Update(time_.delta);
-    routines_.ResumeDue();
-    tweens_.Advance(time_.delta, time_.realDelta);
+    lives_.Update(time_.delta, time_, timeScale_);
+    // What moves after the updates is seen by them only in the next frame.
+    movedLate_ = routines_.ResumeDue();
+    movedLate_ = tweens_.Advance(time_.delta, time_.realDelta) || movedLate_;
     lives_.Settle();
-    routines_.ResumeAtEndOfFrame();
+    movedLate_ = routines_.ResumeAtEndOfFrame() || movedLate_;
     lives_.DestroyQueued(routines_);
     root_->RebuildLayout();
 
     pointer_.EndFrame();
     pressedKeys_.clear();
+}
+
+double Stage::SecondsUntilDue() const {
+    if (movedLate_ || scenes_->HasWork() || pointer_.IsDown()) return 0;
+    std::vector<Due> dues;
+    lives_.AddDues(dues);
+    routines_.AddDues(dues);
+    tweens_.AddDues(dues, time_);
+    return RealSecondsUntil(dues, time_, timeScale_);
 }
 
 const DrawList& Stage::Draw() {

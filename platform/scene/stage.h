@@ -49,6 +49,9 @@ public:
     /// end-of-frame routines; destruction; layout.
     void Step(float realSeconds);
     const DrawList& Draw();
+    /// Real seconds until the world next needs a step, if nothing comes from outside: 0 for the next frame, infinity
+    /// when it waits only for the player or for other threads. It can wait only while the pointer is up.
+    double SecondsUntilDue() const;
     /// Drawn in the last frame, as in a window, and not only now and then, as for a screenshot.
     bool IsShownContinuously() const { return lastDrawn_ >= time_.frame - 1; }
 
@@ -123,6 +126,8 @@ private:
     Ref<SceneObject> typedInto_;
     std::vector<Key> pressedKeys_;
     long long lastDrawn_ = -2;
+    /// A routine went on or a tween ended after this frame's updates.
+    bool movedLate_ = false;
 };
 
 }  // namespace dwellmix

@@ -10,9 +10,10 @@
 namespace dwellmix {
 namespace {
 
-Tween Start(SceneObject& owner, float seconds, std::function<TweenState::Setter()> begin) {
+Tween Start(SceneObject& owner, float seconds, std::function<TweenState::Setter()> begin, bool setsOnlyOwner = true) {
     auto state = std::make_shared<TweenState>();
     state->owner = owner;
+    state->setsOnlyOwner = setsOnlyOwner;
     state->duration = std::max(seconds, 0.0F);
     state->begin = std::move(begin);
     Stage::Current().Tweens().Add(state);
@@ -162,9 +163,10 @@ Tween Fill(Image& image, float amount, float seconds) {
 }
 
 Tween Value(SceneObject& owner, float from, float to, float seconds, std::function<void(float)> set) {
-    return Start(owner, seconds, [from, to, set = std::move(set)] {
-        return [from, to, set](float share) { set(share == 1 ? to : Lerp(from, to, share)); };
-    });
+    const auto begin = [from, to, set = std::move(set)] {
+        return TweenState::Setter([from, to, set](float share) { set(share == 1 ? to : Lerp(from, to, share)); });
+    };
+    return Start(owner, seconds, begin, false);
 }
 
 Tween Delay(SceneObject& owner, float seconds, std::function<void()> callback) {

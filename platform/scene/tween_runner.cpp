@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "platform/scene/scene_object.h"
+#include "platform/scene/stage.h"
 
 namespace dwellmix {
 
+namespace {
+
+// Lengths are sums of floats: without the margin, a sequence could end just short of its last step's end.
+constexpr double kMargin = 1e-5;
+
+}  // namespace
+
 void TweenState::Seek(double time) {
-    // Lengths are sums of floats: without the margin, a sequence could end just short of its last step's end.
-    constexpr double kMargin = 1e-5;
     if (IsOver() || time + kMargin < delay) return;
     if (begin && !set) set = begin();
 
@@ -41,12 +47,33 @@ void TweenState::Rewind() {
     for (const Step& step : steps) step.tween->Rewind();
 }
 
-void TweenRunner::Advance(float delta, float realDelta) {
+bool TweenState::IsUnseen() const {
+    if (!owner || owner->IsActiveInScene() || !setsOnlyOwner || onUpdate || onComplete) return false;
+    return std::ranges::all_of(steps, [](const Step& step) { return step.tween->IsUnseen(); });
+}
+
+bool TweenRunner::Advance(float delta, float realDelta) {
     std::erase_if(tweens_, [](const auto& tween) { return tween->inSequence || tween->IsOver(); });
+    bool ended = false;
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         TweenState& tween = *tweens_[i];
         tween.elapsed += tween.realTime ? realDelta : delta;
         tween.Seek(tween.elapsed);
+        ended = ended || tween.IsOver();
+    }
+    return ended;
+}
+
+void TweenRunner::AddDues(std::vector<Due>& dues, const FrameTime& now) const {
+    for (const auto& tween : tweens_) {
+        if (tween->inSequence || tween->IsOver()) continue;
+        // A hidden loop that ends never need not move until it is shown: the frame after a wait catches it up.
+        if (tween->loops < 0 && tween->IsUnseen()) continue;
+        // Until its delay has run out a tween touches nothing, and a delayed call touches nothing until its end.
+        const bool setsNothing = !tween->begin && !tween->onUpdate && tween->steps.empty() && tween->loops > 0;
+        const double waiting = (setsNothing ? tween->Length() : tween->delay) - tween->elapsed;
+        const Wait::Kind clock = tween->realTime ? Wait::Kind::RealSeconds : Wait::Kind::Seconds;
+        dues.push_back(waiting > kMargin ? Due::In(now, clock, waiting) : Due::NextFrame());
     }
 }
 

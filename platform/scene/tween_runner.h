@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "platform/scene/ease.h"
+#include "platform/scene/next_due.h"
 #include "platform/scene/ref.h"
 
 namespace dwellmix {
 
+struct FrameTime;
 class SceneObject;
 
 struct TweenState {
@@ -42,7 +44,12 @@ struct TweenState {
     bool finished = false;
     bool killed = false;
 
+    /// Its setter touches only the owner, not what a callback of its own chooses.
+    bool setsOnlyOwner = true;
+
     bool IsOver() const { return finished || killed || !owner; }
+    /// It changes only what is hidden, and calls nothing back.
+    bool IsUnseen() const;
     /// An endless tween counts as one loop.
     float Length() const { return delay + duration * float(loops > 0 ? loops : 1); }
     /// Goes forward to a time since its start.
@@ -56,8 +63,11 @@ private:
 class TweenRunner {
 public:
     void Add(std::shared_ptr<TweenState> tween) { tweens_.push_back(std::move(tween)); }
-    void Advance(float delta, float realDelta);
+    /// Tells whether any tween came to its end.
+    bool Advance(float delta, float realDelta);
     void KillIf(const std::function<bool(const TweenState&)>& matches);
+    /// The end of each delay that has not run out; the next frame for a tween that is playing.
+    void AddDues(std::vector<Due>& dues, const FrameTime& now) const;
 
 private:
     std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -48,6 +48,8 @@ public:
 
     void OnStart() override;
     void OnUpdate(float deltaTime) override;
+    /// Besides the runner's, when the idle hint is next due.
+    Due UpdateDue() const override;
 
 private:
     std::span<const TutorialStep> Chain() const override;

@@ -26,6 +26,12 @@ void TutorialController::SetUpPassivePlayTutorial() {
     timeStamp = Stage::Current().Time().seconds;
 }
 
+Due TutorialController::UpdateDue() const {
+    const Due due = TutorialRunner::UpdateDue();
+    if (due.kind == Wait::Kind::Frames || !isPassivePlayTut) return due;
+    return {Wait::Kind::Seconds, timeStamp + kIdleSeconds};
+}
+
 void TutorialController::UpdateIdleHint() {
     const Stage& stage = Stage::Current();
     if (stage.Pointer().IsDown() || stage.Pointer().WentDown()) {

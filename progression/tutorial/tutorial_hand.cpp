@@ -23,6 +23,8 @@ constexpr float kSecondsBetweenTaps = 0.5F;
 constexpr Vec2 kReach{140, 170};
 /// A little off the middle, so that the finger hides less of what it points at.
 constexpr Vec2 kFingerOffset{18, -18};
+/// How far into a picture a finger at its corner still points at it.
+constexpr float kCornerInset = 0.2F;
 
 /// The glove reaches from the fingertip to its right and down, or the other ways when it is turned over.
 Rect GloveAt(Vec2 fingertip, Vec2 turn) {
@@ -36,30 +38,38 @@ float Overlap(const Rect& a, const Rect& b) {
     return both.x * both.y;
 }
 
-std::vector<Rect> WordsOn(const SceneObject& target) {
+std::vector<Rect> WordsOn(SceneObject& target) {
     std::vector<Rect> words;
-    for (const Text* text : target.GetAllInChildren<Text>()) {
-        if (text->Object().IsActiveInScene() && !text->GetText().empty()) words.push_back(text->Object().WorldBox());
+    for (Text* text : target.GetAllInChildren<Text>()) {
+        if (text->Object().IsActiveInScene() && !text->GetText().empty()) words.push_back(text->ShownBox());
     }
     return words;
 }
 
 /// A finger on a button's words hides them: it would rather tap a picture on the button whose middle no word covers,
-/// the larger first, than the middle of the button.
+/// the larger first, than the middle of the button. Where words lie around every such middle, as under and over a
+/// reward, a corner of the picture lets the glove reach past them.
 std::vector<Vec2> TapPoints(const SceneObject& target, std::span<const Rect> words) {
-    std::vector<std::pair<float, Vec2>> pictures;
+    std::vector<std::pair<float, Rect>> pictures;
     for (const Image* image : words.empty() ? std::vector<Image*>{} : target.GetAllInChildren<Image>()) {
         const SceneObject& picture = image->Object();
         const Rect box = picture.WorldBox();
         const bool isWorded =
             std::ranges::any_of(words, [&box](const Rect& word) { return word.Contains(box.Centre()); });
         if (&picture != &target && picture.IsActiveInScene() && !isWorded)
-            pictures.emplace_back(box.Size().x * box.Size().y, box.Centre());
+            pictures.emplace_back(box.Size().x * box.Size().y, box);
     }
-    std::ranges::stable_sort(pictures, std::greater{}, &std::pair<float, Vec2>::first);
+    std::ranges::stable_sort(pictures, std::greater{}, &std::pair<float, Rect>::first);
     std::vector<Vec2> points;
-    for (const auto& picture : pictures) points.push_back(picture.second);
+    for (const auto& picture : pictures) points.push_back(picture.second.Centre());
     points.push_back(target.WorldBox().Centre());
+    for (const auto& [area, box] : pictures) {
+        const Vec2 inset = box.Size() * kCornerInset;
+        for (const Vec2 corner : {box.min + inset, box.max - inset, Vec2{box.min.x + inset.x, box.max.y - inset.y},
+                                  Vec2{box.max.x - inset.x, box.min.y + inset.y}}) {
+            points.push_back(corner);
+        }
+    }
     return points;
 }
 
@@ -103,7 +113,7 @@ void TutorialHand::ShowDrag(const Drag& drag) {
 
 void TutorialHand::OnLayout() {
     if (!spot_) return;
-    const SceneObject* target = spot_();
+    SceneObject* target = spot_();
     Object().alpha = target ? 1 : 0;
     if (!target) return;
     const std::vector<Rect> words = WordsOn(*target);

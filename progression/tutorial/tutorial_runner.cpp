@@ -74,6 +74,12 @@ void TutorialRunner::OnUpdate(float /*deltaTime*/) {
     GoOn();
 }
 
+Due TutorialRunner::UpdateDue() const {
+    const bool dropWaits = !current_ && awaited_ && awaited_->kind == StepKind::Drop;
+    const bool mergeShows = current_ && current_->kind == StepKind::Merge;
+    return dropWaits || mergeShows ? Due::NextFrame() : Due::Never();
+}
+
 bool TutorialRunner::IsDue(const TutorialStep& step) {
     if (IsDone(step) || (step.isOncePerRun && Contains(shownThisRun_, step.id)) || !Applies(step)) return false;
     if (!step.isMoot || !step.isMoot()) return true;

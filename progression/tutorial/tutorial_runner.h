@@ -23,6 +23,8 @@ public:
 
     void OnStart() override;
     void OnUpdate(float deltaTime) override;
+    /// While a merge step shows, or a refused drop waits for room or energy.
+    Due UpdateDue() const override;
 
 protected:
     /// Shows the first step of the chain that is due. Answers whether a step is under way now.

@@ -31,6 +31,8 @@ public:
 
     void OnCreate() override;
     void OnUpdate(float deltaTime) override;
+    /// Only a login has flags to act on.
+    Due UpdateDue() const override { return login_ ? Due::NextFrame() : Due::Never(); }
     void SetUpFirebaseAuth() override;
     void PostData(std::string_view saveJson) override;
 

@@ -1,5 +1,6 @@
 #include "tests/support/headless_game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -74,6 +75,16 @@ void HeadlessGame::Step(int frames) {
 
 void HeadlessGame::Run(double seconds, float frameSeconds) {
     for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) PlayFrame(frameSeconds);
+}
+
+long HeadlessGame::RunAtRest(double seconds) {
+    long frames = 0;
+    for (double left = seconds; left > 0; ++frames) {
+        const double frame = std::min(std::max(SecondsUntilDue(), double(kFrameSeconds)), left);
+        PlayFrame(float(frame));
+        left -= frame;
+    }
+    return frames;
 }
 
 bool HeadlessGame::RunUntil(const std::function<bool()>& condition, double maxSeconds) {

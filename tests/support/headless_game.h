@@ -55,6 +55,11 @@ public:
     void SetFocused(bool focused) { Running().SetFocused(focused); }
     /// The game is minimised while the clock jumps, forward or back.
     void GoAway(double seconds);
+    /// How long a window would now sleep before its next frame: 0 when the game wants one at once.
+    double SecondsUntilDue() { return Running().SecondsUntilDue(); }
+    /// Plays as a window does that sleeps while the game asks for no frame: each frame lasts until the next one is
+    /// due, and at least a frame's time. Answers how many frames that took.
+    long RunAtRest(double seconds);
 
     // Looking
 

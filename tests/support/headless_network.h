@@ -41,6 +41,7 @@ public:
 
     bool IsNetworkReachable() const override { return online; }
     void Poll(float realSeconds) override;
+    bool HasRequestsUnderWay() const override { return !flights_.empty() || !errands_.empty(); }
     void FinishUploads() override;
     void Carry(HttpRequest request, Answered answered) override;
     void FinishErrands() override;

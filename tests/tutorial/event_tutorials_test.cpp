@@ -11,6 +11,10 @@ class EventTutorials : public TutorialTest {
 protected:
     EventTutorials() { save = PreparedSave("1_5_1"); }
 
+    void FollowTo(const std::string& overlay) {
+        player.FollowUntil([&] { return RunUntil([&] { return OverlayName() == overlay; }, 3); });
+    }
+
     static void Shows(std::initializer_list<int> overlays, const std::string& family, std::vector<std::string>& names) {
         for (const int index : overlays) names.push_back(family + std::to_string(index));
     }
@@ -59,6 +63,38 @@ TEST_F(EventTutorials, TheSeasonLeadsThroughTwoOrdersToThePass) {
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(Contains(Event().DoneTasks, "102_6_2"));
     EXPECT_EQ(passLooks, 2);
+}
+
+TEST_F(EventTutorials, TheGuideAndHerHandLeaveWhatHerWordsNameInView) {
+    struct Case {
+        const char* overlay;
+        const char* spotlit;
+        std::initializer_list<const char*> named;
+    };
+    const auto check = [this](const Case& step) {
+        FollowTo(step.overlay);
+        ExpectStepClearInEveryWindow(step.overlay, step.spotlit, step.named);
+        SetWindowSize(1920, 1080);
+        Run(0.5);
+    };
+    // "Let's try the bakery first": its card, name and all.
+    Forget({"Event1_01"});
+    StartInRoom(*this, save);
+    check({"MergeTutorialEvent17",
+           "EventPanel/Window/Body/SelectEvent/Choices/Event1/Go",
+           {"EventPanel/Window/Body/SelectEvent/Choices/Event1"}});
+    // "The higher your level ..., the better your prizes": the level, its bar, and the prizes with their amounts.
+    check({"MergeTutorialEvent15",
+           "EventLevelPanel/Window/Body/Normal/Next",
+           {"EventLevelPanel/Window/Body/Normal/Emblem", "EventLevelPanel/Window/Body/Normal/Experience",
+            "EventLevelPanel/Window/Body/Normal/Next"}});
+}
+
+TEST_F(EventTutorials, TheHandOnTheFirstGiftOfThePassLeavesItsAmountInView) {
+    Open(kSeason);
+    FollowTo("Tutorial17");
+    ExpectStepClearInEveryWindow("season_pass_gift", "SeasonPass/Window/Body/Scenery/Ladder/Content/1/Free",
+                                 {"SeasonPass/Experience", "SeasonPass/Experience/Next"});
 }
 
 TEST_F(EventTutorials, TheBakeryGoesOnAfterARestartAtEveryStep) {

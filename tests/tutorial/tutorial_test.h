@@ -73,34 +73,62 @@ protected:
     /// guide and bubble cover no button with a picture but `spotlit`, and its hand covers none of the words on that
     /// one, which has a picture to be tapped on. Each window is pictured.
     void ExpectClearInEveryWindow(std::string_view picture, const char* spotlit) {
-        Run(1);  // until the overlay has faded in
-        for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
-            SetWindowSize(width, height);
-            Run(0.5);
-            Screenshot(fmt::format("{}_{}x{}", picture, width, height));
-            const SceneObject* shown = ScreenFollower::Overlay();
-            ASSERT_NE(shown, nullptr) << width << "x" << height;
-            ExpectKeepsClear(*shown);
-            const auto& overlay = *shown->Get<SimpleTutorial>();
-            for (const Text* text : Find(spotlit).GetAllInChildren<Text>()) {
-                EXPECT_FALSE(overlay.ui_hand->GloveBox().Overlaps(text->Object().WorldBox()))
-                    << width << "x" << height << ": the hand covers " << PathOf(text->Object());
-            }
+        InEveryWindow(picture, [&](const SimpleTutorial& overlay, const SceneObject& shown, const std::string& window) {
+            ExpectHandOffTheWordsOf(overlay, spotlit, window);
             for (const Button* button : Scene().GetAllInChildren<Button>()) {
                 const SceneObject& object = button->Object();
                 // A bare touch area, as a piece of furniture has, is the picture beneath it.
-                if (!object.IsActiveInScene() || object.IsBelow(*shown) || object.name == spotlit ||
+                if (!object.IsActiveInScene() || object.IsBelow(shown) || object.name == spotlit ||
                     !object.GetInChildren<Graphic>())
                     continue;
                 for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
                     EXPECT_FALSE(part->WorldBox().Overlaps(object.WorldBox()))
-                        << width << "x" << height << ": the " << part->name << " covers " << PathOf(object);
+                        << window << ": the " << part->name << " covers " << PathOf(object);
                 }
             }
-        }
+        });
+    }
+
+    /// In each window, the hand covers none of the words on `spotlit`, and the guide and her bubble none of `named`,
+    /// the things that the step's words name or are about. Each window is pictured.
+    void ExpectStepClearInEveryWindow(std::string_view picture, const char* spotlit,
+                                      std::initializer_list<const char*> named) {
+        InEveryWindow(picture, [&](const SimpleTutorial& overlay, const SceneObject&, const std::string& window) {
+            ExpectHandOffTheWordsOf(overlay, spotlit, window);
+            for (const char* thing : named) {
+                for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
+                    EXPECT_FALSE(part->WorldBox().Overlaps(Find(thing).WorldBox()))
+                        << window << ": the " << part->name << " covers " << thing;
+                }
+            }
+        });
     }
 
 private:
+    using WindowCheck = std::function<void(const SimpleTutorial&, const SceneObject&, const std::string&)>;
+
+    void InEveryWindow(std::string_view picture, const WindowCheck& check) {
+        Run(1);  // until the overlay has faded in
+        for (const auto& [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2560, 1080}, {1024, 768}}) {
+            SetWindowSize(width, height);
+            Run(0.5);
+            const std::string window = fmt::format("{}x{}", width, height);
+            Screenshot(fmt::format("{}_{}", picture, window));
+            const SceneObject* shown = ScreenFollower::Overlay();
+            ASSERT_NE(shown, nullptr) << window;
+            ExpectKeepsClear(*shown);
+            check(*shown->Get<SimpleTutorial>(), *shown, window);
+        }
+    }
+
+    void ExpectHandOffTheWordsOf(const SimpleTutorial& overlay, const char* spotlit, const std::string& window) {
+        for (Text* text : Find(spotlit).GetAllInChildren<Text>()) {
+            if (!text->Object().IsActiveInScene() || text->GetText().empty()) continue;
+            EXPECT_FALSE(overlay.ui_hand->GloveBox().Overlaps(text->ShownBox()))
+                << window << ": the hand covers " << PathOf(text->Object());
+        }
+    }
+
     void Inspect() {
         SceneObject* shown = ScreenFollower::Overlay();
         if (!album.empty()) Screenshot(fmt::format("{}_{:02}_{}", album, pictures_++, shown ? shown->name : "hint"));

@@ -73,6 +73,12 @@ void ScrollView::OnUpdate(float /*deltaTime*/) {
     }
 }
 
+Due ScrollView::UpdateDue() const {
+    const bool moves =
+        dragging_ || std::clamp(offset_, 0.0F, MaxOffset()) != offset_ || std::abs(speed_) > kRestingSpeed;
+    return moves ? Due::NextFrame() : Due::Never();
+}
+
 void ScrollView::OnLayout() {
     const float shift = offset_ + (centreShortContent ? std::min(Overhang(), 0.0F) / 2 : 0);
     const Rect view = Object().Box();

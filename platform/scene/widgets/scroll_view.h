@@ -31,6 +31,8 @@ public:
 
     void OnCreate() override { Object().clipsChildren = true; }
     void OnUpdate(float deltaTime) override;
+    /// While it is dragged, glides or springs back.
+    Due UpdateDue() const override;
     void OnLayout() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "platform/scene/stage.h"
 
 namespace dwellmix {
@@ -16,6 +19,13 @@ void Text::SetText(std::string text) {
 void Text::SetSource(std::function<std::string()> source) {
     SetText(source());
     source_ = std::move(source);
+}
+
+Rect Text::ShownBox() {
+    const Transform world = Object().ToWorld();
+    const Rect box = Object().WorldBox();
+    const Vec2 shown = ContentSize() * Vec2{glm::length(world.x), glm::length(world.y)};
+    return Rect::Around(box.Centre(), glm::max(box.Size(), shown));
 }
 
 void Text::Refresh() {

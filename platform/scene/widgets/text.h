@@ -35,6 +35,8 @@ public:
 
     /// The size that the text takes up in its box.
     Vec2 ContentSize() { return Block(Object().Size()).Size(); }
+    /// Where the text is on the screen: its box, and beyond a side of it that sets no limit.
+    Rect ShownBox();
     /// The text without its tags.
     std::u32string_view Characters() { return Block(Object().Size()).Characters(); }
 

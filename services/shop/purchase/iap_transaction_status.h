@@ -23,6 +23,8 @@ public:
     void ShowStatus(bool isSuccess, const std::string& productId, PurchaseFailure reason);
 
     void OnUpdate(float deltaTime) override;
+    /// Only while a failure is showing.
+    Due UpdateDue() const override { return autoClose ? Due::NextFrame() : Due::Never(); }
 
 private:
     bool autoClose = false;

@@ -156,8 +156,16 @@ TEST(Renderer, ShowsAPictureThatHasGrownAsAnExactFrameWouldOnceItRests) {
         command.transform = Transform::From({0, 0}, 0, Vec2(0.8F + frame * 0.01F));
         renderer.Draw(OverBlack(command));
     }
-    for (int frame = 0; frame < 20; ++frame) renderer.Draw(OverBlack(command));
     const Bitmap exact = Renderer(960, 540).Capture(OverBlack(command));
+    // A window sleeps after a frame that painted nothing, unless it was told that a later one would show more.
+    int settled = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        renderer.Draw(OverBlack(command));
+        if (renderer.Settling() || renderer.LeftForLater()) continue;
+        EXPECT_TRUE(renderer.Shown().rgba == exact.rgba) << frame;
+        ++settled;
+    }
+    EXPECT_GT(settled, 0);
     EXPECT_TRUE(renderer.Shown().rgba == exact.rgba);
 }
 

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "platform/scene/widgets/button.h"
@@ -134,6 +135,7 @@ TEST_F(Widgets, AListGlidesOnAfterAFlingStaysWithinItsEndsAndClicksNothing) {
 
     Slide({0, 0}, {0, 100});
     EXPECT_EQ(list.Offset(), 100);
+    EXPECT_EQ(stage.SecondsUntilDue(), 0);
     Play(3);
     EXPECT_GT(list.Offset(), 200);
 
@@ -141,6 +143,7 @@ TEST_F(Widgets, AListGlidesOnAfterAFlingStaysWithinItsEndsAndClicksNothing) {
     Slide({0, 0}, {0, -150});
     Play(3);
     EXPECT_EQ(list.Offset(), 0);
+    EXPECT_EQ(stage.SecondsUntilDue(), std::numeric_limits<double>::infinity());
     EXPECT_EQ(Take(), Trace{});
 
     list.SetOffset(list.OffsetCentring(*content.Find("12")));
