@@ -61,7 +61,7 @@ public:
     void LoadVersiondata();
     /// A missing save starts a new game. So does an unreadable one, which is set aside and never overwritten.
     void LoadLocalData();
-    /// Starts a new game, and saves.
+    /// Starts a new game, which loading then writes.
     void ResetData();
     void AddDefaultItemInInventory();
     /// Writes at once. A failure is logged and leaves the old file whole. `postData` also pushes the cloud copy, unless
@@ -69,8 +69,8 @@ public:
     void SaveData(bool postData);
     /// Makes the record the save and writes it as it is.
     void SaveData(GameData record);
-    /// Writes the save as it is, with no new `SaveTime`.
-    void WriteSaveFile();
+    /// Writes the save as it is, with no new `SaveTime`, and gives the JSON that it wrote, or would have written.
+    std::string WriteSaveFile();
     /// Has the end of this frame look for changes and write them. So does every frame in which the player let go of
     /// the pointer, whatever the tap or drop changed.
     void MarkChanged() { changed_ = true; }
@@ -191,8 +191,8 @@ private:
     bool DiffersFromFile();
     /// False while an unreadable save still lies where the next one would go.
     bool SetUnreadableSaveAside();
-    /// `WriteSaveFile`, giving the JSON that it wrote, or would have written.
-    std::string WriteSave();
+    /// `WriteSaveFile` with the game clock as its `SaveTime`: a save of play, which a login compares.
+    std::string WriteStampedSave();
     void ResumeSave();
     void QueueRoomsOfCurrentTasks();
     void Change(int& field, int value) {

@@ -169,7 +169,9 @@ void DataController::ResetData() {
     ReSetListGameCurrentTasks();
     AddDefaultItemInInventory();
     gameData_->IAPData.SetUpIAPData(GetShopSupply(), GameClock());
-    SaveData(false);
+    // Loading writes it before it ends, as it writes whatever else it changed.
+    gameData_->SaveTime = GameClock();
+    MarkChanged();
 }
 
 void DataController::AddDefaultItemInInventory() {
@@ -179,8 +181,7 @@ void DataController::AddDefaultItemInInventory() {
 void DataController::SaveData(bool postData) {
     // Until the first load, the record in memory is a blank that must not replace the player's file.
     if (!IsPrepareData) return;
-    gameData_->SaveTime = GameClock();
-    const std::string json = WriteSave();
+    const std::string json = WriteStampedSave();
     // While a login compares the saves, the cloud copy is its to decide.
     if (postData && !(GlobalTimer::Exists() && GlobalTimer::Instance().IgnoreSaveData)) CloudSave().PostData(json);
 }
@@ -196,7 +197,7 @@ void DataController::SaveAtFrameEnd() {
         MarkChanged();
     }
     // A frame that changed nothing after all keeps the time of the last save, which is what a login compares.
-    if (std::exchange(changed_, false) && IsPrepareData && DiffersFromFile()) SaveData(false);
+    if (std::exchange(changed_, false) && IsPrepareData && DiffersFromFile()) WriteStampedSave();
     // The stores that follow the save wait for it: a price of theirs must not reach the disk before its gain.
     if (!saveBehind_) FrameSaved.Emit();
 }
@@ -205,11 +206,12 @@ bool DataController::DiffersFromFile() {
     return !written_ || !SameJson(*gameData_, *written_);
 }
 
-void DataController::WriteSaveFile() {
-    WriteSave();
+std::string DataController::WriteStampedSave() {
+    gameData_->SaveTime = GameClock();
+    return WriteSaveFile();
 }
 
-std::string DataController::WriteSave() {
+std::string DataController::WriteSaveFile() {
     // A write that fails is tried again with the next change, not at every frame.
     changed_ = false;
     written_ = DeepCopy(*gameData_);
