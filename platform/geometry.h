@@ -47,6 +47,11 @@ struct Rect {
     }
     /// The part that both boxes cover; it has no area when they are apart.
     Rect Intersection(const Rect& other) const;
+    /// How much of each the other covers: the area of their intersection.
+    float OverlapArea(const Rect& other) const {
+        const Vec2 both = Intersection(other).Size();
+        return both.x * both.y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

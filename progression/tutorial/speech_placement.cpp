@@ -39,12 +39,6 @@ Rect Moved(const Rect& box, Vec2 by) {
     return {box.min + by, box.max + by};
 }
 
-float Area(const Rect& a, const Rect& b) {
-    if (!a.Overlaps(b)) return 0;
-    const Vec2 both = a.Intersection(b).Size();
-    return both.x * both.y;
-}
-
 float Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepouts) {
     // A pixel less all round: places that only touch a keepout must not differ by their rounding.
     const auto shrunk = [](const Rect& box) { return Rect{box.min + Vec2{1}, box.max - Vec2{1}}; };
@@ -53,8 +47,8 @@ float Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepo
     const Rect bubble = shrunk(Moved(shape.bubble, centre));
     float cost = 0;
     for (const Keepout& keepout : keepouts) {
-        const float covered =
-            keepout.isWhole ? Area(whole, keepout.box) : Area(guide, keepout.box) + Area(bubble, keepout.box);
+        const float covered = keepout.isWhole ? whole.OverlapArea(keepout.box)
+                                              : guide.OverlapArea(keepout.box) + bubble.OverlapArea(keepout.box);
         cost += keepout.weight * covered;
     }
     return cost;

@@ -32,12 +32,6 @@ Rect GloveAt(Vec2 fingertip, Vec2 turn) {
     return {glm::min(fingertip, far), glm::max(fingertip, far)};
 }
 
-float Overlap(const Rect& a, const Rect& b) {
-    if (!a.Overlaps(b)) return 0;
-    const Vec2 both = a.Intersection(b).Size();
-    return both.x * both.y;
-}
-
 std::vector<Rect> WordsOn(SceneObject& target) {
     std::vector<Rect> words;
     for (Text* text : target.GetAllInChildren<Text>()) {
@@ -137,8 +131,8 @@ void TutorialHand::PointAt(std::span<const Vec2> positions, std::span<const Rect
         float area = 0;
         // What holds the very thing pointed at cannot be kept clear of; words under the finger are hidden by it
         // whichever way the hand is turned.
-        for (const Rect& box : kept) area += box.Contains(position) ? 0 : Overlap(glove, box);
-        for (const Rect& box : words) area += Overlap(glove, box);
+        for (const Rect& box : kept) area += box.Contains(position) ? 0 : glove.OverlapArea(box);
+        for (const Rect& box : words) area += glove.OverlapArea(box);
         return area;
     };
     std::optional<std::pair<Vec2, Vec2>> best;
