@@ -2,7 +2,9 @@
 // triangles, and blends a tinted or faded picture one pixel at a time.
 #include <SDL.h>
 
+#include <cstring>
 #include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,7 +60,7 @@ public:
 
     void Paint(const Patch& patch) override {
         // A canvas of its own, since a canvas that has refused a matrix draws nothing from then on.
-        const Canvas owner(cairo_create(target_.get()));
+        const Canvas owner(cairo_create(intoLayer_ ? layerView_.get() : target_.get()));
         cairo_t* canvas = owner.get();
         cairo_rectangle(canvas, patch.clip.x, patch.clip.y, patch.clip.width, patch.clip.height);
         cairo_clip(canvas);
@@ -90,6 +92,44 @@ public:
     void Present(std::span<const PixelBox> /*changed*/) override {}
     bool StretchesFreely() const override { return false; }
 
+    bool HasLayer() override {
+        const int width = int(size_.x), height = int(size_.y);
+        if (layer_ && layer_->Width() == width && layer_->Height() == height) return true;
+        if (!layerMade_.valid()) {
+            DropLayer();
+            // Memory is lent page by page as it is first written, which would take longer than painting a frame.
+            layerMade_ = std::async(std::launch::async, [width, height] { return Surface(width, height); });
+            return false;
+        }
+        if (layerMade_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        layer_.emplace(layerMade_.get());
+        layerView_ = layer_->View(CAIRO_FORMAT_RGB24);
+        return HasLayer();
+    }
+
+    void PaintIntoLayer(bool into) override {
+        if (!into) cairo_surface_flush(layerView_.get());
+        intoLayer_ = into;
+    }
+
+    void CopyLayer(const PixelBox& part) override {
+        cairo_surface_flush(target_.get());
+        const auto* from = layer_->Bytes() + std::size_t(part.y) * layer_->Pitch() + std::size_t(part.x) * 4;
+        auto* to =
+            cairo_image_surface_get_data(target_.get()) + std::size_t(part.y) * Pitch() + std::size_t(part.x) * 4;
+        for (int row = 0; row < part.height; ++row) {
+            std::memcpy(to + std::size_t(row) * Pitch(), from + std::size_t(row) * layer_->Pitch(),
+                        std::size_t(part.width) * 4);
+        }
+        cairo_surface_mark_dirty_rectangle(target_.get(), part.x, part.y, part.width, part.height);
+    }
+
+    void DropLayer() override {
+        layerView_.reset();
+        layer_.reset();
+        intoLayer_ = false;
+    }
+
 protected:
     /// Only a frame of the same memory and size as the last holds its pixels.
     bool kept_ = false;
@@ -105,6 +145,10 @@ protected:
 private:
     Vec2 size_;
     CairoSurface target_;
+    std::optional<Surface> layer_;
+    CairoSurface layerView_;
+    std::future<Surface> layerMade_;
+    bool intoLayer_ = false;
 };
 
 /// Paints straight into a window's frame buffer, or through a copy on a display with an unusual pixel format.

@@ -1,0 +1,47 @@
+// Keeps a picture of the window as the strokes at the bottom of the list leave it, such as the scene under a popup
+// that fades in, so that a frame which changes only what lies over them starts from a copy rather than painting them.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/desktop/frame_damage.h"
+
+namespace dwellmix {
+
+/// How a frame uses the layer.
+struct LayerPlan {
+    /// The strokes below this one are in the layer, and the window's changed parts start as its copy; none when zero.
+    std::size_t split = 0;
+    /// Parts of the layer in which its strokes below `extendFrom` are painted again.
+    std::vector<PixelBox> repaint;
+    /// The strokes from this one up to `split` join the layer, painted over the whole of it.
+    std::size_t extendFrom = 0;
+};
+
+/// The first stroke, counted from the bottom, by which the strokes that differ from the last frame's, place by place,
+/// cover an eighth of the window: where a fading popup starts, above the small things that pulse beneath it. The
+/// number of strokes when they cover less.
+std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> last, const PixelBox& window);
+
+class FrameLayer {
+public:
+    /// Plans a frame that paints `changed`; `top` is its `ChangingTop`. `hasLayer` tells whether the painter has a
+    /// layer to paint into, and is asked only when one is wanted.
+    LayerPlan Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
+                   const PixelBox& window, const std::function<bool()>& hasLayer);
+    /// The layer has saved no large part of a frame for a while, and its memory is better let go of.
+    bool Idle() const;
+    /// What the layer holds is lost, as when its memory is let go of.
+    void Forget();
+
+private:
+    /// The strokes that made what the layer holds.
+    std::vector<Stroke> held_;
+    PixelBox window_;
+    bool holding_ = false;
+    long framesUnused_ = 0;
+};
+
+}  // namespace dwellmix
