@@ -2,7 +2,6 @@
 // that fades in, so that a frame which changes only what lies over them starts from a copy rather than painting them.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -27,21 +26,15 @@ std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> las
 
 class FrameLayer {
 public:
-    /// Plans a frame that paints `changed`; `top` is its `ChangingTop`. `hasLayer` tells whether the painter has a
-    /// layer to paint into, and is asked only when one is wanted.
+    /// Plans a frame that paints `changed`; `top` is its `ChangingTop`. Without `kept`, the painter has no layer,
+    /// or has lost what it held.
     LayerPlan Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
-                   const PixelBox& window, const std::function<bool()>& hasLayer);
-    /// The layer has saved no large part of a frame for a while, and its memory is better let go of.
-    bool Idle() const;
-    /// What the layer holds is lost, as when its memory is let go of.
-    void Forget();
+                   const PixelBox& window, bool kept);
 
 private:
     /// The strokes that made what the layer holds.
     std::vector<Stroke> held_;
     PixelBox window_;
-    bool holding_ = false;
-    long framesUnused_ = 0;
 };
 
 }  // namespace dwellmix

@@ -48,15 +48,14 @@ public:
     /// Whether stretching costs nothing, so that an enlarged copy of a picture is a waste.
     virtual bool StretchesFreely() const = 0;
 
-    /// Whether it has a layer of the frame's size: pixels of its own, which it can paint into and copy from. The
-    /// first call may have one made, on another thread, and answers false until it is there.
+    /// Whether it has a layer of the frame's size: pixels of its own, which it can paint into and copy from, and
+    /// which keep what was painted into them while it answers true. A call may have one made, on another thread, and
+    /// answers false until it is there.
     virtual bool HasLayer() { return false; }
     /// Paints into the layer rather than the frame, until it is called with false.
     virtual void PaintIntoLayer(bool /*into*/) {}
     /// Copies a part of the layer into the frame.
     virtual void CopyLayer(const PixelBox& /*part*/) {}
-    /// Lets go of the layer's memory.
-    virtual void DropLayer() {}
 };
 
 std::unique_ptr<IPainter> MakeOffscreenPainter(int width, int height);

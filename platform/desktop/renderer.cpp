@@ -273,9 +273,9 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     if (exact || (!changed.empty() && !painter_->KeptLastFrame())) changed = {window};
 
     // Painting in order onto a copy of what the strokes below left gives the same pixels as painting them all.
+    // A frame painted exactly leaves the layer as it was.
     const LayerPlan plan =
-        exact ? LayerPlan{}
-              : layer_->Next(damage_->Strokes(), top, changed, window, [this] { return painter_->HasLayer(); });
+        exact ? LayerPlan{} : layer_->Next(damage_->Strokes(), top, changed, window, painter_->HasLayer());
     if (plan.split > 0) {
         painter_->PaintIntoLayer(true);
         for (const PixelBox& part : plan.repaint) frame.Paint(part, 0, plan.extendFrom);
@@ -285,10 +285,6 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     for (const PixelBox& part : changed) {
         if (plan.split > 0) painter_->CopyLayer(part);
         frame.Paint(part, plan.split);
-    }
-    if (layer_->Idle()) {
-        layer_->Forget();
-        painter_->DropLayer();
     }
     textures_->EndFrame();
     return changed;

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <future>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,16 +93,23 @@ public:
 
     bool HasLayer() override {
         const int width = int(size_.x), height = int(size_.y);
-        if (layer_ && layer_->Width() == width && layer_->Height() == height) return true;
+        if (layerView_ && cairo_image_surface_get_width(layerView_.get()) == width &&
+            cairo_image_surface_get_height(layerView_.get()) == height) {
+            return true;
+        }
         if (!layerMade_.valid()) {
-            DropLayer();
+            layerView_.reset();
+            layer_ = {};
             // Memory is lent page by page as it is first written, which would take longer than painting a frame.
-            layerMade_ = std::async(std::launch::async, [width, height] { return Surface(width, height); });
+            layerMade_ = std::async(std::launch::async, [width, height] {
+                return std::vector<std::uint8_t>(std::size_t(width) * height * 4);
+            });
             return false;
         }
         if (layerMade_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        layer_.emplace(layerMade_.get());
-        layerView_ = layer_->View(CAIRO_FORMAT_RGB24);
+        layer_ = layerMade_.get();
+        layerView_.reset(
+            cairo_image_surface_create_for_data(layer_.data(), CAIRO_FORMAT_RGB24, width, height, width * 4));
         return HasLayer();
     }
 
@@ -114,20 +120,14 @@ public:
 
     void CopyLayer(const PixelBox& part) override {
         cairo_surface_flush(target_.get());
-        const auto* from = layer_->Bytes() + std::size_t(part.y) * layer_->Pitch() + std::size_t(part.x) * 4;
+        const int pitch = cairo_image_surface_get_stride(layerView_.get());
+        const auto* from = layer_.data() + std::size_t(part.y) * pitch + std::size_t(part.x) * 4;
         auto* to =
             cairo_image_surface_get_data(target_.get()) + std::size_t(part.y) * Pitch() + std::size_t(part.x) * 4;
         for (int row = 0; row < part.height; ++row) {
-            std::memcpy(to + std::size_t(row) * Pitch(), from + std::size_t(row) * layer_->Pitch(),
-                        std::size_t(part.width) * 4);
+            std::memcpy(to + std::size_t(row) * Pitch(), from + std::size_t(row) * pitch, std::size_t(part.width) * 4);
         }
         cairo_surface_mark_dirty_rectangle(target_.get(), part.x, part.y, part.width, part.height);
-    }
-
-    void DropLayer() override {
-        layerView_.reset();
-        layer_.reset();
-        intoLayer_ = false;
     }
 
 protected:
@@ -145,9 +145,9 @@ protected:
 private:
     Vec2 size_;
     CairoSurface target_;
-    std::optional<Surface> layer_;
+    std::vector<std::uint8_t> layer_;
     CairoSurface layerView_;
-    std::future<Surface> layerMade_;
+    std::future<std::vector<std::uint8_t>> layerMade_;
     bool intoLayer_ = false;
 };
 

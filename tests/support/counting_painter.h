@@ -26,7 +26,6 @@ public:
     bool HasLayer() override { return layered_ && painter_->HasLayer(); }
     void PaintIntoLayer(bool into) override { painter_->PaintIntoLayer(into); }
     void CopyLayer(const PixelBox& part) override { painter_->CopyLayer(part); }
-    void DropLayer() override { painter_->DropLayer(); }
 
 private:
     std::unique_ptr<IPainter> painter_;

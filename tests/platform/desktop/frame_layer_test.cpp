@@ -46,11 +46,10 @@ TEST(ChangingTop, FindsWhereTheLargeChangesStartAboveWhatPulsesBeneath) {
 
 TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToRest) {
     FrameLayer layer;
-    const std::vector<PixelBox> whole{kWindow}, badge{{0, 0, 60, 60}};
-    int asked = 0;
+    const std::vector<PixelBox> whole{kWindow};
     const auto next = [&](const std::vector<Stroke>& last, const std::vector<Stroke>& now,
-                          const std::vector<PixelBox>& changed) {
-        return layer.Next(now, ChangingTop(now, last, kWindow), changed, kWindow, [&] { return ++asked, true; });
+                          const std::vector<PixelBox>& changed, bool kept = true) {
+        return layer.Next(now, ChangingTop(now, last, kWindow), changed, kWindow, kept);
     };
 
     LayerPlan plan = next(Scene(10), WithPopup(11, 20, 30), whole);
@@ -77,10 +76,13 @@ TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToR
     moved[1].reach.x = 300;
     plan = next(before, moved, whole);
     EXPECT_EQ(plan.split, 0) << "too little left beneath the change to be worth a layer";
-    EXPECT_EQ(asked, 2);
 
-    for (int frame = 0; frame < 200 && !layer.Idle(); ++frame) next(moved, moved, badge);
-    EXPECT_TRUE(layer.Idle());
+    plan = next(WithPopup(12, 21, 33), WithPopup(13, 22, 34), whole);
+    EXPECT_THAT(plan.repaint, testing::ElementsAre(kWindow));
+    EXPECT_EQ(next(WithPopup(13, 22, 34), WithPopup(14, 23, 35), whole, false).split, 0) << "the painter lost it";
+    plan = next(WithPopup(14, 23, 35), WithPopup(15, 24, 36), whole);
+    EXPECT_EQ(plan.split, 4);
+    EXPECT_THAT(plan.repaint, testing::ElementsAre(kWindow)) << "made again";
 }
 
 }  // namespace
