@@ -55,6 +55,8 @@ public:
     std::vector<PixelBox> Compare(std::vector<Stroke> strokes, PixelBox window);
     /// The last frame is lost: the next one is painted whole.
     void Forget() { known_ = false; }
+    /// Whether the last frame compared is known, in a window of this size.
+    bool Knows(const PixelBox& window) const { return known_ && window == window_; }
     /// Those of the last frame compared.
     const std::vector<Stroke>& Strokes() const { return last_; }
 

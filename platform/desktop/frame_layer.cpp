@@ -21,13 +21,23 @@ std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> las
 }
 
 LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
-                           const PixelBox& window, bool kept) {
+                           const PixelBox& window, bool kept, std::span<const Stroke> shown) {
     if (window != window_ || !kept) held_.clear();
     window_ = window;
     if (changed.empty() || !kept) return {};
     const bool whole = changed.size() == 1 && changed.front() == window;
+    const auto longRun = [&](std::span<const Stroke> run) {
+        long long area = 0;
+        for (const Stroke& stroke : run) area += Area(stroke.reach);
+        return area >= kLongRun * double(Area(window));
+    };
 
     LayerPlan plan;
+    // When all that changes lies over what the window shows, as when a popup appears, copying that costs less than
+    // painting it again.
+    const bool adopted =
+        held_.empty() && whole && !shown.empty() && top >= shown.size() && top < strokes.size() && longRun(shown);
+    if (adopted) held_.assign(shown.begin(), shown.end());
     const std::size_t held = held_.size();
     if (held > 0 && strokes.size() >= held) {
         // Only the strokes that differ place by place need painting again, as in the window.
@@ -46,10 +56,9 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
             plan.split = whole && top > held && top < strokes.size() ? top : held;
         }
     }
-    if (plan.split == 0 && whole && top > 0 && top < strokes.size()) {
-        long long run = 0;
-        for (std::size_t i = 0; i < top; ++i) run += Area(strokes[i].reach);
-        if (run >= kLongRun * double(Area(window))) plan = {.split = top, .repaint = {window}, .extendFrom = top};
+    plan.fromWindow = adopted && plan.split > 0;
+    if (plan.split == 0 && whole && top > 0 && top < strokes.size() && longRun(strokes.first(top))) {
+        plan = {.split = top, .repaint = {window}, .extendFrom = top};
     }
     held_.assign(strokes.begin(), strokes.begin() + std::ptrdiff_t(plan.split));
     return plan;

@@ -17,6 +17,8 @@ struct LayerPlan {
     std::vector<PixelBox> repaint;
     /// The strokes from this one up to `split` join the layer, painted over the whole of it.
     std::size_t extendFrom = 0;
+    /// The layer starts as a copy of the window, which shows what the strokes beneath the change leave.
+    bool fromWindow = false;
 };
 
 /// The first stroke, counted from the bottom, by which the strokes that differ from the last frame's, place by place,
@@ -27,9 +29,9 @@ std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> las
 class FrameLayer {
 public:
     /// Plans a frame that paints `changed`; `top` is its `ChangingTop`. Without `kept`, the painter has no layer,
-    /// or has lost what it held.
+    /// or has lost what it held. `shown` made what the window shows, when that is known.
     LayerPlan Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
-                   const PixelBox& window, bool kept);
+                   const PixelBox& window, bool kept, std::span<const Stroke> shown);
 
 private:
     /// The strokes that made what the layer holds.

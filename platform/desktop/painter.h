@@ -55,7 +55,9 @@ public:
     /// Paints into the layer rather than the frame, until it is called with false.
     virtual void PaintIntoLayer(bool /*into*/) {}
     /// Copies a part of the layer into the frame.
-    virtual void CopyLayer(const PixelBox& /*part*/) {}
+    virtual void CopyFromLayer(const PixelBox& /*part*/) {}
+    /// Copies a part of the frame into the layer.
+    virtual void CopyIntoLayer(const PixelBox& /*part*/) {}
 };
 
 std::unique_ptr<IPainter> MakeOffscreenPainter(int width, int height);

@@ -268,6 +268,8 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     const PixelBox window = frame.Window();
     std::vector<Stroke> strokes = frame.Strokes();
     const std::size_t top = ChangingTop(strokes, damage_->Strokes(), window);
+    std::vector<Stroke> shown;
+    if (damage_->Knows(window) && painter_->KeptLastFrame()) shown = damage_->Strokes();
     std::vector<PixelBox> changed = damage_->Compare(std::move(strokes), window);
     if (exact) damage_->Forget();
     if (exact || (!changed.empty() && !painter_->KeptLastFrame())) changed = {window};
@@ -275,7 +277,8 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     // Painting in order onto a copy of what the strokes below left gives the same pixels as painting them all.
     // A frame painted exactly leaves the layer as it was.
     const LayerPlan plan =
-        exact ? LayerPlan{} : layer_->Next(damage_->Strokes(), top, changed, window, painter_->HasLayer());
+        exact ? LayerPlan{} : layer_->Next(damage_->Strokes(), top, changed, window, painter_->HasLayer(), shown);
+    if (plan.fromWindow) painter_->CopyIntoLayer(window);
     if (plan.split > 0) {
         painter_->PaintIntoLayer(true);
         for (const PixelBox& part : plan.repaint) frame.Paint(part, 0, plan.extendFrom);
@@ -283,7 +286,7 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
         painter_->PaintIntoLayer(false);
     }
     for (const PixelBox& part : changed) {
-        if (plan.split > 0) painter_->CopyLayer(part);
+        if (plan.split > 0) painter_->CopyFromLayer(part);
         frame.Paint(part, plan.split);
     }
     textures_->EndFrame();

@@ -40,6 +40,20 @@ void PaintSurface(cairo_t* canvas, cairo_surface_t* surface, float alpha, bool c
     cairo_paint_with_alpha(canvas, alpha);
 }
 
+/// Copies between surfaces of one size, outside Cairo.
+void Copy(const PixelBox& part, cairo_surface_t* from, cairo_surface_t* to) {
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const int fromPitch = cairo_image_surface_get_stride(from), toPitch = cairo_image_surface_get_stride(to);
+    const std::uint8_t* in =
+        cairo_image_surface_get_data(from) + std::size_t(part.y) * fromPitch + std::size_t(part.x) * 4;
+    std::uint8_t* out = cairo_image_surface_get_data(to) + std::size_t(part.y) * toPitch + std::size_t(part.x) * 4;
+    for (int row = 0; row < part.height; ++row, in += fromPitch, out += toPitch) {
+        std::memcpy(out, in, std::size_t(part.width) * 4);
+    }
+    cairo_surface_mark_dirty_rectangle(to, part.x, part.y, part.width, part.height);
+}
+
 /// Paints into memory of its own.
 class SoftwarePainter : public IPainter {
 public:
@@ -113,22 +127,10 @@ public:
         return HasLayer();
     }
 
-    void PaintIntoLayer(bool into) override {
-        if (!into) cairo_surface_flush(layerView_.get());
-        intoLayer_ = into;
-    }
+    void PaintIntoLayer(bool into) override { intoLayer_ = into; }
 
-    void CopyLayer(const PixelBox& part) override {
-        cairo_surface_flush(target_.get());
-        const int pitch = cairo_image_surface_get_stride(layerView_.get());
-        const auto* from = layer_.data() + std::size_t(part.y) * pitch + std::size_t(part.x) * 4;
-        auto* to =
-            cairo_image_surface_get_data(target_.get()) + std::size_t(part.y) * Pitch() + std::size_t(part.x) * 4;
-        for (int row = 0; row < part.height; ++row) {
-            std::memcpy(to + std::size_t(row) * Pitch(), from + std::size_t(row) * pitch, std::size_t(part.width) * 4);
-        }
-        cairo_surface_mark_dirty_rectangle(target_.get(), part.x, part.y, part.width, part.height);
-    }
+    void CopyFromLayer(const PixelBox& part) override { Copy(part, layerView_.get(), target_.get()); }
+    void CopyIntoLayer(const PixelBox& part) override { Copy(part, target_.get(), layerView_.get()); }
 
 protected:
     /// Only a frame of the same memory and size as the last holds its pixels.

@@ -25,7 +25,8 @@ public:
     bool StretchesFreely() const override { return false; }
     bool HasLayer() override { return layered_ && painter_->HasLayer(); }
     void PaintIntoLayer(bool into) override { painter_->PaintIntoLayer(into); }
-    void CopyLayer(const PixelBox& part) override { painter_->CopyLayer(part); }
+    void CopyFromLayer(const PixelBox& part) override { painter_->CopyFromLayer(part); }
+    void CopyIntoLayer(const PixelBox& part) override { painter_->CopyIntoLayer(part); }
 
 private:
     std::unique_ptr<IPainter> painter_;

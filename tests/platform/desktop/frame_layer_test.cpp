@@ -49,7 +49,7 @@ TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToR
     const std::vector<PixelBox> whole{kWindow};
     const auto next = [&](const std::vector<Stroke>& last, const std::vector<Stroke>& now,
                           const std::vector<PixelBox>& changed, bool kept = true) {
-        return layer.Next(now, ChangingTop(now, last, kWindow), changed, kWindow, kept);
+        return layer.Next(now, ChangingTop(now, last, kWindow), changed, kWindow, kept, {});
     };
 
     LayerPlan plan = next(Scene(10), WithPopup(11, 20, 30), whole);
@@ -83,6 +83,21 @@ TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToR
     plan = next(WithPopup(14, 23, 35), WithPopup(15, 24, 36), whole);
     EXPECT_EQ(plan.split, 4);
     EXPECT_THAT(plan.repaint, testing::ElementsAre(kWindow)) << "made again";
+}
+
+TEST(FrameLayer, StartsAsACopyOfTheWindowWhenAllThatChangesLiesOverWhatItShows) {
+    const auto plan = [](const std::vector<Stroke>& shown, const std::vector<Stroke>& now) {
+        const std::vector<PixelBox> whole{kWindow};
+        return FrameLayer().Next(now, ChangingTop(now, shown, kWindow), whole, kWindow, true, shown);
+    };
+    const LayerPlan appears = plan(Scene(10), WithPopup(11, 20, 30));
+    EXPECT_TRUE(appears.fromWindow);
+    EXPECT_EQ(appears.split, 4);
+    EXPECT_THAT(appears.repaint, testing::ElementsAre(PixelBox{10, 10, 40, 40})) << "the badge that pulsed meanwhile";
+
+    auto moved = WithPopup(11, 20, 30);
+    moved[1].reach.x = 300;
+    EXPECT_FALSE(plan(Scene(10), moved).fromWindow) << "a large change beneath the popup";
 }
 
 }  // namespace
