@@ -285,8 +285,12 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
         if (plan.extendFrom < plan.split) frame.Paint(window, plan.extendFrom, plan.split);
         painter_->PaintIntoLayer(false);
     }
+    // A window whose layer was just copied from it differs from it only where the layer was painted again.
+    const bool shownBeneath = plan.fromWindow && plan.extendFrom == plan.split;
+    for (const PixelBox& part : shownBeneath ? plan.repaint : std::span<const PixelBox>())
+        painter_->CopyFromLayer(part);
     for (const PixelBox& part : changed) {
-        if (plan.split > 0) painter_->CopyFromLayer(part);
+        if (plan.split > 0 && !shownBeneath) painter_->CopyFromLayer(part);
         frame.Paint(part, plan.split);
     }
     textures_->EndFrame();
