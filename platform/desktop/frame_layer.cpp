@@ -1,5 +1,7 @@
 #include "platform/desktop/frame_layer.h"
 
+#include <optional>
+
 namespace dwellmix {
 namespace {
 
@@ -24,41 +26,43 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
                            const PixelBox& window, bool kept, std::span<const Stroke> shown) {
     if (window != window_ || !kept) held_.clear();
     window_ = window;
-    if (changed.empty() || !kept) return {};
+    if (changed.empty()) return {};
     const bool whole = changed.size() == 1 && changed.front() == window;
-    const auto longRun = [&](std::span<const Stroke> run) {
+    // Only the strokes that differ place by place need painting again, as in the window; none when they are many.
+    const auto repaint = [&](std::span<const Stroke> was) -> std::optional<std::vector<PixelBox>> {
+        if (strokes.size() < was.size()) return std::nullopt;
+        DamageBoxes boxes;
         long long area = 0;
-        for (const Stroke& stroke : run) area += Area(stroke.reach);
-        return area >= kLongRun * double(Area(window));
+        for (std::size_t i = 0; i < was.size(); ++i) {
+            if (strokes[i] == was[i]) continue;
+            boxes.Add(was[i].reach);
+            boxes.Add(strokes[i].reach);
+            area += Area(was[i].reach) + Area(strokes[i].reach);
+        }
+        if (area * kSmallShare >= Area(window)) return std::nullopt;
+        return boxes.Take(window);
     };
 
     LayerPlan plan;
-    // When all that changes lies over what the window shows, as when a popup appears, copying that costs less than
-    // painting it again.
-    const bool adopted =
-        held_.empty() && whole && !shown.empty() && top >= shown.size() && top < strokes.size() && longRun(shown);
-    if (adopted) held_.assign(shown.begin(), shown.end());
-    const std::size_t held = held_.size();
-    if (held > 0 && strokes.size() >= held) {
-        // Only the strokes that differ place by place need painting again, as in the window.
-        DamageBoxes repaint;
-        long long area = 0;
-        for (std::size_t i = 0; i < held; ++i) {
-            if (strokes[i] == held_[i]) continue;
-            repaint.Add(held_[i].reach);
-            repaint.Add(strokes[i].reach);
-            area += Area(held_[i].reach) + Area(strokes[i].reach);
-        }
-        if (area * kSmallShare < Area(window)) {
-            plan.repaint = repaint.Take(window);
-            plan.extendFrom = held;
+    if (!held_.empty()) {
+        if (auto boxes = repaint(held_)) {
+            const std::size_t held = held_.size();
             // What has stood still on top of it joins it once the whole window is painted anyway.
-            plan.split = whole && top > held && top < strokes.size() ? top : held;
+            plan = {.split = whole && top > held && top < strokes.size() ? top : held,
+                    .repaint = std::move(*boxes),
+                    .extendFrom = held};
+        }
+    } else if (whole && !shown.empty() && top >= shown.size() && top < strokes.size()) {
+        // All that changes lies over what the window shows, as when a popup appears: the window serves as the
+        // layer for this frame, and a layer of its own is made in the next.
+        if (auto boxes = repaint(shown)) {
+            return {.split = shown.size(), .repaint = std::move(*boxes), .extendFrom = shown.size(), .inWindow = true};
         }
     }
-    plan.fromWindow = adopted && plan.split > 0;
-    if (plan.split == 0 && whole && top > 0 && top < strokes.size() && longRun(strokes.first(top))) {
-        plan = {.split = top, .repaint = {window}, .extendFrom = top};
+    if (plan.split == 0 && kept && whole && top > 0 && top < strokes.size()) {
+        long long run = 0;
+        for (std::size_t i = 0; i < top; ++i) run += Area(strokes[i].reach);
+        if (run >= kLongRun * double(Area(window))) plan = {.split = top, .repaint = {window}, .extendFrom = top};
     }
     held_.assign(strokes.begin(), strokes.begin() + std::ptrdiff_t(plan.split));
     return plan;

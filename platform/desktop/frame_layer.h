@@ -9,7 +9,8 @@
 
 namespace dwellmix {
 
-/// How a frame uses the layer.
+/// How a frame uses the layer: first the strokes below `extendFrom` are painted again in `repaint`, then those from
+/// there up to `split` over the whole layer, and the window's changed parts start as a copy of it.
 struct LayerPlan {
     /// The strokes below this one are in the layer, and the window's changed parts start as its copy; none when zero.
     std::size_t split = 0;
@@ -17,8 +18,8 @@ struct LayerPlan {
     std::vector<PixelBox> repaint;
     /// The strokes from this one up to `split` join the layer, painted over the whole of it.
     std::size_t extendFrom = 0;
-    /// The layer starts as a copy of the window, which shows what the strokes beneath the change leave.
-    bool fromWindow = false;
+    /// The window itself shows what the strokes below `split` leave, but in `repaint`, and serves as the layer.
+    bool inWindow = false;
 };
 
 /// The first stroke, counted from the bottom, by which the strokes that differ from the last frame's, place by place,

@@ -56,8 +56,6 @@ public:
     virtual void PaintIntoLayer(bool /*into*/) {}
     /// Copies a part of the layer into the frame.
     virtual void CopyFromLayer(const PixelBox& /*part*/) {}
-    /// Copies a part of the frame into the layer.
-    virtual void CopyIntoLayer(const PixelBox& /*part*/) {}
 };
 
 std::unique_ptr<IPainter> MakeOffscreenPainter(int width, int height);

@@ -278,19 +278,12 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     // A frame painted exactly leaves the layer as it was.
     const LayerPlan plan =
         exact ? LayerPlan{} : layer_->Next(damage_->Strokes(), top, changed, window, painter_->HasLayer(), shown);
-    if (plan.fromWindow) painter_->CopyIntoLayer(window);
-    if (plan.split > 0) {
-        painter_->PaintIntoLayer(true);
-        for (const PixelBox& part : plan.repaint) frame.Paint(part, 0, plan.extendFrom);
-        if (plan.extendFrom < plan.split) frame.Paint(window, plan.extendFrom, plan.split);
-        painter_->PaintIntoLayer(false);
-    }
-    // A window whose layer was just copied from it differs from it only where the layer was painted again.
-    const bool shownBeneath = plan.fromWindow && plan.extendFrom == plan.split;
-    for (const PixelBox& part : shownBeneath ? plan.repaint : std::span<const PixelBox>())
-        painter_->CopyFromLayer(part);
+    if (plan.split > 0) painter_->PaintIntoLayer(!plan.inWindow);
+    for (const PixelBox& part : plan.repaint) frame.Paint(part, 0, plan.extendFrom);
+    if (plan.extendFrom < plan.split) frame.Paint(window, plan.extendFrom, plan.split);
+    if (plan.split > 0) painter_->PaintIntoLayer(false);
     for (const PixelBox& part : changed) {
-        if (plan.split > 0 && !shownBeneath) painter_->CopyFromLayer(part);
+        if (plan.split > 0 && !plan.inWindow) painter_->CopyFromLayer(part);
         frame.Paint(part, plan.split);
     }
     textures_->EndFrame();

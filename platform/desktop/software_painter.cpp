@@ -130,7 +130,6 @@ public:
     void PaintIntoLayer(bool into) override { intoLayer_ = into; }
 
     void CopyFromLayer(const PixelBox& part) override { Copy(part, layerView_.get(), target_.get()); }
-    void CopyIntoLayer(const PixelBox& part) override { Copy(part, target_.get(), layerView_.get()); }
 
 protected:
     /// Only a frame of the same memory and size as the last holds its pixels.

@@ -26,7 +26,6 @@ public:
     bool HasLayer() override { return layered_ && painter_->HasLayer(); }
     void PaintIntoLayer(bool into) override { painter_->PaintIntoLayer(into); }
     void CopyFromLayer(const PixelBox& part) override { painter_->CopyFromLayer(part); }
-    void CopyIntoLayer(const PixelBox& part) override { painter_->CopyIntoLayer(part); }
 
 private:
     std::unique_ptr<IPainter> painter_;

@@ -85,19 +85,19 @@ TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToR
     EXPECT_THAT(plan.repaint, testing::ElementsAre(kWindow)) << "made again";
 }
 
-TEST(FrameLayer, StartsAsACopyOfTheWindowWhenAllThatChangesLiesOverWhatItShows) {
+TEST(FrameLayer, PaintsOverTheWindowWhenAllThatChangesLiesOverWhatItShows) {
     const auto plan = [](const std::vector<Stroke>& shown, const std::vector<Stroke>& now) {
         const std::vector<PixelBox> whole{kWindow};
         return FrameLayer().Next(now, ChangingTop(now, shown, kWindow), whole, kWindow, true, shown);
     };
     const LayerPlan appears = plan(Scene(10), WithPopup(11, 20, 30));
-    EXPECT_TRUE(appears.fromWindow);
+    EXPECT_TRUE(appears.inWindow);
     EXPECT_EQ(appears.split, 4);
     EXPECT_THAT(appears.repaint, testing::ElementsAre(PixelBox{10, 10, 40, 40})) << "the badge that pulsed meanwhile";
 
     auto moved = WithPopup(11, 20, 30);
     moved[1].reach.x = 300;
-    EXPECT_FALSE(plan(Scene(10), moved).fromWindow) << "a large change beneath the popup";
+    EXPECT_FALSE(plan(Scene(10), moved).inWindow) << "a large change beneath the popup";
 }
 
 }  // namespace
