@@ -106,6 +106,11 @@ TEST_F(EventTutorials, TheGuideOnThePassLeavesItsBarLevelAndGiftsInViewAndTheHan
         ExpectStepClearInEveryWindow(fmt::format("season_{}", overlay), spotlit, named);
         SetWindowSize(1920, 1080);
         Run(0.5);
+        // The gifts that the ladder has scrolled out of sight are not kept clear.
+        const float sightEnd = Find("SeasonPass/Ladder").WorldBox().max.x;
+        for (const Rect& kept : ScreenFollower::Overlay()->Get<SimpleTutorial>()->KeptClear()) {
+            EXPECT_LE(kept.min.x, sightEnd) << overlay;
+        }
     }
 }
 
