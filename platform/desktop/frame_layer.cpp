@@ -23,10 +23,12 @@ std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> las
 }
 
 LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
-                           const PixelBox& window, bool kept, std::span<const Stroke> shown) {
-    if (window != window_ || !kept) held_.clear();
+                           const PixelBox& window, std::span<const Stroke> shown,
+                           const std::function<bool()>& hasLayer) {
+    if (window != window_) held_.clear();
     window_ = window;
     if (changed.empty()) return {};
+    if (!held_.empty() && !hasLayer()) held_.clear();
     const bool whole = changed.size() == 1 && changed.front() == window;
     // Only the strokes that differ place by place need painting again, as in the window; none when they are many.
     const auto repaint = [&](std::span<const Stroke> was) -> std::optional<std::vector<PixelBox>> {
@@ -56,13 +58,17 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
         // All that changes lies over what the window shows, as when a popup appears: the window serves as the
         // layer for this frame, and a layer of its own is made in the next.
         if (auto boxes = repaint(shown)) {
+            // Has the painter begin to make one, if it has none yet.
+            hasLayer();
             return {.split = shown.size(), .repaint = std::move(*boxes), .extendFrom = shown.size(), .inWindow = true};
         }
     }
-    if (plan.split == 0 && kept && whole && top > 0 && top < strokes.size()) {
+    if (plan.split == 0 && whole && top > 0 && top < strokes.size()) {
         long long run = 0;
         for (std::size_t i = 0; i < top; ++i) run += Area(strokes[i].reach);
-        if (run >= kLongRun * double(Area(window))) plan = {.split = top, .repaint = {window}, .extendFrom = top};
+        if (run >= kLongRun * double(Area(window)) && hasLayer()) {
+            plan = {.split = top, .repaint = {window}, .extendFrom = top};
+        }
     }
     held_.assign(strokes.begin(), strokes.begin() + std::ptrdiff_t(plan.split));
     return plan;

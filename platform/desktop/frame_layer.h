@@ -2,6 +2,7 @@
 // that fades in, so that a frame which changes only what lies over them starts from a copy rather than painting them.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -29,10 +30,11 @@ std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> las
 
 class FrameLayer {
 public:
-    /// Plans a frame that paints `changed`; `top` is its `ChangingTop`. Without `kept`, the painter has no layer,
-    /// or has lost what it held. `shown` made what the window shows, when that is known.
+    /// Plans a frame that paints `changed`; `top` is its `ChangingTop`, and `shown` made what the window shows, when
+    /// that is known. `hasLayer` says whether the painter has a layer, or still holds what was painted into it, and is
+    /// asked only when one would serve, so that a window with no popup has none made.
     LayerPlan Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
-                   const PixelBox& window, bool kept, std::span<const Stroke> shown);
+                   const PixelBox& window, std::span<const Stroke> shown, const std::function<bool()>& hasLayer);
 
 private:
     /// The strokes that made what the layer holds.

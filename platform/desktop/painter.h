@@ -49,8 +49,8 @@ public:
     virtual bool StretchesFreely() const = 0;
 
     /// Whether it has a layer of the frame's size: pixels of its own, which it can paint into and copy from, and
-    /// which keep what was painted into them while it answers true. A call may have one made, on another thread, and
-    /// answers false until it is there.
+    /// which keep what was painted into them while it answers true. The first call has one made on another thread,
+    /// and it answers false until that is there.
     virtual bool HasLayer() { return false; }
     /// Paints into the layer rather than the frame, until it is called with false.
     virtual void PaintIntoLayer(bool /*into*/) {}

@@ -277,7 +277,8 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     // Painting in order onto a copy of what the strokes below left gives the same pixels as painting them all.
     // A frame painted exactly leaves the layer as it was.
     const LayerPlan plan =
-        exact ? LayerPlan{} : layer_->Next(damage_->Strokes(), top, changed, window, painter_->HasLayer(), shown);
+        exact ? LayerPlan{}
+              : layer_->Next(damage_->Strokes(), top, changed, window, shown, [this] { return painter_->HasLayer(); });
     if (plan.split > 0) painter_->PaintIntoLayer(!plan.inWindow);
     for (const PixelBox& part : plan.repaint) frame.Paint(part, 0, plan.extendFrom);
     if (plan.extendFrom < plan.split) frame.Paint(window, plan.extendFrom, plan.split);

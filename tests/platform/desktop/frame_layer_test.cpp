@@ -49,7 +49,7 @@ TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToR
     const std::vector<PixelBox> whole{kWindow};
     const auto next = [&](const std::vector<Stroke>& last, const std::vector<Stroke>& now,
                           const std::vector<PixelBox>& changed, bool kept = true) {
-        return layer.Next(now, ChangingTop(now, last, kWindow), changed, kWindow, kept, {});
+        return layer.Next(now, ChangingTop(now, last, kWindow), changed, kWindow, {}, [kept] { return kept; });
     };
 
     LayerPlan plan = next(Scene(10), WithPopup(11, 20, 30), whole);
@@ -88,7 +88,7 @@ TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToR
 TEST(FrameLayer, PaintsOverTheWindowWhenAllThatChangesLiesOverWhatItShows) {
     const auto plan = [](const std::vector<Stroke>& shown, const std::vector<Stroke>& now) {
         const std::vector<PixelBox> whole{kWindow};
-        return FrameLayer().Next(now, ChangingTop(now, shown, kWindow), whole, kWindow, true, shown);
+        return FrameLayer().Next(now, ChangingTop(now, shown, kWindow), whole, kWindow, shown, [] { return true; });
     };
     const LayerPlan appears = plan(Scene(10), WithPopup(11, 20, 30));
     EXPECT_TRUE(appears.inWindow);
