@@ -92,14 +92,15 @@ std::uint64_t HashOf(std::span<const Colour> colours) {
 }
 
 std::vector<PixelBox> FrameDamage::Compare(std::vector<Stroke> strokes, PixelBox window) {
-    const bool known = std::exchange(known_, true) && window == window_;
+    beforeShown_ = std::exchange(known_, true) && window == window_;
     window_ = window;
-    const std::vector<Stroke> last = std::exchange(last_, std::move(strokes));
-    if (!known) return {window};
+    before_.swap(last_);
+    last_ = std::move(strokes);
+    if (!beforeShown_) return {window};
 
     // Strokes that both frames have, in the same order, leave the same pixels wherever nothing else lies; so what
     // needs painting is where the others lie, in either frame.
-    const std::vector<Stroke>& now = last_;
+    const std::vector<Stroke>&last = before_, &now = last_;
     DamageBoxes damage;
     std::size_t i = 0, j = 0;
     while (i < last.size() && j < now.size()) {

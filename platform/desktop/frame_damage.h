@@ -55,13 +55,15 @@ public:
     std::vector<PixelBox> Compare(std::vector<Stroke> strokes, PixelBox window);
     /// The last frame is lost: the next one is painted whole.
     void Forget() { known_ = false; }
-    /// Whether the last frame compared is known, in a window of this size.
-    bool Knows(const PixelBox& window) const { return known_ && window == window_; }
-    /// Those of the last frame compared.
+    /// Those of the last frame compared, and of the one before it.
     const std::vector<Stroke>& Strokes() const { return last_; }
+    const std::vector<Stroke>& Before() const { return before_; }
+    /// Whether the window showed what `Before` leaves when the last frame was compared.
+    bool BeforeShown() const { return beforeShown_; }
 
 private:
-    std::vector<Stroke> last_;
+    std::vector<Stroke> last_, before_;
+    bool beforeShown_ = false;
     PixelBox window_;
     bool known_ = false;
 };

@@ -266,11 +266,11 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     Frame frame(*painter_, *textures_, size, list.screenSize);
     frame.Plan(list.commands);
     const PixelBox window = frame.Window();
-    std::vector<Stroke> strokes = frame.Strokes();
-    const std::size_t top = ChangingTop(strokes, damage_->Strokes(), window);
-    std::vector<Stroke> shown;
-    if (damage_->Knows(window) && painter_->KeptLastFrame()) shown = damage_->Strokes();
-    std::vector<PixelBox> changed = damage_->Compare(std::move(strokes), window);
+    std::vector<PixelBox> changed = damage_->Compare(frame.Strokes(), window);
+    const std::size_t top = ChangingTop(damage_->Strokes(), damage_->Before(), window);
+    // What the window shows, when it is known.
+    std::span<const Stroke> shown;
+    if (damage_->BeforeShown() && painter_->KeptLastFrame()) shown = damage_->Before();
     if (exact) damage_->Forget();
     if (exact || (!changed.empty() && !painter_->KeptLastFrame())) changed = {window};
 

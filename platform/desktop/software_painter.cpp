@@ -107,10 +107,11 @@ public:
 
     bool HasLayer() override {
         const int width = int(size_.x), height = int(size_.y);
-        if (layerView_ && cairo_image_surface_get_width(layerView_.get()) == width &&
-            cairo_image_surface_get_height(layerView_.get()) == height) {
-            return true;
-        }
+        const auto fits = [&] {
+            return layerView_ && cairo_image_surface_get_width(layerView_.get()) == width &&
+                   cairo_image_surface_get_height(layerView_.get()) == height;
+        };
+        if (fits()) return true;
         if (!layerMade_.valid()) {
             layerView_.reset();
             layer_ = {};
@@ -124,7 +125,7 @@ public:
         layer_ = layerMade_.get();
         layerView_.reset(
             cairo_image_surface_create_for_data(layer_.data(), CAIRO_FORMAT_RGB24, width, height, width * 4));
-        return HasLayer();
+        return fits();
     }
 
     void PaintIntoLayer(bool into) override { intoLayer_ = into; }
