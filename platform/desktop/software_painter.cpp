@@ -123,6 +123,8 @@ public:
         }
         if (layerMade_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         layer_ = layerMade_.get();
+        // One made for a window of another size is made again at the next call.
+        if (layer_.size() != std::size_t(width) * height * 4) return false;
         layerView_.reset(
             cairo_image_surface_create_for_data(layer_.data(), CAIRO_FORMAT_RGB24, width, height, width * 4));
         return fits();
