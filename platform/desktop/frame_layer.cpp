@@ -28,8 +28,10 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
     if (window != window_) held_.clear();
     window_ = window;
     if (changed.empty()) return {};
-    if (!held_.empty() && !hasLayer()) held_.clear();
     const bool whole = changed.size() == 1 && changed.front() == window;
+    wholeFrames_ += whole;
+    const bool ready = wholeFrames_ > 1 && hasLayer();
+    if (!ready) held_.clear();
     // Only the strokes that differ place by place need painting again, as in the window; none when they are many.
     const auto repaint = [&](std::span<const Stroke> was) -> std::optional<std::vector<PixelBox>> {
         if (strokes.size() < was.size()) return std::nullopt;
@@ -44,6 +46,11 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
         if (area * kSmallShare >= Area(window)) return std::nullopt;
         return boxes.Take(window);
     };
+    const auto longRun = [&](std::size_t end) {
+        long long area = 0;
+        for (std::size_t i = 0; i < end; ++i) area += Area(strokes[i].reach);
+        return ready && area >= kLongRun * double(Area(window));
+    };
 
     LayerPlan plan;
     if (!held_.empty()) {
@@ -55,20 +62,17 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
                     .extendFrom = held};
         }
     } else if (whole && !shown.empty() && top >= shown.size() && top < strokes.size()) {
-        // All that changes lies over what the window shows, as when a popup appears: the window serves as the
-        // layer for this frame, and a layer of its own is made in the next.
+        // All that changes lies over what the window shows, as when a popup appears: the window only needs what lies
+        // over that, while the layer is made from the bottom.
         if (auto boxes = repaint(shown)) {
-            // Has the painter begin to make one, if it has none yet.
-            hasLayer();
-            return {.split = shown.size(), .repaint = std::move(*boxes), .extendFrom = shown.size(), .inWindow = true};
+            const std::size_t split = shown.size();
+            plan = {.split = split, .extendFrom = split, .shownBut = std::move(boxes), .noLayer = !longRun(split)};
+            if (plan.noLayer) return plan;
+            plan.repaint = {window};
         }
     }
-    if (plan.split == 0 && whole && top > 0 && top < strokes.size()) {
-        long long run = 0;
-        for (std::size_t i = 0; i < top; ++i) run += Area(strokes[i].reach);
-        if (run >= kLongRun * double(Area(window)) && hasLayer()) {
-            plan = {.split = top, .repaint = {window}, .extendFrom = top};
-        }
+    if (plan.split == 0 && whole && top > 0 && top < strokes.size() && longRun(top)) {
+        plan = {.split = top, .repaint = {window}, .extendFrom = top};
     }
     held_.assign(strokes.begin(), strokes.begin() + std::ptrdiff_t(plan.split));
     return plan;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,8 +20,10 @@ struct LayerPlan {
     std::vector<PixelBox> repaint;
     /// The strokes from this one up to `split` join the layer, painted over the whole of it.
     std::size_t extendFrom = 0;
-    /// The window itself shows what the strokes below `split` leave, but in `repaint`, and serves as the layer.
-    bool inWindow = false;
+    /// The window already shows what the strokes below `split` leave, but in these parts, so only they are copied
+    /// from the layer; or painted, when there is `noLayer`.
+    std::optional<std::vector<PixelBox>> shownBut;
+    bool noLayer = false;
 };
 
 /// The first stroke, counted from the bottom, by which the strokes that differ from the last frame's, place by place,
@@ -31,8 +34,9 @@ std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> las
 class FrameLayer {
 public:
     /// Plans a frame that paints `changed`; `top` is its `ChangingTop`, and `shown` made what the window shows, when
-    /// that is known. `hasLayer` says whether the painter has a layer, or still holds what was painted into it, and is
-    /// asked only when one would serve, so that a window with no popup has none made.
+    /// that is known. `hasLayer` says whether the painter has a layer, or still holds what was painted into it. It is
+    /// asked from the second frame that paints the whole window on, so that one is made before a popup appears, but
+    /// not while the first frame is shown.
     LayerPlan Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
                    const PixelBox& window, std::span<const Stroke> shown, const std::function<bool()>& hasLayer);
 
@@ -40,6 +44,7 @@ private:
     /// The strokes that made what the layer holds.
     std::vector<Stroke> held_;
     PixelBox window_;
+    long wholeFrames_ = 0;
 };
 
 }  // namespace dwellmix

@@ -279,12 +279,22 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     const LayerPlan plan =
         exact ? LayerPlan{}
               : layer_->Next(damage_->Strokes(), top, changed, window, shown, [this] { return painter_->HasLayer(); });
-    if (plan.split > 0) painter_->PaintIntoLayer(!plan.inWindow);
-    for (const PixelBox& part : plan.repaint) frame.Paint(part, 0, plan.extendFrom);
-    if (plan.extendFrom < plan.split) frame.Paint(window, plan.extendFrom, plan.split);
-    if (plan.split > 0) painter_->PaintIntoLayer(false);
+    const bool layered = plan.split > 0 && !plan.noLayer;
+    if (layered) {
+        painter_->PaintIntoLayer(true);
+        for (const PixelBox& part : plan.repaint) frame.Paint(part, 0, plan.extendFrom);
+        if (plan.extendFrom < plan.split) frame.Paint(window, plan.extendFrom, plan.split);
+        painter_->PaintIntoLayer(false);
+    }
+    for (const PixelBox& part : plan.shownBut.value_or(std::vector<PixelBox>())) {
+        if (layered) {
+            painter_->CopyFromLayer(part);
+        } else {
+            frame.Paint(part, 0, plan.split);
+        }
+    }
     for (const PixelBox& part : changed) {
-        if (plan.split > 0 && !plan.inWindow) painter_->CopyFromLayer(part);
+        if (layered && !plan.shownBut) painter_->CopyFromLayer(part);
         frame.Paint(part, plan.split);
     }
     textures_->EndFrame();

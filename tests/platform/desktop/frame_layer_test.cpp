@@ -51,6 +51,8 @@ TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToR
                           const std::vector<PixelBox>& changed, bool kept = true) {
         return layer.Next(now, ChangingTop(now, last, kWindow), changed, kWindow, {}, [kept] { return kept; });
     };
+    // The window's first frame, in which none is asked for.
+    next({}, Scene(9), whole);
 
     LayerPlan plan = next(Scene(10), WithPopup(11, 20, 30), whole);
     EXPECT_EQ(plan.split, 4);
@@ -85,19 +87,31 @@ TEST(FrameLayer, HoldsTheSceneUnderAFadeRepaintsWhatPulsesAndTakesInWhatComesToR
     EXPECT_THAT(plan.repaint, testing::ElementsAre(kWindow)) << "made again";
 }
 
-TEST(FrameLayer, PaintsOverTheWindowWhenAllThatChangesLiesOverWhatItShows) {
-    const auto plan = [](const std::vector<Stroke>& shown, const std::vector<Stroke>& now) {
-        const std::vector<PixelBox> whole{kWindow};
-        return FrameLayer().Next(now, ChangingTop(now, shown, kWindow), whole, kWindow, shown, [] { return true; });
+TEST(FrameLayer, PaintsOnlyWhatLiesOverWhatTheWindowShowsAndMakesTheLayerBeneathMeanwhile) {
+    const std::vector<PixelBox> whole{kWindow};
+    const auto next = [&](FrameLayer& layer, const std::vector<Stroke>& shown, const std::vector<Stroke>& now) {
+        return layer.Next(now, ChangingTop(now, shown, kWindow), whole, kWindow, shown, [] { return true; });
     };
-    const LayerPlan appears = plan(Scene(10), WithPopup(11, 20, 30));
-    EXPECT_TRUE(appears.inWindow);
+    const PixelBox badge{10, 10, 40, 40};
+
+    FrameLayer first;
+    const LayerPlan early = next(first, Scene(10), WithPopup(11, 20, 30));
+    EXPECT_THAT(early.shownBut, testing::Optional(testing::ElementsAre(badge))) << "the badge that pulsed meanwhile";
+    EXPECT_TRUE(early.noLayer) << "none is asked for in the first frame";
+
+    FrameLayer layer;
+    next(layer, {}, Scene(9));
+    const LayerPlan appears = next(layer, Scene(10), WithPopup(11, 20, 30));
     EXPECT_EQ(appears.split, 4);
-    EXPECT_THAT(appears.repaint, testing::ElementsAre(PixelBox{10, 10, 40, 40})) << "the badge that pulsed meanwhile";
+    EXPECT_THAT(appears.shownBut, testing::Optional(testing::ElementsAre(badge)));
+    EXPECT_FALSE(appears.noLayer);
+    EXPECT_THAT(appears.repaint, testing::ElementsAre(kWindow));
 
     auto moved = WithPopup(11, 20, 30);
     moved[1].reach.x = 300;
-    EXPECT_FALSE(plan(Scene(10), moved).inWindow) << "a large change beneath the popup";
+    FrameLayer other;
+    next(other, {}, Scene(9));
+    EXPECT_FALSE(next(other, Scene(10), moved).shownBut) << "a large change beneath the popup";
 }
 
 }  // namespace

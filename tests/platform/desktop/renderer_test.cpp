@@ -411,8 +411,6 @@ TEST(Renderer, PaintsOnlyWhatHasChangedAndNothingWhenNothingHas) {
 
 TEST(Renderer, ShowsAFadeOverTheLayerOfTheSceneAsPaintingItWholeDoes) {
     constexpr int kWidth = 960, kHeight = 540;
-    long painted = 0;
-    Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, &painted));
     const Sprite backdrop = MakeSprite("backdrop", Quarters()), picture = MakeSprite("picture", Quarters());
     // The scene beneath, with a badge that pulses, and a popup that swells in over a dimmer that darkens.
     const auto frame = [&](int step) {
@@ -437,24 +435,35 @@ TEST(Renderer, ShowsAFadeOverTheLayerOfTheSceneAsPaintingItWholeDoes) {
         }
         return DrawList{kDesignSize, std::move(commands)};
     };
-    // Painted whole and without a layer, as the other sees the same sizes come and go.
-    Renderer whole(std::make_unique<CountingPainter>(kWidth, kHeight, nullptr, false));
     const long window = long(kWidth) * kHeight;
-    // Painting all of it paints the window about four times over.
-    int overLayer = 0;
-    for (int step = 0; step < 60; ++step) {
-        painted = 0;
-        const DrawList list = frame(step);
-        renderer.Draw(list);
-        whole.Forget();
-        whole.Draw(list);
-        const bool fading = step > 0 && step < 40;
-        overLayer += fading && painted < 3 * window;
-        ASSERT_EQ(renderer.Shown().rgba, whole.Shown().rgba) << "frame " << step;
-        // The layer is made on another thread, which the frames do not wait for.
-        if (overLayer == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // With the layer still to be made when the popup appears, and with it made already.
+    for (const bool made : {false, true}) {
+        long painted = 0;
+        Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, &painted));
+        // Painted whole and without a layer, as the other sees the same sizes come and go.
+        Renderer whole(std::make_unique<CountingPainter>(kWidth, kHeight, nullptr, false));
+        renderer.Draw(frame(0));
+        if (made) {
+            renderer.Forget();
+            renderer.Draw(frame(0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        // Painting all of it paints the window about four times over.
+        int overLayer = 0;
+        for (int step = 1; step < 60; ++step) {
+            painted = 0;
+            const DrawList list = frame(step);
+            renderer.Draw(list);
+            whole.Forget();
+            whole.Draw(list);
+            overLayer += step < 40 && painted < 3 * window;
+            ASSERT_EQ(renderer.Shown().rgba, whole.Shown().rgba)
+                << "frame " << step << (made ? " over a made layer" : "");
+            // The layer is made on another thread, which the frames do not wait for.
+            if (overLayer == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GT(overLayer, 30) << "of the frames of the fade painted over the layer of the scene";
     }
-    EXPECT_GT(overLayer, 30) << "of the frames of the fade painted over the layer of the scene";
 }
 
 }  // namespace
