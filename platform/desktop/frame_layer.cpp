@@ -29,8 +29,7 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
     window_ = window;
     if (changed.empty()) return {};
     const bool whole = changed.size() == 1 && changed.front() == window;
-    wholeFrames_ += whole;
-    const bool ready = wholeFrames_ > 1 && hasLayer();
+    const bool ready = ++framesPainted_ > 1 && hasLayer();
     if (!ready) held_.clear();
     // Only the strokes that differ place by place need painting again, as in the window; none when they are many.
     const auto repaint = [&](std::span<const Stroke> was) -> std::optional<std::vector<PixelBox>> {
