@@ -27,9 +27,9 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
                            const std::function<bool()>& hasLayer) {
     if (window != window_) held_.clear();
     window_ = window;
+    const bool ready = ++frames_ > 1 && hasLayer();
     if (changed.empty()) return {};
     const bool whole = changed.size() == 1 && changed.front() == window;
-    const bool ready = ++framesPainted_ > 1 && hasLayer();
     if (!ready) held_.clear();
     // Only the strokes that differ place by place need painting again, as in the window; none when they are many.
     const auto repaint = [&](std::span<const Stroke> was) -> std::optional<std::vector<PixelBox>> {

@@ -35,8 +35,8 @@ class FrameLayer {
 public:
     /// Plans a frame that paints `changed`; `top` is its `ChangingTop`, and `shown` made what the window shows, when
     /// that is known. `hasLayer` says whether the painter has a layer, or still holds what was painted into it. It is
-    /// asked from the second frame that paints anything on, so that one is made before a popup appears, but not
-    /// while the first frame is shown.
+    /// asked from the second frame on, so that one is made before a popup appears, but not while the first frame is
+    /// shown.
     LayerPlan Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
                    const PixelBox& window, std::span<const Stroke> shown, const std::function<bool()>& hasLayer);
 
@@ -44,7 +44,7 @@ private:
     /// The strokes that made what the layer holds.
     std::vector<Stroke> held_;
     PixelBox window_;
-    long framesPainted_ = 0;
+    long frames_ = 0;
 };
 
 }  // namespace dwellmix
