@@ -83,6 +83,8 @@ TEST_F(EventTutorials, TheGuideAndHerHandLeaveWhatHerWordsNameInView) {
     check({"MergeTutorialEvent17",
            "EventPanel/Window/Body/SelectEvent/Choices/Event1/Go",
            {"EventPanel/Window/Body/SelectEvent/Choices/Event1"}});
+    // "Drag all three ingredients into the oven, one by one": those still in their cells, beside the two raised.
+    check({"MergeTutorialEvent7", "3_6", {"Cells/3_3", "Cells/3_2"}});
     // "The higher your level ..., the better your prizes": the level, its bar, and the prizes with their amounts.
     check({"MergeTutorialEvent15",
            "EventLevelPanel/Window/Body/Normal/Next",
