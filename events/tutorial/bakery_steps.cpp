@@ -56,6 +56,18 @@ SceneObject* BakeryCard() {
     return EventPanel().BtnGo.front()->Parent();
 }
 
+/// The cards of all the events on offer, which the words say something of.
+std::vector<Spot> EventCards() {
+    std::vector<Spot> cards;
+    for (std::size_t index = 0; index < PanelEventController::kOfferedEvents.size(); ++index) {
+        cards.emplace_back([index]() -> SceneObject* {
+            const auto& buttons = EventPanel().BtnGo;
+            return index < buttons.size() ? buttons[index]->Parent() : nullptr;
+        });
+    }
+    return cards;
+}
+
 TutorialStep FirstDropStep() {
     TutorialStep step = DropStep("Event_Gameplay_0005", Overlay(5), "Event_Gameplay_0005_1", kMarketBag);
     step.before = [] { ItemIn(kMarketBag)->OnSelectItem(true); };
@@ -111,7 +123,8 @@ const TutorialStep& EventPanelStep() {
         .text = {"Event_Gameplay_0016"},
         .when = [] { return EventPanel().view->IsOpen(); },
         .isMoot = [] { return GameEventDataController::Instance().State() != TimedEventState::None; },
-        .spot = [] { return EventPanel().BtnGo.front()->Parent(); },
+        .spot = BakeryCard,
+        .keepClear = EventCards(),
         .completes = Never,
         .then = &go};
     return look;

@@ -77,9 +77,13 @@ TEST_F(EventTutorials, TheGuideAndHerHandLeaveWhatHerWordsNameInView) {
         SetWindowSize(1920, 1080);
         Run(0.5);
     };
-    // "Let's try the bakery first": its card, name and all.
+    // "Each event has its own board, and lasts three days": every event's card.
     Forget({"Event1_01"});
     StartInRoom(*this, save);
+    check({"MergeTutorialEvent16",
+           "EventPanel/Window/Body/SelectEvent/Choices/Event1",
+           {"EventPanel/Window/Body/SelectEvent/Choices/Event1", "EventPanel/Window/Body/SelectEvent/Choices/Event2"}});
+    // "Let's try the bakery first": its card, name and all.
     check({"MergeTutorialEvent17",
            "EventPanel/Window/Body/SelectEvent/Choices/Event1/Go",
            {"EventPanel/Window/Body/SelectEvent/Choices/Event1"}});
