@@ -33,7 +33,9 @@ std::optional<std::uint64_t> TakeLength(std::string_view& bytes) {
 }  // namespace
 
 std::string WriteNrbfString(std::string_view text) {
-    std::string bytes(kOpening);
+    std::string bytes;
+    bytes.reserve(kOpening.size() + kMaxLengthBytes + text.size() + 1);
+    bytes += kOpening;
     std::size_t length = text.size();
     for (; length >= kMoreFollows; length >>= kBitsPerByte) bytes += char(length | kMoreFollows);
     bytes += char(length);

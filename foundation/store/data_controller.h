@@ -209,6 +209,8 @@ private:
     bool saveBehind_ = false;
     /// A copy of the record that the file was last given or read from.
     std::optional<GameData> written_;
+    /// The length of its JSON.
+    std::size_t jsonBytes_ = 0;
     /// How often the pointer had been let go at the last end of a frame.
     int releasesSeen_ = 0;
 };

@@ -214,9 +214,16 @@ std::string DataController::WriteStampedSave() {
 std::string DataController::WriteSaveFile() {
     // A write that fails is tried again with the next change, not at every frame.
     changed_ = false;
+    // The old copy goes first, so that the record is never held three times over.
+    written_.reset();
     written_ = DeepCopy(*gameData_);
     saveBehind_ = true;
-    std::string json = ToJson(*gameData_);
+    JsonWriter writer;
+    // A save grows a little at a time: room for the last one and a little more spares it the copies of its growth.
+    writer.Reserve(jsonBytes_ + jsonBytes_ / 16);
+    WriteJson(writer, *gameData_);
+    std::string json = writer.Take();
+    jsonBytes_ = json.size();
     if (!SetUnreadableSaveAside()) return json;
     if (const auto written = WriteFile(SavePath(), EncodeSaveJson(json, SaveKey())); !written) {
         LogError("The game cannot be saved: {}", written.Error());

@@ -3,17 +3,19 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/json.h"
 #include "platform/nrbf.h"
 
 namespace dwellmix {
+namespace {
 
 // A letter of the key changes only the low seven bits of a unit, so every character keeps its length in UTF-8, and the
 // text is scrambled where it stands, without a round trip through UTF-16.
-std::string XOROperator(std::string input, std::string_view key) {
-    if (key.empty()) return input;
+void Scramble(std::span<char> input, std::string_view key) {
+    if (key.empty()) return;
     // Eight letters of the key at a time, for each place in it where they may start.
     std::vector<std::uint64_t> eightLetters(key.size());
     for (std::size_t start = 0; start < key.size(); ++start) {
@@ -65,6 +67,12 @@ std::string XOROperator(std::string input, std::string_view key) {
         flip(at - 2, letter >> 6);
         flip(at - 1, letter & 0x3F);
     }
+}
+
+}  // namespace
+
+std::string XOROperator(std::string input, std::string_view key) {
+    Scramble(input, key);
     return input;
 }
 
@@ -73,7 +81,11 @@ std::string EncodeSave(const GameData& save, std::string_view key) {
 }
 
 std::string EncodeSaveJson(std::string_view json, std::string_view key) {
-    return WriteNrbfString(XOROperator(std::string(json), key));
+    // The save is large, so the message is made once and its text scrambled inside it: the text ends one byte, the
+    // end record, before the message does.
+    std::string bytes = WriteNrbfString(json);
+    Scramble(std::span(bytes).subspan(bytes.size() - json.size() - 1, json.size()), key);
+    return bytes;
 }
 
 Result<GameData> DecodeSave(std::string_view bytes, std::string_view key) {
