@@ -172,6 +172,13 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
     return entry->print;
 }
 
+const Print* TextureCache::Made(const DrawCommand& command, Vec2 scale) {
+    auto& entries = ShelfOf(command).entries;
+    const auto found =
+        std::ranges::find(entries, CutFor(command, scale), [](const Entry& entry) { return entry.print.cut; });
+    return found != entries.end() && found->made ? &found->print : nullptr;
+}
+
 void TextureCache::EndFrame() {
     // Those that nobody waits for any more are dropped, results and all, as their pictures may be.
     std::erase_if(jobs_, [](const auto& job) { return job.use_count() == 1 && job->Finished(); });

@@ -50,6 +50,8 @@ public:
     /// picture is damaged, and also when it `canWait` and is being made on another thread, or this frame has already
     /// spent its share on making textures.
     const Print& Find(const DrawCommand& command, Vec2 scale, bool canWait = false);
+    /// The print made to the very cut of a command, when there is one; makes nothing.
+    const Print* Made(const DrawCommand& command, Vec2 scale);
     /// Whether this frame has left something that can wait for a later one. Since that depends on how long making
     /// the others took, two renderers may differ in it.
     bool LeftForLater() const { return leftForLater_; }

@@ -299,6 +299,37 @@ TEST(Renderer, WaitsForThePictureBeingMadeOnceItHasFadedIn) {
     EXPECT_EQ(held.decodes, 1);
 }
 
+TEST(Renderer, MakesWhatOpaqueCurtainsCoverOnAnotherThreadAndShowsItAsAnExactFrameOnceTheyPart) {
+    HeldPicture held;
+    const Picture cloth("cloth", {40, 40}, {}, [] { return Quarters(); });
+    const DrawList open = held.At(1);
+    // They close over another screen, and this one takes its place behind them.
+    DrawList shut = open, closing = open;
+    closing.commands.pop_back();
+    const Vec2 half = open.screenSize / 2.0F;
+    for (const float side : {-1.0F, 1.0F}) {
+        const Rect curtain{{std::min(0.0F, side * half.x), -half.y}, {std::max(0.0F, side * half.x), half.y}};
+        for (DrawList* list : {&shut, &closing}) {
+            list->commands.push_back({.picture = &cloth, .box = curtain, .clip = kEverywhere});
+        }
+    }
+    Renderer renderer(960, 540), exact(960, 540);
+    renderer.Draw(closing);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Draw(shut);
+        EXPECT_TRUE(renderer.LeftForLater()) << "the frame waits for nothing out of sight";
+    }
+    const Bitmap shown = renderer.Shown();
+
+    held.go.set_value();
+    renderer.Draw(open);
+    EXPECT_FALSE(renderer.LeftForLater());
+    EXPECT_NE(held.decodedOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(shown.rgba, exact.Capture(shut).rgba);
+    EXPECT_EQ(renderer.Shown().rgba, exact.Capture(open).rgba);
+    EXPECT_EQ(held.decodes, 2) << "once for the frames, once for the exact ones";
+}
+
 TEST(Renderer, KeepsAPictureAliveWhileItIsMadeAndLetsGoOfItOnTheFramesThread) {
     HeldPicture held;
     Renderer renderer(960, 540);
