@@ -245,7 +245,7 @@ private:
 
         // Nobody misses, for a frame or two, a part of a panel that is still fading in, nor anything out of sight; so
         // the textures of a screen that opens behind curtains are made while they are shut, and mostly on workers.
-        const Print& print = textures_.Find(command, scale, hidden || command.tint.a < 1);
+        const Print& print = textures_.Find(command, scale, command.tint.a < 1, hidden);
         if (!print.texture) return;
         patch.texture = print.texture.get();
         patch.part = {{0, 0}, print.size};

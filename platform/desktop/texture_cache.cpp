@@ -96,9 +96,13 @@ struct TextureCache::Job {
 struct TextureCache::Entry {
     Print print;
     bool made = false;
-    /// When it was asked for. One that is not made yet is forgotten as soon as a frame passes it over.
+    /// When it was asked for. One that is not made yet is forgotten as soon as a frame passes it over, unless it is
+    /// owed.
     long firstFrame = 0, lastFrame = 0;
     std::shared_ptr<Job> job;
+    /// Left for later only because it was out of sight, when it would have been made had it shown. It is kept, and
+    /// made as soon as it shows, so that what a frame shows never hangs on how quick the workers were.
+    bool owed = false;
 
     float Bytes() const { return print.size.x * print.size.y * 4; }
 };
@@ -146,10 +150,12 @@ void TextureCache::BeginFrame(float windowScale, bool exact) {
     settling_ = restingScale_ != windowScale;
 }
 
-const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool canWait) {
+const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool canWait, bool outOfSight) {
     Shelf& shelf = ShelfOf(command);
     Entry* entry = &Use(shelf, CutFor(command, scale));
-    if (!entry->made && !exact_ && frame_ - entry->firstFrame < kFramesToRest) {
+    // Had it shown when it was owed, it would be made by now.
+    const bool owedNow = entry->owed && !outOfSight;
+    if (!entry->made && !exact_ && !owedNow && frame_ - entry->firstFrame < kFramesToRest) {
         // A size asked for twice running may be coming to rest, so its texture is begun while another stands in. It
         // shows only once the size has rested, as without a worker, so that what a frame shows never hangs on how
         // quick the worker was.
@@ -160,7 +166,8 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
     }
     if (!entry->made) {
         const auto start = std::chrono::steady_clock::now();
-        const bool now = exact_ || !canWait;
+        const bool now = exact_ || (!outOfSight && (!canWait || entry->owed));
+        entry->owed = entry->owed || (!canWait && outOfSight);
         if (entry->job) {
             if (now || entry->job->Finished()) FinishMaking(*entry);
         } else if (now || (!StartMaking(*entry, command) && secondsMaking_ < kMakingSeconds)) {
@@ -186,8 +193,9 @@ void TextureCache::EndFrame() {
     std::erase_if(shelves_, [](const auto& link) { return link.expired(); });
     for (const auto& link : shelves_) {
         auto& entries = link.lock()->entries;
-        std::erase_if(entries,
-                      [&](const Entry& entry) { return frame_ - entry.lastFrame > (entry.made ? kIdleFrames : 0); });
+        std::erase_if(entries, [&](const Entry& entry) {
+            return frame_ - entry.lastFrame > (entry.made || entry.owed ? kIdleFrames : 0);
+        });
         for (Entry& entry : entries) {
             if (entry.lastFrame == frame_) continue;
             idleBytes += entry.Bytes();
