@@ -9,6 +9,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/json_document.h"
+
 namespace dwellmix {
 namespace {
 
@@ -16,10 +18,6 @@ using Json = nlohmann::json;
 
 /// Far deeper than any record, and far shallower than the stack.
 constexpr int kMaxDepth = 64;
-
-const Json& NodeOf(const void* node) {
-    return *static_cast<const Json*>(node);
-}
 
 }  // namespace
 
@@ -57,18 +55,30 @@ bool StandsAsItIs(std::string_view text) {
         std::memcpy(&word, text.data() + at, 8);
         if (standOut(word)) return false;
     }
-    return std::all_of(text.begin() + at, text.end(),
-                       [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    // The rest among spaces, which stand as they are.
+    std::uint64_t word = kOnes * ' ';
+    if (at < text.size()) std::memcpy(&word, text.data() + at, text.size() - at);
+    return !standOut(word);
 }
 
 std::string Dump(const Json& node) {
     return node.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<double> NumberIn(const Json& node) {
-    if (node.is_number()) return node.get<double>();
-    if (!node.is_string()) return std::nullopt;
-    const auto& text = node.get_ref<const std::string&>();
+bool IsNumber(const JsonValue& value) {
+    return value.kind == JsonKind::Integer || value.kind == JsonKind::Unsigned || value.kind == JsonKind::Real;
+}
+
+double NumberOf(const JsonValue& value) {
+    if (value.kind == JsonKind::Integer) return double(value.integer);
+    if (value.kind == JsonKind::Unsigned) return double(value.whole);
+    return value.real;
+}
+
+std::optional<double> NumberIn(const JsonDocument& document, const JsonValue& value) {
+    if (IsNumber(value)) return NumberOf(value);
+    if (value.kind != JsonKind::String) return std::nullopt;
+    const std::string_view text = document.Text(value);
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -86,17 +96,13 @@ bool Fits(double number) {
 
 std::string JsonReader::Parse(std::string_view text, void* target, void (*read)(const JsonReader&, void*)) {
     if (JsonNestsTooDeeply(text)) return "the JSON is nested too deeply";
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return fmt::format("the JSON is malformed at byte {}", error.byte);
-    } catch (const Json::exception&) {
-        return "the JSON holds a number out of range";
+    JsonDocument document;
+    if (!document.Parse(text)) {
+        if (std::string error = document.ParseThroughLibrary(text); !error.empty()) return error;
     }
-    if (root.is_null()) return "the JSON is null";
+    if (document.Root().kind == JsonKind::Null) return "the JSON is null";
     std::string error;
-    read(JsonReader(&root, "", error), target);
+    read(JsonReader(document, document.Root(), "", error), target);
     return error;
 }
 
@@ -108,52 +114,56 @@ bool JsonReader::Expect(bool holds, std::string_view kind) const {
 }
 
 bool JsonReader::IsNull() const {
-    return NodeOf(node_).is_null();
+    return value_->kind == JsonKind::Null;
 }
 
 bool JsonReader::ExpectObject() const {
-    return Expect(NodeOf(node_).is_object(), "an object");
+    return Expect(value_->kind == JsonKind::Object, "an object");
 }
 
 std::optional<JsonReader> JsonReader::Member(std::string_view key) const {
-    const auto found = NodeOf(node_).find(key);
-    if (found == NodeOf(node_).end()) return std::nullopt;
-    return JsonReader(&*found, found.key(), *error_);
+    if (value_->kind != JsonKind::Object) return std::nullopt;
+    const JsonValue* member = document_->Member(*value_, key);
+    if (!member) return std::nullopt;
+    // The key as the document holds it, which outlives the one asked for.
+    return JsonReader(*document_, *member, document_->Text(*(member - 1)), *error_);
 }
 
 std::vector<std::string_view> JsonReader::Keys() const {
-    std::vector<std::string_view> keys;
-    if (!ExpectObject()) return keys;
-    for (const auto& member : NodeOf(node_).get_ref<const Json::object_t&>()) keys.push_back(member.first);
-    return keys;
+    if (!ExpectObject()) return {};
+    return document_->Keys(*value_);
 }
 
 std::size_t JsonReader::ElementCount() const {
-    return Expect(NodeOf(node_).is_array(), "a list") ? NodeOf(node_).size() : 0;
+    return Expect(value_->kind == JsonKind::Array, "a list") ? value_->count : 0;
 }
 
 JsonReader JsonReader::Element(std::size_t index) const {
-    return {&NodeOf(node_)[index], key_, *error_};
+    return {*document_, document_->Element(*value_, index), key_, *error_};
 }
 
 std::string JsonReader::Text() const {
-    return Dump(NodeOf(node_));
+    return document_->Dump(*value_);
 }
 
 template <class Number>
 void JsonReader::ReadNumber(Number& value) const {
-    const Json& node = NodeOf(node_);
-    const auto number = NumberIn(node);
+    const auto number = NumberIn(*document_, *value_);
     if (!Expect(number && Fits<Number>(*number), std::is_integral_v<Number> ? "a whole number in range" : "a number")) {
         return;
     }
-    value = node.is_number_integer() ? node.get<Number>() : Number(*number);
+    if (value_->kind == JsonKind::Integer) {
+        value = Number(value_->integer);
+    } else if (value_->kind == JsonKind::Unsigned) {
+        value = Number(value_->whole);
+    } else {
+        value = Number(*number);
+    }
 }
 
 void JsonReader::Read(bool& value) const {
-    const Json& node = NodeOf(node_);
-    if (!Expect(node.is_boolean() || node.is_number(), "true or false")) return;
-    value = node.is_boolean() ? node.get<bool>() : node.get<double>() != 0;
+    if (!Expect(value_->kind == JsonKind::Boolean || IsNumber(*value_), "true or false")) return;
+    value = value_->kind == JsonKind::Boolean ? value_->boolean : NumberOf(*value_) != 0;
 }
 
 void JsonReader::Read(int& value) const {
@@ -177,9 +187,8 @@ void JsonReader::Read(double& value) const {
 }
 
 void JsonReader::Read(std::string& value) const {
-    const Json& node = NodeOf(node_);
-    if (!Expect(node.is_string() || node.is_number(), "a text")) return;
-    value = node.is_string() ? node.get<std::string>() : Dump(node);
+    if (!Expect(value_->kind == JsonKind::String || IsNumber(*value_), "a text")) return;
+    value = value_->kind == JsonKind::String ? std::string(document_->Text(*value_)) : document_->Dump(*value_);
 }
 
 void JsonWriter::Append(std::string_view before, std::string_view text, std::string_view after) {
