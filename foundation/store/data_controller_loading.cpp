@@ -181,7 +181,7 @@ void DataController::AddDefaultItemInInventory() {
 void DataController::SaveData(bool postData) {
     // Until the first load, the record in memory is a blank that must not replace the player's file.
     if (!IsPrepareData) return;
-    const std::string json = WriteStampedSave();
+    const std::string_view json = WriteStampedSave();
     // While a login compares the saves, the cloud copy is its to decide.
     if (postData && !(GlobalTimer::Exists() && GlobalTimer::Instance().IgnoreSaveData)) CloudSave().PostData(json);
 }
@@ -206,25 +206,28 @@ bool DataController::DiffersFromFile() {
     return !written_ || !SameJson(*gameData_, *written_);
 }
 
-std::string DataController::WriteStampedSave() {
+std::string_view DataController::WriteStampedSave() {
     gameData_->SaveTime = GameClock();
     return WriteSaveFile();
 }
 
-std::string DataController::WriteSaveFile() {
+std::string_view DataController::WriteSaveFile() {
     // A write that fails is tried again with the next change, not at every frame.
     changed_ = false;
     written_ = DeepCopy(*gameData_);
     saveBehind_ = true;
-    std::string json = ToJson(*gameData_);
-    if (!SetUnreadableSaveAside()) return json;
-    if (const auto written = WriteFile(SavePath(), EncodeSaveJson(json, SaveKey())); !written) {
+    JsonWriter writer(std::move(json_));
+    WriteJson(writer, *gameData_);
+    json_ = writer.Take();
+    if (!SetUnreadableSaveAside()) return json_;
+    EncodeSaveJsonInto(fileBytes_, json_, SaveKey());
+    if (const auto written = WriteFile(SavePath(), fileBytes_); !written) {
         LogError("The game cannot be saved: {}", written.Error());
-        return json;
+        return json_;
     }
     saveBehind_ = false;
     SaveWritten.Emit();
-    return json;
+    return json_;
 }
 
 }  // namespace dwellmix

@@ -13,7 +13,12 @@ namespace dwellmix {
 // A letter of the key changes only the low seven bits of a unit, so every character keeps its length in UTF-8, and the
 // text is scrambled where it stands, without a round trip through UTF-16.
 std::string XOROperator(std::string input, std::string_view key) {
-    if (key.empty()) return input;
+    Scramble(input, key);
+    return input;
+}
+
+void Scramble(std::span<char> input, std::string_view key) {
+    if (key.empty()) return;
     // Eight letters of the key at a time, for each place in it where they may start.
     std::vector<std::uint64_t> eightLetters(key.size());
     for (std::size_t start = 0; start < key.size(); ++start) {
@@ -65,7 +70,6 @@ std::string XOROperator(std::string input, std::string_view key) {
         flip(at - 2, letter >> 6);
         flip(at - 1, letter & 0x3F);
     }
-    return input;
 }
 
 std::string EncodeSave(const GameData& save, std::string_view key) {
@@ -73,7 +77,14 @@ std::string EncodeSave(const GameData& save, std::string_view key) {
 }
 
 std::string EncodeSaveJson(std::string_view json, std::string_view key) {
-    return WriteNrbfString(XOROperator(std::string(json), key));
+    std::string bytes;
+    EncodeSaveJsonInto(bytes, json, key);
+    return bytes;
+}
+
+void EncodeSaveJsonInto(std::string& bytes, std::string_view json, std::string_view key) {
+    const std::size_t textAt = WriteNrbfStringInto(bytes, json);
+    Scramble(std::span(bytes).subspan(textAt, json.size()), key);
 }
 
 Result<GameData> DecodeSave(std::string_view bytes, std::string_view key) {

@@ -1,6 +1,7 @@
 // The save on disk: the record's JSON, scrambled, in one MS-NRBF string message.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,14 @@ inline constexpr std::string_view kSaveFileName = "data.dat";
 
 /// Combines each UTF-16 unit of a UTF-8 text with the next letter of an ASCII key. Doing it again undoes it.
 std::string XOROperator(std::string input, std::string_view key);
+/// The same where the text stands.
+void Scramble(std::span<char> text, std::string_view key);
 
 std::string EncodeSave(const GameData& save, std::string_view key);
 /// The same, of the record's JSON as it stands.
 std::string EncodeSaveJson(std::string_view json, std::string_view key);
+/// The same in place of what `bytes` held, in the room that it has.
+void EncodeSaveJsonInto(std::string& bytes, std::string_view json, std::string_view key);
 Result<GameData> DecodeSave(std::string_view bytes, std::string_view key);
 
 }  // namespace dwellmix
