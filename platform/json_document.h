@@ -48,19 +48,21 @@ public:
     std::string_view Text(const JsonValue& value) const {
         return (value.decoded ? std::string_view(decoded_) : source_).substr(value.textAt, value.textSize);
     }
+    /// The first element of a list, or the first key of an object.
+    const JsonValue* First(const JsonValue& container) const { return &container + 1; }
+    /// A key's value.
+    const JsonValue& Next(const JsonValue& key) const { return values_[key.after]; }
+    /// What follows the value and all that it holds; past the end of the document after its last value.
+    const JsonValue* After(const JsonValue& value) const { return values_.data() + value.after; }
     /// The value written back compactly, as the library writes it: an object's keys in order of their bytes.
     std::string Dump(const JsonValue& value) const;
+    /// The same, after what `out` holds.
+    void DumpInto(const JsonValue& value, std::string& out) const;
 
 private:
     class Parser;
 
-    const JsonValue* First(const JsonValue& container) const { return &container + 1; }
-    /// A key's value.
-    const JsonValue& Next(const JsonValue& key) const { return values_[key.after]; }
-    /// Past the end of the document after its last value.
-    const JsonValue* After(const JsonValue& value) const { return values_.data() + value.after; }
     std::uint32_t IndexOf(const JsonValue& value) const { return std::uint32_t(&value - values_.data()); }
-    void DumpInto(const JsonValue& value, std::string& out) const;
 
     std::string_view source_;
     std::vector<JsonValue> values_;
