@@ -153,6 +153,28 @@ concept List = !Map<T> && !std::is_convertible_v<const T&, std::string_view> && 
     list.end();
 };
 
+/// Short texts, as a save's are, compare faster eight bytes at a time than through a call.
+inline bool SameText(std::string_view one, std::string_view two) {
+    if (one.size() != two.size()) return false;
+    const std::size_t size = one.size();
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (one[i] != two[i]) return false;
+        }
+        return true;
+    }
+    const auto eightAt = [](std::string_view text, std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        return word;
+    };
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+        if (eightAt(one, at) != eightAt(two, at)) return false;
+    }
+    // The last eight, which may overlap those before them.
+    return eightAt(one, size - 8) == eightAt(two, size - 8);
+}
+
 template <class List>
 void ReadList(const JsonReader& reader, List& list) {
     using Element = typename List::value_type;
@@ -246,7 +268,7 @@ bool SameJson(const T& value, const T& other) {
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         return std::memcmp(&value, &other, sizeof value) == 0;
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return std::string_view(value) == std::string_view(other);
+        return json_detail::SameText(value, other);
     } else if constexpr (json_detail::Map<T>) {
         return value.size() == other.size() &&
                std::equal(value.begin(), value.end(), other.begin(), [](const auto& one, const auto& two) {

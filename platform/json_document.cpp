@@ -8,6 +8,8 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/json_stream.h"
+
 namespace dwellmix {
 namespace {
 
@@ -129,7 +131,11 @@ private:
         return End(index);
     }
 
+    /// Counts one more level of nesting, while there may be one.
+    bool Deeper() { return ++depth_ <= kJsonMaxDepth; }
+
     bool Object(std::uint32_t index) {
+        if (!Deeper()) return false;
         values_[index].kind = JsonKind::Object;
         const std::size_t keysFrom = keyHashes_.size();
         std::uint32_t count = 0;
@@ -158,6 +164,7 @@ private:
             SkipSpace();
         }
         ++at_;
+        --depth_;
         values_[index].count = count + 1;
         // The library keeps the last of a key that comes twice; this leaves that to it.
         const auto keys = keyHashes_.begin() + std::ptrdiff_t(keysFrom);
@@ -175,6 +182,7 @@ private:
     }
 
     bool List(std::uint32_t index) {
+        if (!Deeper()) return false;
         values_[index].kind = JsonKind::Array;
         std::uint32_t count = 0;
         ++at_;
@@ -193,6 +201,7 @@ private:
             SkipSpace();
         }
         ++at_;
+        --depth_;
         values_[index].count = count + 1;
         return End(index);
     }
@@ -332,6 +341,7 @@ private:
     const char* begin_;
     const char* at_;
     const char* end_;
+    int depth_ = 0;
 };
 
 bool JsonDocument::Parse(std::string_view text) {

@@ -33,9 +33,9 @@ struct JsonValue {
 
 class JsonDocument {
 public:
-    /// False for a text that is no JSON as the standard has it. Texts that the library reads but that this does not
-    /// say so as well: a key that comes twice, a number that does not fit its kind. Those are read through the library,
-    /// whose reading of them this then holds.
+    /// False for a text that is no JSON as the standard has it, or that nests more deeply than `JsonNestsTooDeeply`
+    /// allows. Texts that the library reads but that this does not say so as well: a key that comes twice, a number
+    /// that does not fit its kind. Those are read through the library, whose reading of them this then holds.
     bool Parse(std::string_view text);
     /// Through the library, which also says what is wrong with the text; empty when it reads it.
     std::string ParseThroughLibrary(std::string_view text);

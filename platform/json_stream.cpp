@@ -16,15 +16,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Far deeper than any record, and far shallower than the stack.
-constexpr int kMaxDepth = 64;
-
 }  // namespace
 
 bool JsonNestsTooDeeply(std::string_view text) {
     int depth = 0;
     bool inString = false;
-    for (std::size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
+    for (std::size_t i = 0; i < text.size() && depth <= kJsonMaxDepth; ++i) {
         const char c = text[i];
         if (c == '"') {
             inString = !inString;
@@ -34,7 +31,7 @@ bool JsonNestsTooDeeply(std::string_view text) {
             depth += (c == '[' || c == '{') - (c == ']' || c == '}');
         }
     }
-    return depth > kMaxDepth;
+    return depth > kJsonMaxDepth;
 }
 
 namespace {
@@ -49,16 +46,37 @@ bool StandsAsItIs(std::string_view text) {
                 zeroIn(word ^ (kOnes * '\\')) | word) &
                kTops;
     };
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
+    const auto eightAt = [&](std::size_t at) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, 8);
-        if (standOut(word)) return false;
+        return word;
+    };
+    if (text.size() < 8) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
     }
-    // The rest among spaces, which stand as they are.
-    std::uint64_t word = kOnes * ' ';
-    if (at < text.size()) std::memcpy(&word, text.data() + at, text.size() - at);
-    return !standOut(word);
+    for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
+        if (standOut(eightAt(at))) return false;
+    }
+    // The last eight, which may overlap those before them.
+    return !standOut(eightAt(text.size() - 8));
+}
+
+/// Most of what is written is a few bytes: a key, a number, an id. Those are copied without a call.
+void CopyShort(char* out, std::string_view text) {
+    const std::size_t size = text.size();
+    if (size > 16) {
+        std::memcpy(out, text.data(), size);
+    } else if (size >= 8) {
+        // Two eights that may overlap.
+        char first[8], last[8];
+        std::memcpy(first, text.data(), 8);
+        std::memcpy(last, text.data() + size - 8, 8);
+        std::memcpy(out, first, 8);
+        std::memcpy(out + size - 8, last, 8);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) out[i] = text[i];
+    }
 }
 
 std::string Dump(const Json& node) {
@@ -95,9 +113,9 @@ bool Fits(double number) {
 }  // namespace
 
 std::string JsonReader::Parse(std::string_view text, void* target, void (*read)(const JsonReader&, void*)) {
-    if (JsonNestsTooDeeply(text)) return "the JSON is nested too deeply";
     JsonDocument document;
     if (!document.Parse(text)) {
+        if (JsonNestsTooDeeply(text)) return "the JSON is nested too deeply";
         if (std::string error = document.ParseThroughLibrary(text); !error.empty()) return error;
     }
     if (document.Root().kind == JsonKind::Null) return "the JSON is null";
@@ -199,7 +217,7 @@ void JsonWriter::Append(std::string_view before, std::string_view text, std::str
     if (comma) *out++ = ',';
     // The pieces around the text are a character or two.
     for (const char c : before) *out++ = c;
-    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    CopyShort(out, text);
     out += text.size();
     for (const char c : after) *out++ = c;
 }

@@ -12,6 +12,9 @@ namespace dwellmix {
 class JsonDocument;
 struct JsonValue;
 
+/// Far deeper than any record, and far shallower than the stack.
+inline constexpr int kJsonMaxDepth = 64;
+
 /// Whether the text nests deeper than any reader here walks. A glance over the text, without parsing it.
 bool JsonNestsTooDeeply(std::string_view text);
 

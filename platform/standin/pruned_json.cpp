@@ -230,13 +230,13 @@ bool PruneInto(const JsonDocument& document, const JsonValue& value, std::string
 }  // namespace
 
 std::optional<std::string> PrunedJson(std::string_view text) {
-    if (JsonNestsTooDeeply(text)) return std::nullopt;
     if (JsonDocument document; document.Parse(text)) {
         std::string out;
         out.reserve(text.size());
         if (!PruneInto(document, document.Root(), out)) out = "null";
         return out;
     }
+    if (JsonNestsTooDeeply(text)) return std::nullopt;
     Pruner pruner;
     pruner.out.reserve(text.size());
     if (Json::sax_parse(text, &pruner)) return std::move(pruner.out);
