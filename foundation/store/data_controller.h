@@ -188,6 +188,8 @@ private:
     std::string TrackingName(const std::string& taskID) const override { return "ta_" + taskID; }
 
     bool ReadSaveFile();
+    /// Takes the image of the save as the file now holds it, in the room of the last.
+    void RememberWritten();
     /// Whether the save in memory would write another text than the file was last given or read from.
     bool DiffersFromFile();
     /// False while an unreadable save still lies where the next one would go.
@@ -208,8 +210,8 @@ private:
     bool saveIsUnreadable_ = false;
     bool changed_ = false;
     bool saveBehind_ = false;
-    /// A copy of the record that the file was last given or read from.
-    std::optional<GameData> written_;
+    /// The image of the record that the file was last given or read from; none before the first.
+    std::optional<std::string> written_;
     /// The JSON and the bytes of the last write, whose room the next one reuses.
     std::string json_, fileBytes_;
     /// How often the pointer had been let go at the last end of a frame.

@@ -123,7 +123,7 @@ bool DataController::ReadSaveFile() {
     auto save = bytes ? DecodeSave(*bytes, SaveKey()) : Failure{bytes.Error()};
     if (save) {
         gameData_ = std::make_shared<GameData>(std::move(*save));
-        written_ = DeepCopy(*gameData_);
+        RememberWritten();
         return true;
     }
     LogError("The save cannot be read: {}", save.Error());
@@ -202,8 +202,14 @@ void DataController::SaveAtFrameEnd() {
     if (!saveBehind_) FrameSaved.Emit();
 }
 
+void DataController::RememberWritten() {
+    if (!written_) written_.emplace();
+    written_->clear();
+    AppendImage(*written_, *gameData_);
+}
+
 bool DataController::DiffersFromFile() {
-    return !written_ || !SameJson(*gameData_, *written_);
+    return !written_ || !MatchesImage(*gameData_, *written_);
 }
 
 std::string_view DataController::WriteStampedSave() {
@@ -214,7 +220,7 @@ std::string_view DataController::WriteStampedSave() {
 std::string_view DataController::WriteSaveFile() {
     // A write that fails is tried again with the next change, not at every frame.
     changed_ = false;
-    written_ = DeepCopy(*gameData_);
+    RememberWritten();
     saveBehind_ = true;
     JsonWriter writer(std::move(json_));
     WriteJson(writer, *gameData_);

@@ -141,7 +141,7 @@ TEST(JsonTest, AlwaysWritesWhatItCanRead) {
 }
 
 // Two records that write the same text compare the same, and any change that the text would show tells them apart,
-// down to the records that they share through pointers.
+// down to the records that they share through pointers; so does a record and the image of the other.
 /// Lists a copy of its field, which a comparison cannot find in another record.
 struct Copying {
     int level = 1;
@@ -159,6 +159,10 @@ TEST(JsonTest, ComparesRecordsByWhatTheyWrite) {
     Save copy = DeepCopy(save);
     ASSERT_NE(copy.items[0], save.items[0]);
     EXPECT_TRUE(SameJson(copy, save));
+    std::string image;
+    AppendImage(image, save);
+    EXPECT_TRUE(MatchesImage(copy, image));
+    EXPECT_FALSE(MatchesImage(copy, image + '\0')) << "an image is matched to its end";
 
     const std::vector<std::function<void(Save&)>> changes = {
         [](Save& s) { s.level = 2; },
@@ -186,6 +190,10 @@ TEST(JsonTest, ComparesRecordsByWhatTheyWrite) {
         ASSERT_NE(ToJson(changed), ToJson(save)) << "change " << i;
         EXPECT_FALSE(SameJson(changed, save)) << "change " << i;
         EXPECT_FALSE(SameJson(save, changed)) << "change " << i;
+        EXPECT_FALSE(MatchesImage(changed, image)) << "change " << i;
+        std::string changedImage;
+        AppendImage(changedImage, changed);
+        EXPECT_FALSE(MatchesImage(save, changedImage)) << "change " << i;
         EXPECT_EQ(ToJson(save), ToJson(Save{.items = {std::make_shared<Item>(), nullptr}, .crcs = {{"a", 1}}}))
             << "a deep copy shares nothing, change " << i;
     }
