@@ -222,6 +222,10 @@ void JsonWriter::Append(std::string_view before, std::string_view text, std::str
     for (const char c : after) *out++ = c;
 }
 
+void JsonWriter::Reserve(std::size_t bytes) {
+    if (bytes > text_.size()) text_.resize(bytes);
+}
+
 void JsonWriter::Raw(std::string_view json) {
     Append({}, json, {});
     afterValue_ = true;

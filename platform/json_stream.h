@@ -71,6 +71,8 @@ public:
     void Number(float number);
     void Number(double number);
     void Raw(std::string_view json);
+    /// Room for a text of this length from the start, which spares a large one the copies of its growth.
+    void Reserve(std::size_t bytes);
 
     std::string Take() {
         text_.resize(length_);

@@ -39,7 +39,9 @@ std::string WriteNrbfString(std::string_view text) {
 }
 
 std::size_t WriteNrbfStringInto(std::string& bytes, std::string_view text) {
-    bytes.assign(kOpening);
+    bytes.clear();
+    bytes.reserve(kOpening.size() + kMaxLengthBytes + text.size() + 1);
+    bytes += kOpening;
     std::size_t length = text.size();
     for (; length >= kMoreFollows; length >>= kBitsPerByte) bytes += char(length | kMoreFollows);
     bytes += char(length);

@@ -45,6 +45,26 @@ SceneObject* PassLevel() {
     return Pass().panel ? Pass().panel->txtLevel->Object().Parent() : nullptr;
 }
 
+/// The reward of a level on one track; those scrolled out of sight are not kept clear.
+Spot Gift(int level, BPType track) {
+    return [level, track]() -> SceneObject* {
+        const SceneObject* content = Pass().panel ? Pass().panel->Content.Get() : nullptr;
+        if (!content || std::ssize(content->Children()) < level) return nullptr;
+        const auto* row = content->Children()[level - 1]->Get<BattlePassElementController>();
+        if (!row) return nullptr;
+        return &(track == BPType::VIP ? row->vip : row->free).button->Object();
+    };
+}
+
+/// "Tasks fill your season pass, with a gift at every level": the bar and level that tasks fill, and the gifts.
+std::vector<Spot> PassKeptClear() {
+    std::vector<Spot> spots{PassProgress, PassLevel};
+    for (int level = 1; level <= BattlePassDataController::MAX_BPLEVEL; ++level) {
+        for (const BPType track : {BPType::Free, BPType::VIP}) spots.push_back(Gift(level, track));
+    }
+    return spots;
+}
+
 void PlaceQueuedItem() {
     // The button of a reward that is still in flight has not been made yet.
     Board().InitInQueueItem();
@@ -68,7 +88,7 @@ const TutorialStep& SeasonPassStep() {
                                     .text = {"SSEvent2_Gameplay_0005_1"},
                                     .lull = kRewardSeconds,
                                     .spot = [] { return Pass().panel ? Pass().panel->BtnClose.Get() : nullptr; },
-                                    .keepClear = {PassProgress, PassLevel},
+                                    .keepClear = PassKeptClear(),
                                     .tap =
                                         [] {
                                             if (Pass().panel) Pass().panel->OnHide();
@@ -80,7 +100,7 @@ const TutorialStep& SeasonPassStep() {
                                     .when = [] { return Pass().panel != nullptr; },
                                     .delay = kPanelSeconds,
                                     .spot = FirstFreeReward,
-                                    .keepClear = {PassProgress, PassLevel},
+                                    .keepClear = PassKeptClear(),
                                     .tap =
                                         [] {
                                             if (Pass().panel) Pass().panel->FreeBPTutorial();

@@ -3,20 +3,17 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/json.h"
 #include "platform/nrbf.h"
 
 namespace dwellmix {
+namespace {
 
 // A letter of the key changes only the low seven bits of a unit, so every character keeps its length in UTF-8, and the
 // text is scrambled where it stands, without a round trip through UTF-16.
-std::string XOROperator(std::string input, std::string_view key) {
-    Scramble(input, key);
-    return input;
-}
-
 void Scramble(std::span<char> input, std::string_view key) {
     if (key.empty()) return;
     // Eight letters of the key at a time, for each place in it where they may start.
@@ -72,6 +69,13 @@ void Scramble(std::span<char> input, std::string_view key) {
     }
 }
 
+}  // namespace
+
+std::string XOROperator(std::string input, std::string_view key) {
+    Scramble(input, key);
+    return input;
+}
+
 std::string EncodeSave(const GameData& save, std::string_view key) {
     return EncodeSaveJson(ToJson(save), key);
 }
@@ -83,6 +87,7 @@ std::string EncodeSaveJson(std::string_view json, std::string_view key) {
 }
 
 void EncodeSaveJsonInto(std::string& bytes, std::string_view json, std::string_view key) {
+    // The save is large, so the message is made once and its text scrambled inside it.
     const std::size_t textAt = WriteNrbfStringInto(bytes, json);
     Scramble(std::span(bytes).subspan(textAt, json.size()), key);
 }

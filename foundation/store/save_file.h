@@ -1,7 +1,6 @@
 // The save on disk: the record's JSON, scrambled, in one MS-NRBF string message.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,6 @@ inline constexpr std::string_view kSaveFileName = "data.dat";
 
 /// Combines each UTF-16 unit of a UTF-8 text with the next letter of an ASCII key. Doing it again undoes it.
 std::string XOROperator(std::string input, std::string_view key);
-/// The same where the text stands.
-void Scramble(std::span<char> text, std::string_view key);
 
 std::string EncodeSave(const GameData& save, std::string_view key);
 /// The same, of the record's JSON as it stands.

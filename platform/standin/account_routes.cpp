@@ -14,7 +14,6 @@ namespace dwellmix {
 namespace {
 
 using Texts = std::map<std::string, std::string>;
-using Time = std::chrono::system_clock;
 
 constexpr std::size_t kUserIdLength = 28;
 
@@ -49,7 +48,7 @@ struct SignInBody {
 /// Sessions end with the server; the records do not.
 class Accounts {
 public:
-    explicit Accounts(const FileStore& files) : files_(files) {}
+    explicit Accounts(const StandInServer& server) : server_(server), files_(server.Files()) {}
 
     ServerReply SignIn(const ServerRequest& request) {
         if (request.Query("key").empty()) return MissingKey();
@@ -77,7 +76,7 @@ public:
         refreshTokens_[refreshToken] = user;
         return {.body = ToJson(Texts{{"localId", user},
                                      {"email", token.account->id + std::string("@example.com")},
-                                     {"idToken", idTokens_.Issue(user, Time::now())},
+                                     {"idToken", idTokens_.Issue(user, server_.now())},
                                      {"refreshToken", refreshToken},
                                      {"expiresIn", std::to_string(IdTokens::kLife.count())}})};
     }
@@ -96,7 +95,7 @@ public:
         const auto known = refreshTokens_.find(form["refresh_token"]);
         if (known == refreshTokens_.end()) return ServerReply::Error(400, "INVALID_REFRESH_TOKEN");
         return {.body = ToJson(Texts{{"user_id", known->second},
-                                     {"id_token", idTokens_.Issue(known->second, Time::now())},
+                                     {"id_token", idTokens_.Issue(known->second, server_.now())},
                                      {"refresh_token", known->first},
                                      {"expires_in", std::to_string(IdTokens::kLife.count())}})};
     }
@@ -126,7 +125,7 @@ private:
     }
 
     bool IsOwner(const ServerRequest& request) const {
-        return idTokens_.Vouch(request.Query("auth"), request.captures[0], Time::now());
+        return idTokens_.Vouch(request.Query("auth"), request.captures[0], server_.now());
     }
 
     /// The database tells a text that is no token of its from a token that may not come in.
@@ -142,6 +141,7 @@ private:
         return files_.DataPath("database/" + request.captures[0] + ".json");
     }
 
+    const StandInServer& server_;
     const FileStore& files_;
     IdTokens idTokens_;
     Texts refreshTokens_;
@@ -150,7 +150,7 @@ private:
 }  // namespace
 
 void AddAccountRoutes(StandInServer& server) {
-    const auto accounts = std::make_shared<Accounts>(server.Files());
+    const auto accounts = std::make_shared<Accounts>(server);
     server.On(HttpMethod::Post, "/v1/accounts:signInWithIdp", std::bind_front(&Accounts::SignIn, accounts));
     server.On(HttpMethod::Post, "/v1/token", std::bind_front(&Accounts::Renew, accounts));
     server.On(HttpMethod::Get, "/*.json", std::bind_front(&Accounts::Read, accounts));

@@ -2,6 +2,7 @@
 // the headless network calls it directly.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -49,6 +50,8 @@ public:
     /// How answers that name an address begin it. Whoever puts the server on a port sets it.
     std::string address = "http://localhost";
     bool offersCampaign = true;
+    /// By which its tokens expire. A server beside a game whose time is not the wall clock's keeps the game's.
+    std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
 
     /// A '*' in the pattern stands for one step of the path, or for the start of one, as in "/*.json".
     void On(HttpMethod method, std::string pattern, Handler handler);

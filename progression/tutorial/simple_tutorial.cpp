@@ -46,6 +46,19 @@ Rect Spanning(const Rect& a, const Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+/// Its box less what the clips of the objects above it hide, as a scrolled list hides the rows beyond its ends; none
+/// where they hide it all.
+std::optional<Rect> ShownPart(const SceneObject& object) {
+    Rect shown = object.WorldBox();
+    for (const SceneObject* at = &object; at->Parent() && !at->sortingOrder; at = at->Parent()) {
+        if (!at->Parent()->clipsChildren) continue;
+        const Rect clip = at->Parent()->WorldBox();
+        if (!clip.Overlaps(shown)) return std::nullopt;
+        shown = shown.Intersection(clip);
+    }
+    return shown;
+}
+
 }  // namespace
 
 void SimpleTutorial::SetUpData(const std::string& text, std::function<void()> onTap) {
@@ -71,9 +84,9 @@ void SimpleTutorial::KeepClear(std::vector<Spot> spots) {
 std::vector<Rect> SimpleTutorial::KeptClear() const {
     std::vector<Rect> boxes;
     for (const Spot& spot : keepClear_) {
-        if (const SceneObject* object = spot ? spot() : nullptr; object && object->IsActiveInScene()) {
-            boxes.push_back(Grown(object->WorldBox(), kClearMargin));
-        }
+        const SceneObject* object = spot ? spot() : nullptr;
+        if (!object || !object->IsActiveInScene()) continue;
+        if (const auto shown = ShownPart(*object)) boxes.push_back(Grown(*shown, kClearMargin));
     }
     return boxes;
 }
@@ -164,10 +177,15 @@ void SimpleTutorial::PlaceSpeechBeside(const Rect& subject) {
     std::vector<Keepout> keepouts{{pointedAt, kMustStayClear, true}};
     for (const Rect& box : KeptClear()) keepouts.push_back({box, kMustStayClear});
     const float largest = screen.Size().x * screen.Size().y * kLargestKeepout;
+    // What is out of sight, as the far rows of a long list are, costs nothing to cover, and only slows the search.
+    const Rect window = Object().WorldBox();
     const auto keepOut = [&](const SceneObject& object, float weight) {
         if (!object.IsActiveInScene() || object.IsBelow(Object())) return;
         const Rect box = object.WorldBox();
-        if (box.Size().x * box.Size().y < largest) keepouts.push_back({box, weight});
+        const auto shown = ShownPart(object);
+        if (shown && window.Overlaps(*shown) && box.Size().x * box.Size().y < largest) {
+            keepouts.push_back({*shown, weight});
+        }
     };
     SceneObject& root = Stage::Current().Root();
     for (const Button* button : root.GetAllInChildren<Button>()) {

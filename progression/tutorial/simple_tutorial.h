@@ -36,7 +36,7 @@ public:
     /// What the step's words name or are about: the guide, her bubble and the hand keep clear of it, as of the
     /// spotlight.
     void KeepClear(std::vector<Spot> spots);
-    /// Those of them on the screen now, with the margin that they are kept at.
+    /// What is in sight of them now, with the margin that it is kept at.
     std::vector<Rect> KeptClear() const;
 
     /// Lifts two cells of the board in play over the dimmer, and holds the target's item still, until `Close`.

@@ -47,6 +47,7 @@ float Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepo
     const Rect bubble = shrunk(Moved(shape.bubble, centre));
     float cost = 0;
     for (const Keepout& keepout : keepouts) {
+        if (!whole.Overlaps(keepout.box)) continue;
         const float covered = keepout.isWhole ? whole.OverlapArea(keepout.box)
                                               : guide.OverlapArea(keepout.box) + bubble.OverlapArea(keepout.box);
         cost += keepout.weight * covered;
@@ -54,20 +55,27 @@ float Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepo
     return cost;
 }
 
-/// Beside, then above and below, then at the corners; the first towards the middle of the screen.
-std::array<Vec2, 8> Around(const Rect& subject, Vec2 size, const Rect& screen) {
+/// Beside, then above and below, then at the corners; the first towards the middle of the screen. Pushed, each goes on
+/// away from the subject to the screen's edge.
+std::array<Vec2, 8> Around(const Rect& subject, Vec2 size, const Rect& screen, bool isPushed) {
     const Vec2 centre = subject.Centre();
     const Vec2 apart = (subject.Size() + size) * 0.5F;
     const float in = centre.x < screen.Centre().x - subject.Size().x ? 1 : -1;
     const float up = centre.y < screen.Centre().y ? 1 : -1;
-    return {centre + Vec2{in * apart.x, 0},
-            centre - Vec2{in * apart.x, 0},
-            centre + Vec2{0, apart.y},
-            centre - Vec2{0, apart.y},
-            centre + Vec2{in * apart.x, up * apart.y},
-            centre + Vec2{in * apart.x, -up * apart.y},
-            centre + Vec2{-in * apart.x, up * apart.y},
-            centre - Vec2{in * apart.x, up * apart.y}};
+    const std::array<Vec2, 8> ways{Vec2{in, 0},  Vec2{-in, 0},  Vec2{0, 1},    Vec2{0, -1},
+                                   Vec2{in, up}, Vec2{in, -up}, Vec2{-in, up}, Vec2{-in, -up}};
+    const Rect room{screen.min + size * 0.5F, screen.max - size * 0.5F};
+    const auto farthest = [](float way, float near, float low, float high) {
+        return way > 0 ? high : way < 0 ? low : near;
+    };
+    std::array<Vec2, 8> places;
+    std::ranges::transform(ways, places.begin(), [&](Vec2 way) {
+        const Vec2 near = centre + way * apart;
+        return isPushed ? Vec2{farthest(way.x, near.x, room.min.x, room.max.x),
+                               farthest(way.y, near.y, room.min.y, room.max.y)}
+                        : near;
+    });
+    return places;
 }
 
 }  // namespace
@@ -79,37 +87,43 @@ std::span<const SpeechShape> SpeechShapes() {
 SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, const Rect& screen,
                         const SpeechPlace* kept, float slack) {
     std::optional<SpeechPlace> best, again;
-    for (std::size_t shape = 0; shape < kShapes.size(); ++shape) {
-        const SpeechShape& form = kShapes[shape];
-        const Rect room{screen.min + form.size * 0.5F, screen.max - form.size * 0.5F};
-        const auto onScreen = [&room](Vec2 centre) {
-            return Vec2{std::clamp(centre.x, room.min.x, std::max(room.min.x, room.max.x)),
-                        std::clamp(centre.y, room.min.y, std::max(room.min.y, room.max.y))};
-        };
-        const auto places = Around(subject, form.size, screen);
-        for (std::size_t side = 0; side < places.size(); ++side) {
-            const auto consider = [&](Vec2 centre) {
-                const SpeechPlace place{onScreen(centre), shape, side, Cost(form, onScreen(centre), keepouts)};
-                if (!best || place.cost < best->cost) best = place;
-                const auto distance = [&kept](const SpeechPlace& other) {
-                    return glm::distance(other.centre, kept->centre);
-                };
-                if (kept && kept->shape == shape && kept->side == side &&
-                    (!again || distance(place) < distance(*again)))
-                    again = place;
+    // The places beside the subject first, so that she goes further only where that covers less.
+    for (const bool isPushed : {false, true}) {
+        for (std::size_t shape = 0; shape < kShapes.size(); ++shape) {
+            const SpeechShape& form = kShapes[shape];
+            const Rect room{screen.min + form.size * 0.5F, screen.max - form.size * 0.5F};
+            const auto onScreen = [&room](Vec2 centre) {
+                return Vec2{std::clamp(centre.x, room.min.x, std::max(room.min.x, room.max.x)),
+                            std::clamp(centre.y, room.min.y, std::max(room.min.y, room.max.y))};
             };
-            const Vec2 centre = onScreen(places[side]);
-            consider(centre);
-            // A button in the way, smaller than the guide or her bubble, is stepped past: the place slides just clear
-            // of it, each way.
-            for (const Keepout& keepout : keepouts) {
-                for (const Rect& part : {Moved(form.guide, centre), Moved(form.bubble, centre)}) {
-                    const bool isSmaller = glm::all(glm::lessThanEqual(keepout.box.Size(), part.Size()));
-                    if (keepout.isWhole || !isSmaller || !part.Overlaps(keepout.box)) continue;
-                    consider(centre + Vec2{keepout.box.max.x - part.min.x, 0});
-                    consider(centre - Vec2{part.max.x - keepout.box.min.x, 0});
-                    consider(centre + Vec2{0, keepout.box.max.y - part.min.y});
-                    consider(centre - Vec2{0, part.max.y - keepout.box.min.y});
+            const auto near = Around(subject, form.size, screen, false);
+            const auto places = isPushed ? Around(subject, form.size, screen, true) : near;
+            for (std::size_t way = 0; way < places.size(); ++way) {
+                const Vec2 centre = onScreen(places[way]);
+                if (isPushed && centre == onScreen(near[way])) continue;
+                const std::size_t side = way + (isPushed ? places.size() : 0);
+                const auto consider = [&](Vec2 at) {
+                    const SpeechPlace place{onScreen(at), shape, side, Cost(form, onScreen(at), keepouts)};
+                    if (!best || place.cost < best->cost) best = place;
+                    const auto distance = [&kept](const SpeechPlace& other) {
+                        return glm::distance(other.centre, kept->centre);
+                    };
+                    if (kept && kept->shape == shape && kept->side == side &&
+                        (!again || distance(place) < distance(*again)))
+                        again = place;
+                };
+                consider(centre);
+                // A button in the way, smaller than the guide or her bubble, is stepped past: the place slides just
+                // clear of it, each way.
+                for (const Keepout& keepout : keepouts) {
+                    for (const Rect& part : {Moved(form.guide, centre), Moved(form.bubble, centre)}) {
+                        if (keepout.isWhole || !part.Overlaps(keepout.box)) continue;
+                        if (!glm::all(glm::lessThanEqual(keepout.box.Size(), part.Size()))) continue;
+                        consider(centre + Vec2{keepout.box.max.x - part.min.x, 0});
+                        consider(centre - Vec2{part.max.x - keepout.box.min.x, 0});
+                        consider(centre + Vec2{0, keepout.box.max.y - part.min.y});
+                        consider(centre - Vec2{0, part.max.y - keepout.box.min.y});
+                    }
                 }
             }
         }

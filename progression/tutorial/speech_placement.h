@@ -38,8 +38,9 @@ struct SpeechPlace {
 };
 
 /// Of the places beside `subject` (in each shape, on each side and at each corner, kept on the screen), the one that
-/// covers least of the keepouts; among equals the usual shape on the side towards the middle of the screen. `kept`, a
-/// place chosen before, stays while it costs no more than the best but for `slack`.
+/// covers least of the keepouts; among equals the usual shape on the side towards the middle of the screen. Where each
+/// of them covers more than it would, a place pushed on from the subject to the screen's edge. `kept`, a place chosen
+/// before, stays while it costs no more than the best but for `slack`.
 SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, const Rect& screen,
                         const SpeechPlace* kept = nullptr, float slack = 0);
 

@@ -12,7 +12,9 @@ DatabaseClient DatabaseClient::Parse(std::string_view json) {
 }
 
 std::string DatabaseClient::Write(std::string_view clientId, double dateTime, std::string_view gameDataJson) {
+    constexpr std::size_t kEnvelopeBytes = 64;
     JsonWriter writer;
+    writer.Reserve(kEnvelopeBytes + clientId.size() + gameDataJson.size());
     writer.Open('{');
     writer.Key("ClientID");
     writer.String(clientId);

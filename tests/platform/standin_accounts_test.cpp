@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto.h"
@@ -122,6 +123,22 @@ TEST_F(StandInAccounts, TheDatabaseAnswersNullForAMissingChildAndRefusesABadAuth
     };
     for (const auto& [target, said] : cases)
         EXPECT_EQ(Said(server.Handle(HttpMethod::Get, target, "")), said) << target;
+}
+
+TEST_F(StandInAccounts, ATokenExpiresAnHourAfterItsIssueByTheServersClock) {
+    auto now = std::chrono::system_clock::time_point{} + std::chrono::years(40);
+    server.now = [&] { return now; };
+    const Json answer = SignedIn();
+    const std::string record =
+        "/" + answer["localId"].get<std::string>() + ".json?auth=" + EscapeUrl(answer["idToken"].get<std::string>());
+    const std::pair<std::chrono::minutes, const char*> cases[] = {
+        {std::chrono::minutes(59), "200 null"},
+        {std::chrono::minutes(1), "401 \"Permission denied\""},
+    };
+    for (const auto& [later, said] : cases) {
+        now += later;
+        EXPECT_EQ(Said(server.Handle(HttpMethod::Get, record, "")), said);
+    }
 }
 
 TEST_F(StandInAccounts, TheDatabaseKeepsNoNullNorWhatHoldsNothingElse) {

@@ -71,6 +71,15 @@ std::unique_ptr<IAudioStream> RecordedAudio::OpenStream() {
     return std::make_unique<RecordedStream>(streamed);
 }
 
+void RecordedNotifications::RegisterChannel(const NotificationChannel& channel) {
+    const auto known = std::ranges::find(channels, channel.id, &NotificationChannel::id);
+    if (known != channels.end()) {
+        *known = channel;
+    } else {
+        channels.push_back(channel);
+    }
+}
+
 UrlAnswer RecordedUrlOpener::Open(const std::string& url) {
     opened.push_back(url);
     return AnsweredUrl(!isBare);

@@ -104,10 +104,11 @@ public:
 
 class RecordedNotifications final : public INotifications {
 public:
+    /// One a name, as the system keeps them: a channel registered again replaces itself.
     std::vector<NotificationChannel> channels;
     std::map<int, Notification> scheduled;
 
-    void RegisterChannel(const NotificationChannel& channel) override { channels.push_back(channel); }
+    void RegisterChannel(const NotificationChannel& channel) override;
     void Send(const Notification& notification) override { scheduled[notification.id] = notification; }
     void Cancel(int id) override { scheduled.erase(id); }
     void CancelAll() override { scheduled.clear(); }

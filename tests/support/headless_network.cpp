@@ -33,7 +33,8 @@ std::vector<HttpRequest> HeadlessNetwork::Requests(std::string_view part) const 
 }
 
 void HeadlessNetwork::Start(std::shared_ptr<HttpTransfer> transfer) {
-    const HttpRequest& request = requests_.emplace_back(transfer->request);
+    const HttpRequest& request = transfer->request;
+    if (recordsRequests) requests_.push_back(request);
     Flight flight{.transfer = std::move(transfer), .seconds = latency};
     for (const Script& script : scripts_) {
         if (request.url.find(script.part) == std::string::npos) continue;

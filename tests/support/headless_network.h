@@ -33,6 +33,9 @@ public:
     void Delay(std::string part, float seconds);
     void ClearScripts() { scripts_.clear(); }
 
+    /// Each request is recorded as it is sent, unless a run that reads none of them turns this off: an upload holds a
+    /// whole save.
+    bool recordsRequests = true;
     /// All that was sent, in order, answered or not.
     std::vector<HttpRequest> Requests(std::string_view part = "") const;
     void ClearRequests() { requests_.clear(); }

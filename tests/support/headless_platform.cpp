@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,6 +26,12 @@ public:
 private:
     const Vec2& windowSize_;
 };
+
+/// The clock's time as the stand-in server keeps it.
+std::chrono::system_clock::time_point ServerTimeOf(DateTime utc) {
+    using namespace std::chrono;
+    return sys_days{year{2000} / 1 / 1} + duration_cast<system_clock::duration>(duration<double>(utc.Stamp()));
+}
 
 /// A pointer that does not own.
 template <class Facility>
@@ -50,6 +57,8 @@ HeadlessPlatform::HeadlessPlatform(std::uint64_t seed)
     facilities_.settings = std::make_shared<SettingsTable>(Require(LoadSettings(files, "")));
     facilities_.settings->SetStandInAddress("http://standin.test");
     server.offersCampaign = false;
+    // The game renews its tokens by this clock, so the server lets them expire by it too.
+    server.now = [this] { return ServerTimeOf(clock.UtcNow()); };
     facilities_.clock = Lend(clock);
     facilities_.random = Lend(dice);
     facilities_.device = Lend(device);

@@ -50,6 +50,8 @@ double HeapMegabytes() {
 RandomPlayer::RandomPlayer(EventGame& game, std::uint64_t seed) : game_(game), chance_(seed) {}
 
 void RandomPlayer::Start() {
+    // It reads none of the requests, and each upload holds a whole save.
+    game_.network.recordsRequests = false;
     game_.FurnishInSeason();
     game_.Prepare(GameEventDataController::kBakeryEvent);
     game_.Prepare(EventGame::kSeason);
@@ -110,7 +112,6 @@ void RandomPlayer::Forget() {
     game_.audio.effects.clear();
     game_.audio.streamed->clear();
     game_.urls.opened.clear();
-    game_.network.ClearRequests();
 }
 
 bool RandomPlayer::HasAWayOut(double seconds) {

@@ -69,7 +69,7 @@ TEST_F(EventTutorials, TheGuideAndHerHandLeaveWhatHerWordsNameInView) {
     struct Case {
         const char* overlay;
         const char* spotlit;
-        std::initializer_list<const char*> named;
+        std::vector<std::string> named;
     };
     const auto check = [this](const Case& step) {
         FollowTo(step.overlay);
@@ -90,11 +90,28 @@ TEST_F(EventTutorials, TheGuideAndHerHandLeaveWhatHerWordsNameInView) {
             "EventLevelPanel/Window/Body/Normal/Next"}});
 }
 
-TEST_F(EventTutorials, TheHandOnTheFirstGiftOfThePassLeavesItsAmountInView) {
+TEST_F(EventTutorials, TheGuideOnThePassLeavesItsBarLevelAndGiftsInViewAndTheHandTheFirstGiftsAmount) {
+    // "Tasks fill your season pass, with a gift at every level!": the bar and the level that tasks fill, and the gifts
+    // of the levels in sight, on both tracks.
+    std::vector<std::string> named{"SeasonPass/Experience", "SeasonPass/Experience/Next"};
+    for (int level = 1; level <= 6; ++level) {
+        for (const char* track : {"Free", "VIP"}) {
+            named.push_back(fmt::format("SeasonPass/Ladder/Content/{}/{}", level, track));
+        }
+    }
     Open(kSeason);
-    FollowTo("Tutorial17");
-    ExpectStepClearInEveryWindow("season_pass_gift", "SeasonPass/Window/Body/Scenery/Ladder/Content/1/Free",
-                                 {"SeasonPass/Experience", "SeasonPass/Experience/Next"});
+    for (const auto& [overlay, spotlit] :
+         {std::pair{"Tutorial17", "SeasonPass/Ladder/Content/1/Free"}, {"Tutorial18", "SeasonPass/Close"}}) {
+        FollowTo(overlay);
+        ExpectStepClearInEveryWindow(fmt::format("season_{}", overlay), spotlit, named);
+        SetWindowSize(1920, 1080);
+        Run(0.5);
+        // The gifts that the ladder has scrolled out of sight are not kept clear.
+        const float sightEnd = Find("SeasonPass/Ladder").WorldBox().max.x;
+        for (const Rect& kept : ScreenFollower::Overlay()->Get<SimpleTutorial>()->KeptClear()) {
+            EXPECT_LE(kept.min.x, sightEnd) << overlay;
+        }
+    }
 }
 
 TEST_F(EventTutorials, TheBakeryGoesOnAfterARestartAtEveryStep) {

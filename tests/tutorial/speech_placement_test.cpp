@@ -1,4 +1,6 @@
 // Where the guide stands beside what she points at.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "progression/tutorial/speech_placement.h"
@@ -99,6 +101,22 @@ TEST(SpeechPlacementBesideARow, StandsBesideTheBubbleWhereSheWouldCoverTheRowAbo
     const SpeechPlace place = PlaceSpeech(finish, keepouts, kScreen);
     EXPECT_FALSE(Covers(place, row));
     EXPECT_TRUE(SpeechShapes()[place.shape].isSideBySide);
+}
+
+TEST(SpeechPlacementOverAPass, StandsAboveItsGiftsWhereNothingBesideTheOneSheTalksAboutIsFree) {
+    // The first gift of the lower track lit, with the room for the hand; the gifts of both tracks in a row beside it,
+    // and above them the pass's bar and level, which leave room for her beside her bubble only at the screen's top.
+    const Rect lit = Rect::Around({-496, -275}, {380, 416});
+    std::vector<Keepout> keepouts{
+        {lit, kMust, true}, {Rect{{-809, 223}, {-311, 299}}, kMust}, {Rect{{-369, 203}, {-253, 319}}, kMust}};
+    for (int level = 0; level < 6; ++level) {
+        for (const float track : {-275.0F, 57.0F}) {
+            keepouts.push_back({Rect::Around({-496 + 196.0F * float(level), track}, {180, 216}), kMust});
+        }
+    }
+    const SpeechPlace place = PlaceSpeech(lit, keepouts, kScreen);
+    EXPECT_FALSE(WholeBox(place).Overlaps(lit));
+    for (const Keepout& keepout : keepouts) EXPECT_FALSE(Covers(place, keepout.box));
 }
 
 TEST(SpeechPlacementOverTime, KeepsToItsPlaceWhileAnotherIsHardlyBetter) {

@@ -92,10 +92,10 @@ protected:
     /// In each window, the hand covers none of the words on `spotlit`, and the guide and her bubble none of `named`,
     /// the things that the step's words name or are about. Each window is pictured.
     void ExpectStepClearInEveryWindow(std::string_view picture, const char* spotlit,
-                                      std::initializer_list<const char*> named) {
+                                      const std::vector<std::string>& named) {
         InEveryWindow(picture, [&](const SimpleTutorial& overlay, const SceneObject&, const std::string& window) {
             ExpectHandOffTheWordsOf(overlay, spotlit, window);
-            for (const char* thing : named) {
+            for (const std::string& thing : named) {
                 for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
                     EXPECT_FALSE(part->WorldBox().Overlaps(Find(thing).WorldBox()))
                         << window << ": the " << part->name << " covers " << thing;
