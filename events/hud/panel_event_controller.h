@@ -1,6 +1,8 @@
 // The home screen's panel on which a timed event is chosen and started, claimed when it is over, and waited for.
 #pragma once
 
+#include <array>
+
 #include "events/ports.h"
 #include "foundation/clock/global_timer.h"
 #include "platform/scene/instantiate.h"
@@ -13,6 +15,9 @@ class Text;
 
 class PanelEventController : public Component, public ITimedEventPanel, public ITimer {
 public:
+    /// Each has a card on the panel, in this order.
+    static constexpr std::array<int, 2> kOfferedEvents{1, 2};
+
     Ref<AnimatedPopup> view;
     Ref<AnimatedPopup> PanelConfirm;
     Ref<SceneObject> SelectEvent;

@@ -10,7 +10,6 @@ namespace {
 
 using kit::Material;
 
-constexpr int kOfferedEvents[] = {1, 2};
 constexpr Vec2 kBannerSize{560, 360};
 /// The middle of the half of a view that holds its words and its button.
 constexpr float kRightHalf = 312;
@@ -30,7 +29,7 @@ void AddChoice(SceneObject& row, PanelEventController& panel, int eventID) {
 void AddSelectView(SceneObject& view, PanelEventController& panel) {
     kit::Label(view, "Hint", kit::Note(30), {{0, -38}, {1180, 44}, anchor::Top}, "txt_event_choose");
     SceneObject& row = kit::Row(view, "Choices", {.at = {0, -32}}, 24);
-    for (const int eventID : kOfferedEvents) AddChoice(row, panel, eventID);
+    for (const int eventID : PanelEventController::kOfferedEvents) AddChoice(row, panel, eventID);
 }
 
 void AddRewardView(SceneObject& view, PanelEventController& panel) {

@@ -19,6 +19,8 @@ constexpr float kPanelSeconds = 0.4F;
 constexpr float kRewardSeconds = 1;
 constexpr Point kMarketBag{2, 2};
 constexpr Point kOven{4, 6};
+/// In the order that they go into the oven.
+constexpr Point kIngredients[] = {{3, 6}, {3, 3}, {3, 2}};
 constexpr char kStrawberry[] = "1004_1_1";
 
 Template Overlay(int index) {
@@ -54,6 +56,18 @@ SceneObject* BakeryCard() {
     return EventPanel().BtnGo.front()->Parent();
 }
 
+/// The cards of all the events on offer, which the words say something of.
+std::vector<Spot> EventCards() {
+    std::vector<Spot> cards;
+    for (std::size_t index = 0; index < PanelEventController::kOfferedEvents.size(); ++index) {
+        cards.emplace_back([index]() -> SceneObject* {
+            const auto& buttons = EventPanel().BtnGo;
+            return index < buttons.size() ? buttons[index]->Parent() : nullptr;
+        });
+    }
+    return cards;
+}
+
 TutorialStep FirstDropStep() {
     TutorialStep step = DropStep("Event_Gameplay_0005", Overlay(5), "Event_Gameplay_0005_1", kMarketBag);
     step.before = [] { ItemIn(kMarketBag)->OnSelectItem(true); };
@@ -64,6 +78,26 @@ TutorialStep FirstDropStep() {
 TutorialStep SecondDropStep() {
     TutorialStep step = DropStep("Event_Gameplay_0005_2", Overlay(5), "Event_Gameplay_0005_2", kMarketBag);
     step.keepClear = {ItemSpot(kStrawberry)};
+    return step;
+}
+
+/// The cell of an ingredient while it still waits to go into the oven.
+Spot IngredientSpot(Point cell) {
+    return [cell]() -> SceneObject* {
+        const IItem* item = ItemIn(cell);
+        IItem* oven = ItemIn(kOven);
+        const bool waits = item && oven && item->GetIngameItemData()->IsFree() &&
+                           oven->CanDropIntoType8(item->GetIngameItemData()->ID) != IItem::kNoSlot;
+        return waits ? CellSpot(cell)() : nullptr;
+    };
+}
+
+/// "Drag all three ingredients into the oven, one by one": those still waiting beside the one to drag stay in view.
+TutorialStep OvenStep(std::string id, Template overlay, Point ingredient) {
+    TutorialStep step = MergeStep(std::move(id), std::move(overlay), "Event_Gameplay_0007_1", ingredient, kOven);
+    for (const Point cell : kIngredients) {
+        if (cell != ingredient) step.keepClear.push_back(IngredientSpot(cell));
+    }
     return step;
 }
 
@@ -89,7 +123,8 @@ const TutorialStep& EventPanelStep() {
         .text = {"Event_Gameplay_0016"},
         .when = [] { return EventPanel().view->IsOpen(); },
         .isMoot = [] { return GameEventDataController::Instance().State() != TimedEventState::None; },
-        .spot = [] { return EventPanel().BtnGo.front()->Parent(); },
+        .spot = BakeryCard,
+        .keepClear = EventCards(),
         .completes = Never,
         .then = &go};
     return look;
@@ -109,9 +144,9 @@ const std::vector<TutorialStep>& BakeryChain() {
         FirstDropStep(),
         SecondDropStep(),
         MergeStep("Event_Gameplay_0006", Overlay(6), "Event_Gameplay_0006_1", {3, 4}, {3, 6}),
-        MergeStep("Event_Gameplay_0007", Overlay(7), "Event_Gameplay_0007_1", {3, 6}, kOven),
-        MergeStep("Event_Gameplay_0008", Overlay(8), "Event_Gameplay_0007_1", {3, 3}, kOven),
-        MergeStep("Event_Gameplay_0009", Overlay(9), "Event_Gameplay_0007_1", {3, 2}, kOven),
+        OvenStep("Event_Gameplay_0007", Overlay(7), kIngredients[0]),
+        OvenStep("Event_Gameplay_0008", Overlay(8), kIngredients[1]),
+        OvenStep("Event_Gameplay_0009", Overlay(9), kIngredients[2]),
         BakeStep("Event_Gameplay_0010", Overlay(10), "Event_Gameplay_0010", kOven, "1008_9_73"),
         DropStep("Event_Gameplay_0011", Overlay(11), "Event_Gameplay_0011", kOven),
         OpenTasksStep("Event_Gameplay_0012", Overlay(12), "Event_Gameplay_0012"),

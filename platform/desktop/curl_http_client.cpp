@@ -8,7 +8,7 @@
 #include <future>
 #include <optional>
 
-#include "platform/files.h"
+#include "platform/desktop/background_draft.h"
 #include "platform/log.h"
 
 namespace dwellmix {
@@ -19,6 +19,10 @@ constexpr long kMaxRedirects = 5;
 constexpr long kBlockBytes = 256 << 10;
 constexpr std::size_t kMaxBodyBytes = 32 << 20;
 constexpr std::size_t kMaxDownloadBytes = 512 << 20;
+/// What one poll takes of a transfer: a frame spends about a millisecond on each megabyte.
+constexpr std::size_t kMostBytesPerPoll = 2 << 20;
+/// A download waits while this much of it is still to be written, and goes on once half of that is.
+constexpr std::size_t kMostUnwrittenBytes = 16 << 20;
 constexpr std::chrono::seconds kUploadGrace{2};
 constexpr int kUploadPollMilliseconds = 20;
 
@@ -50,10 +54,18 @@ public:
     void Finish(CURLcode code) {
         curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status_);
         if (file_ && code == CURLE_OK && IsSuccessStatus(int(status_))) {
-            // Syncing a large file to the disk takes longer than a frame.
-            commit_ = std::async(std::launch::async, [this] { return file_->Commit().Error(); });
+            commit_ = file_->Commit();
         } else {
             transfer_->Finish(int(status_), code == CURLE_OK ? "" : curl_.easy_strerror(code));
+        }
+    }
+
+    /// Before each poll: goes on with a transfer that waited for it, or for its file to catch up.
+    void Resume() {
+        takenThisPoll_ = 0;
+        if (paused_ && !(file_ && file_->Backlog() > kMostUnwrittenBytes / 2)) {
+            paused_ = false;
+            curl_.easy_pause(easy_, CURLPAUSE_CONT);
         }
     }
 
@@ -102,7 +114,14 @@ private:
     }
 
     static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange) {
-        return static_cast<Exchange*>(exchange)->Take({data, count}) ? count : 0;
+        auto& self = *static_cast<Exchange*>(exchange);
+        // libcurl hands the same block again when the transfer goes on.
+        if (self.takenThisPoll_ >= kMostBytesPerPoll || (self.file_ && self.file_->Backlog() > kMostUnwrittenBytes)) {
+            self.paused_ = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        self.takenThisPoll_ += count;
+        return self.Take({data, count}) ? count : 0;
     }
 
     bool Take(std::string_view block) {
@@ -123,10 +142,12 @@ private:
     CURL* easy_;
     curl_slist* headers_ = nullptr;
     std::shared_ptr<HttpTransfer> transfer_;
-    std::optional<PendingFile> file_;
+    std::optional<BackgroundDraft> file_;
+    bool paused_ = false;
+    std::size_t takenThisPoll_ = 0;
     std::size_t received_ = 0;
     long status_ = 0;
-    /// Gives the error, if any. It comes after `file_`, so that its end is awaited before the file goes.
+    /// Gives the error of putting the file in its place, if any.
     std::future<std::string> commit_;
 };
 
@@ -191,6 +212,7 @@ void CurlHttpClient::Poll(float /*realSeconds*/) {
     }
     std::erase_if(exchanges_, [](const auto& exchange) { return exchange->Transfer().cancelled; });
     if (exchanges_.empty()) return;
+    for (const auto& exchange : exchanges_) exchange->Resume();
     int count = 0;
     curl_->multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_->multi_info_read(multi_, &count)) {

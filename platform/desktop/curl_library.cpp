@@ -20,6 +20,7 @@ Result<CurlLibrary> OpenCurlLibrary(const std::string& name) {
         library.Find<decltype(&curl_easy_cleanup)>("curl_easy_cleanup"),
         library.Find<decltype(&curl_easy_setopt)>("curl_easy_setopt"),
         library.Find<decltype(&curl_easy_getinfo)>("curl_easy_getinfo"),
+        library.Find<decltype(&curl_easy_pause)>("curl_easy_pause"),
         library.Find<decltype(&curl_easy_strerror)>("curl_easy_strerror"),
         library.Find<decltype(&curl_slist_append)>("curl_slist_append"),
         library.Find<decltype(&curl_slist_free_all)>("curl_slist_free_all"),

@@ -24,24 +24,28 @@ SpeechShape Tall(bool isMirrored) {
     return {size, Rect::Around({guideX, guideY}, kGuide), Rect::Around({0, bubbleY}, kBubble), isMirrored, false};
 }
 
-SpeechShape Wide(bool isMirrored) {
+/// Raised, the bubble is level with the top of her head, which leaves room below it beside her.
+SpeechShape Wide(bool isMirrored, bool isRaised) {
     const Vec2 size{kBubble.x + kGuide.x - kGuideOverlap, kGuide.y};
     const float side = isMirrored ? -1 : 1;
     const float guideX = (-size.x / 2 + kGuide.x / 2) * side;
     const float bubbleX = (size.x / 2 - kBubble.x / 2) * side;
-    return {size, Rect::Around({guideX, 0}, kGuide),
-            Rect::Around({bubbleX, -kGuide.y / 2 + kBubble.y / 2 + 20}, kBubble), isMirrored, true};
+    const float bubbleY = isRaised ? kGuide.y / 2 - kBubble.y / 2 : -kGuide.y / 2 + kBubble.y / 2 + 20;
+    return {size, Rect::Around({guideX, 0}, kGuide), Rect::Around({bubbleX, bubbleY}, kBubble), isMirrored, true};
 }
 
-const std::array<SpeechShape, 4> kShapes{Tall(false), Tall(true), Wide(false), Wide(true)};
+const std::array<SpeechShape, 6> kShapes{Tall(false),       Tall(true),        Wide(false, false),
+                                         Wide(true, false), Wide(false, true), Wide(true, true)};
 
 Rect Moved(const Rect& box, Vec2 by) {
     return {box.min + by, box.max + by};
 }
 
 float Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepouts) {
-    // A pixel less all round: places that only touch a keepout must not differ by their rounding.
-    const auto shrunk = [](const Rect& box) { return Rect{box.min + Vec2{1}, box.max - Vec2{1}}; };
+    // A hair less all round: places that only touch a keepout must not differ by the rounding of their sums, while a
+    // place that covers one by a pixel does cover it.
+    constexpr float kHair = 0.01F;
+    const auto shrunk = [](const Rect& box) { return Rect{box.min + Vec2{kHair}, box.max - Vec2{kHair}}; };
     const Rect whole = shrunk(Rect::Around(centre, shape.size));
     const Rect guide = shrunk(Moved(shape.guide, centre));
     const Rect bubble = shrunk(Moved(shape.bubble, centre));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/common_facilities.h"
+#include "platform/desktop/background_draft.h"
 #include "platform/desktop/system_info.h"
 #include "platform/json_lines_analytics.h"
 #include "tests/support/headless_platform.h"
@@ -27,6 +28,30 @@ TEST(FilesTest, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(Contents(path), "new");
     EXPECT_FALSE(WriteFile(path + "/below a file", "x"));
     EXPECT_FALSE(WriteFile(folder / "new", "over a folder"));
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2) << "drafts were left";
+}
+
+TEST(FilesTest, ADraftWrittenOnAThreadIsWholeAndInOrderOrNothing) {
+    const TempFolder folder;
+    const std::string path = folder / "rooms/room";
+    std::string whole;
+    {
+        BackgroundDraft draft(path);
+        for (const char piece : {'a', 'b', 'c'}) {
+            // Longer than the writer's slices.
+            const std::string block(3 << 19, piece);
+            EXPECT_TRUE(draft.Append(block));
+            whole += block;
+        }
+        EXPECT_EQ(draft.Commit().get(), "");
+    }
+    EXPECT_TRUE(Contents(path) == whole);
+    BackgroundDraft(path).Append("abandoned");
+    EXPECT_TRUE(Contents(path) == whole);
+
+    BackgroundDraft unwritable(path + "/below a file");
+    unwritable.Append("x");
+    EXPECT_THAT(unwritable.Commit().get(), HasSubstr("below a file"));
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2) << "drafts were left";
 }
 

@@ -77,12 +77,18 @@ TEST_F(EventTutorials, TheGuideAndHerHandLeaveWhatHerWordsNameInView) {
         SetWindowSize(1920, 1080);
         Run(0.5);
     };
-    // "Let's try the bakery first": its card, name and all.
+    // "Each event has its own board, and lasts three days": every event's card.
     Forget({"Event1_01"});
     StartInRoom(*this, save);
+    check({"MergeTutorialEvent16",
+           "EventPanel/Window/Body/SelectEvent/Choices/Event1",
+           {"EventPanel/Window/Body/SelectEvent/Choices/Event1", "EventPanel/Window/Body/SelectEvent/Choices/Event2"}});
+    // "Let's try the bakery first": its card, name and all.
     check({"MergeTutorialEvent17",
            "EventPanel/Window/Body/SelectEvent/Choices/Event1/Go",
            {"EventPanel/Window/Body/SelectEvent/Choices/Event1"}});
+    // "Drag all three ingredients into the oven, one by one": those still in their cells, beside the two raised.
+    check({"MergeTutorialEvent7", "3_6", {"Cells/3_3", "Cells/3_2"}});
     // "The higher your level ..., the better your prizes": the level, its bar, and the prizes with their amounts.
     check({"MergeTutorialEvent15",
            "EventLevelPanel/Window/Body/Normal/Next",

@@ -119,6 +119,25 @@ TEST(SpeechPlacementOverAPass, StandsAboveItsGiftsWhereNothingBesideTheOneSheTal
     for (const Keepout& keepout : keepouts) EXPECT_FALSE(Covers(place, keepout.box));
 }
 
+TEST(SpeechPlacementOverCards, SpeaksLevelWithHerHeadWhereTwoCardsLeaveOnlyALowBandAboveThem) {
+    // The first of two cards that fill a panel lit, with the room for the hand: beside them she has room, but not her
+    // bubble; above them the bubble has room, but not she.
+    const Rect lit{{-726, -515}, {98, 337}};
+    const Keepout keepouts[] = {
+        {lit, kMust, true}, {Rect{{-626, -415}, {-2, 237}}, kMust}, {Rect{{2, -415}, {626, 237}}, kMust}};
+    const SpeechPlace place = PlaceSpeech(lit, keepouts, kScreen);
+    EXPECT_FALSE(WholeBox(place).Overlaps(lit));
+    for (const Keepout& keepout : keepouts) EXPECT_FALSE(Covers(place, keepout.box));
+}
+
+TEST(SpeechPlacementBesideAKeepout, CountsThePixelOfItThatSheWouldCover) {
+    // What must stay clear, reaching one pixel into the top of the guide in the usual place.
+    const Rect target = Rect::Around({0, 0}, {200, 200});
+    const Rect above{{-650, 269}, {-390, 300}};
+    const Keepout keepouts[] = {{target, kMust, true}, {above, kMust}};
+    EXPECT_FALSE(Covers(PlaceSpeech(target, keepouts, kScreen), above));
+}
+
 TEST(SpeechPlacementOverTime, KeepsToItsPlaceWhileAnotherIsHardlyBetter) {
     const Rect target = Rect::Around({0, 0}, {200, 200});
     const Keepout before[] = {{target, kMust, true}};
