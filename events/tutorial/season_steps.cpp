@@ -132,6 +132,8 @@ const std::vector<TutorialStep>& SeasonChain() {
          .when = [] { return !IsQueueEmpty() && std::ssize(Board().IIDOnBoard()) < kBoardCells; },
          .lull = kRewardSeconds,
          .spot = [] { return Board().goInQueue ? &Board().goInQueue->Object() : nullptr; },
+         // Where the snowflake is to land: she stands by it while it is still on its way.
+         .keepClear = {[] { return Board().tfInQueue.Get(); }},
          .tap = PlaceQueuedItem,
          .completes = IsQueueEmpty,
          .goesOn = true},

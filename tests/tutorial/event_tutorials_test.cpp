@@ -1,4 +1,6 @@
 // The first visit to the bakery and to the season.
+#include <glm/geometric.hpp>
+
 #include "board/item.h"
 #include "events/ports.h"
 #include "tests/tutorial/tutorial_test.h"
@@ -116,6 +118,26 @@ TEST_F(EventTutorials, TheGuideLeavesTheCocoaAndTheSnowmanThatHerWordsNameInView
     // "A guest is waiting for that cocoa", and "What a handsome snowman!"
     ExpectNamedInView({"Tutorial8", "Tasks", {}, {"1111_1_1"}});
     ExpectNamedInView({"Tutorial14", "Tasks", {}, {"1104_1_4"}});
+}
+
+TEST_F(EventTutorials, TheGuideWaitingForTheSnowflakeToLandStandsWhereItWillBe) {
+    Open(kSeason);
+    FollowTo("Tutorial10");
+    std::optional<Vec2> last;
+    float farthest = 0;
+    afterEachFrame = [&] {
+        const SceneObject* shown = ScreenFollower::Overlay();
+        const auto* overlay = shown ? shown->Get<SimpleTutorial>() : nullptr;
+        if (!overlay || shown->Parent()->alpha <= 0) return;
+        const Vec2 at = overlay->speech->Position();
+        if (last) farthest = std::max(farthest, glm::length(at - *last));
+        last = at;
+    };
+    Run(3);
+    afterEachFrame = nullptr;
+    ASSERT_TRUE(last.has_value());
+    // Only as far as the spotlight, once it opens, is larger than the place it opens at.
+    EXPECT_LT(farthest, 60) << "she jumps from one frame to the next";
 }
 
 TEST_F(EventTutorials, TheGuideOnThePassLeavesItsBarLevelAndGiftsInViewAndTheHandTheFirstGiftsAmount) {
