@@ -15,8 +15,9 @@
 // that it empties an optional or a pointer and is left out of a list of pointers. A number may stand in quotes, and a
 // string field takes a number.
 //
-// The same list compares two records (`SameJson`) and copies one whole (`DeepCopy`). For that, it names the record's
-// own fields, never a copy of one, and a field that is written only for some values asks `IsWriting()`.
+// The same list compares two records (`SameJson`), or a record with the image of another (`MatchesImage`), and copies
+// one whole (`DeepCopy`). For that, it names the record's own fields, never a copy of one, and a field that is written
+// only for some values asks `IsWriting()`.
 #pragma once
 
 #include <algorithm>
@@ -55,6 +56,22 @@ bool SameJson(const T& value, const T& other);
 template <class T>
 void Deepen(T& value);
 
+/// What is left of an image as a record is matched with it, field by field.
+struct JsonImageCursor {
+    std::string_view rest;
+    bool same = true;
+};
+/// Appends the bytes of the value's fields to `image`: the record's own, without the other records of the heap that a
+/// copy of it would have to reach.
+template <class T>
+void AppendImage(std::string& image, const T& value);
+/// Whether the value writes the same text as the one whose image it is, as far as their fields tell, as `SameJson`
+/// would find it: numbers are compared by their bits. It reads the image in order, as it was taken.
+template <class T>
+bool MatchesImage(const T& value, std::string_view image);
+template <class T>
+void MatchImage(JsonImageCursor& cursor, const T& value);
+
 /// A copy that shares no record with the original, where a plain copy would share what its pointers hold.
 template <class T>
 T DeepCopy(const T& value) {
@@ -78,10 +95,15 @@ public:
     explicit JsonFields(JsonWriter& writer) : writer_(&writer) {}
     explicit JsonFields(Pair& pair) : pair_(&pair) {}
     explicit JsonFields(Deepening) : deepening_(true) {}
+    explicit JsonFields(std::string& image) : image_(&image) {}
+    explicit JsonFields(JsonImageCursor& cursor) : cursor_(&cursor) {}
 
+    /// Inlined into each field list, which would otherwise make a call for each field.
     template <class T>
-    void operator()(std::string_view key, T& value) {
+    [[gnu::always_inline]] void operator()(std::string_view key, T& value) {
         if (writer_) return Computed(key, value);
+        if (cursor_) return MatchImage(*cursor_, value);
+        if (image_) return AppendImage(*image_, value);
         if (pair_) return Compare(value);
         if (deepening_) return Deepen(value);
         if (const auto member = reader_->Member(key)) ReadJson(*member, value);
@@ -109,6 +131,8 @@ private:
     const JsonReader* reader_ = nullptr;
     JsonWriter* writer_ = nullptr;
     Pair* pair_ = nullptr;
+    std::string* image_ = nullptr;
+    JsonImageCursor* cursor_ = nullptr;
     bool deepening_ = false;
 };
 
@@ -152,6 +176,28 @@ concept List = !Map<T> && !std::is_convertible_v<const T&, std::string_view> && 
     list.begin();
     list.end();
 };
+
+/// Short texts, as a save's are, compare faster eight bytes at a time than through a call.
+inline bool SameText(std::string_view one, std::string_view two) {
+    if (one.size() != two.size()) return false;
+    const std::size_t size = one.size();
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (one[i] != two[i]) return false;
+        }
+        return true;
+    }
+    const auto eightAt = [](std::string_view text, std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        return word;
+    };
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+        if (eightAt(one, at) != eightAt(two, at)) return false;
+    }
+    // The last eight, which may overlap those before them.
+    return eightAt(one, size - 8) == eightAt(two, size - 8);
+}
 
 template <class List>
 void ReadList(const JsonReader& reader, List& list) {
@@ -246,7 +292,7 @@ bool SameJson(const T& value, const T& other) {
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         return std::memcmp(&value, &other, sizeof value) == 0;
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return std::string_view(value) == std::string_view(other);
+        return json_detail::SameText(value, other);
     } else if constexpr (json_detail::Map<T>) {
         return value.size() == other.size() &&
                std::equal(value.begin(), value.end(), other.begin(), [](const auto& one, const auto& two) {
@@ -264,6 +310,93 @@ bool SameJson(const T& value, const T& other) {
         const_cast<T&>(value).Fields(fields);
         return pair.same;
     }
+}
+
+namespace json_detail {
+
+template <class T>
+void AppendBytes(std::string& image, const T& value) {
+    image.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+bool MatchBytes(JsonImageCursor& cursor, const T& value) {
+    if (cursor.rest.size() < sizeof value || std::memcmp(cursor.rest.data(), &value, sizeof value) != 0) return false;
+    cursor.rest.remove_prefix(sizeof value);
+    return true;
+}
+
+}  // namespace json_detail
+
+template <class T>
+void AppendImage(std::string& image, const T& value) {
+    using json_detail::kIs;
+    if constexpr (std::is_same_v<T, RawJson>) {
+        AppendImage(image, value.text);
+    } else if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
+        image += char(bool(value));
+        if (value) AppendImage(image, *value);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        json_detail::AppendBytes(image, value);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        const std::string_view text = value;
+        json_detail::AppendBytes(image, text.size());
+        image += text;
+    } else if constexpr (json_detail::Map<T> || json_detail::List<T>) {
+        json_detail::AppendBytes(image, std::size_t(value.size()));
+        for (const auto& element : value) {
+            if constexpr (json_detail::Map<T>) {
+                AppendImage(image, element.first);
+                AppendImage(image, element.second);
+            } else {
+                AppendImage(image, element);
+            }
+        }
+    } else {
+        JsonFields fields(image);
+        // The list takes its fields by reference for the sake of reading; an image changes none of them.
+        const_cast<T&>(value).Fields(fields);
+    }
+}
+
+template <class T>
+void MatchImage(JsonImageCursor& cursor, const T& value) {
+    using json_detail::kIs;
+    if (!cursor.same) return;
+    if constexpr (std::is_same_v<T, RawJson>) {
+        MatchImage(cursor, value.text);
+    } else if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
+        cursor.same = json_detail::MatchBytes(cursor, char(bool(value)));
+        if (value) MatchImage(cursor, *value);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        cursor.same = json_detail::MatchBytes(cursor, value);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        const std::string_view text = value;
+        cursor.same = json_detail::MatchBytes(cursor, text.size()) && text.size() <= cursor.rest.size() &&
+                      json_detail::SameText(cursor.rest.substr(0, text.size()), text);
+        if (cursor.same) cursor.rest.remove_prefix(text.size());
+    } else if constexpr (json_detail::Map<T> || json_detail::List<T>) {
+        cursor.same = json_detail::MatchBytes(cursor, std::size_t(value.size()));
+        for (auto element = value.begin(); cursor.same && element != value.end(); ++element) {
+            if constexpr (json_detail::Map<T>) {
+                MatchImage(cursor, element->first);
+                MatchImage(cursor, element->second);
+            } else {
+                MatchImage(cursor, *element);
+            }
+        }
+    } else {
+        JsonFields fields(cursor);
+        // The list takes its fields by reference for the sake of reading; matching changes none of them.
+        const_cast<T&>(value).Fields(fields);
+    }
+}
+
+template <class T>
+bool MatchesImage(const T& value, std::string_view image) {
+    JsonImageCursor cursor{image};
+    MatchImage(cursor, value);
+    return cursor.same && cursor.rest.empty();
 }
 
 template <class T>

@@ -9,24 +9,19 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/json_document.h"
+
 namespace dwellmix {
 namespace {
 
 using Json = nlohmann::json;
-
-/// Far deeper than any record, and far shallower than the stack.
-constexpr int kMaxDepth = 64;
-
-const Json& NodeOf(const void* node) {
-    return *static_cast<const Json*>(node);
-}
 
 }  // namespace
 
 bool JsonNestsTooDeeply(std::string_view text) {
     int depth = 0;
     bool inString = false;
-    for (std::size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
+    for (std::size_t i = 0; i < text.size() && depth <= kJsonMaxDepth; ++i) {
         const char c = text[i];
         if (c == '"') {
             inString = !inString;
@@ -36,7 +31,7 @@ bool JsonNestsTooDeeply(std::string_view text) {
             depth += (c == '[' || c == '{') - (c == ']' || c == '}');
         }
     }
-    return depth > kMaxDepth;
+    return depth > kJsonMaxDepth;
 }
 
 namespace {
@@ -51,24 +46,57 @@ bool StandsAsItIs(std::string_view text) {
                 zeroIn(word ^ (kOnes * '\\')) | word) &
                kTops;
     };
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
+    const auto eightAt = [&](std::size_t at) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, 8);
-        if (standOut(word)) return false;
+        return word;
+    };
+    if (text.size() < 8) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
     }
-    return std::all_of(text.begin() + at, text.end(),
-                       [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
+        if (standOut(eightAt(at))) return false;
+    }
+    // The last eight, which may overlap those before them.
+    return !standOut(eightAt(text.size() - 8));
+}
+
+/// Most of what is written is a few bytes: a key, a number, an id. Those are copied without a call.
+void CopyShort(char* out, std::string_view text) {
+    const std::size_t size = text.size();
+    if (size > 16) {
+        std::memcpy(out, text.data(), size);
+    } else if (size >= 8) {
+        // Two eights that may overlap.
+        char first[8], last[8];
+        std::memcpy(first, text.data(), 8);
+        std::memcpy(last, text.data() + size - 8, 8);
+        std::memcpy(out, first, 8);
+        std::memcpy(out + size - 8, last, 8);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) out[i] = text[i];
+    }
 }
 
 std::string Dump(const Json& node) {
     return node.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<double> NumberIn(const Json& node) {
-    if (node.is_number()) return node.get<double>();
-    if (!node.is_string()) return std::nullopt;
-    const auto& text = node.get_ref<const std::string&>();
+bool IsNumber(const JsonValue& value) {
+    return value.kind == JsonKind::Integer || value.kind == JsonKind::Unsigned || value.kind == JsonKind::Real;
+}
+
+double NumberOf(const JsonValue& value) {
+    if (value.kind == JsonKind::Integer) return double(value.integer);
+    if (value.kind == JsonKind::Unsigned) return double(value.whole);
+    return value.real;
+}
+
+std::optional<double> NumberIn(const JsonDocument& document, const JsonValue& value) {
+    if (IsNumber(value)) return NumberOf(value);
+    if (value.kind != JsonKind::String) return std::nullopt;
+    const std::string_view text = document.Text(value);
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -85,18 +113,14 @@ bool Fits(double number) {
 }  // namespace
 
 std::string JsonReader::Parse(std::string_view text, void* target, void (*read)(const JsonReader&, void*)) {
-    if (JsonNestsTooDeeply(text)) return "the JSON is nested too deeply";
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return fmt::format("the JSON is malformed at byte {}", error.byte);
-    } catch (const Json::exception&) {
-        return "the JSON holds a number out of range";
+    JsonDocument document;
+    if (!document.Parse(text)) {
+        if (JsonNestsTooDeeply(text)) return "the JSON is nested too deeply";
+        if (std::string error = document.ParseThroughLibrary(text); !error.empty()) return error;
     }
-    if (root.is_null()) return "the JSON is null";
+    if (document.Root().kind == JsonKind::Null) return "the JSON is null";
     std::string error;
-    read(JsonReader(&root, "", error), target);
+    read(JsonReader(document, document.Root(), "", error), target);
     return error;
 }
 
@@ -108,52 +132,56 @@ bool JsonReader::Expect(bool holds, std::string_view kind) const {
 }
 
 bool JsonReader::IsNull() const {
-    return NodeOf(node_).is_null();
+    return value_->kind == JsonKind::Null;
 }
 
 bool JsonReader::ExpectObject() const {
-    return Expect(NodeOf(node_).is_object(), "an object");
+    return Expect(value_->kind == JsonKind::Object, "an object");
 }
 
 std::optional<JsonReader> JsonReader::Member(std::string_view key) const {
-    const auto found = NodeOf(node_).find(key);
-    if (found == NodeOf(node_).end()) return std::nullopt;
-    return JsonReader(&*found, found.key(), *error_);
+    if (value_->kind != JsonKind::Object) return std::nullopt;
+    const JsonValue* member = document_->Member(*value_, key);
+    if (!member) return std::nullopt;
+    // The key as the document holds it, which outlives the one asked for.
+    return JsonReader(*document_, *member, document_->Text(*(member - 1)), *error_);
 }
 
 std::vector<std::string_view> JsonReader::Keys() const {
-    std::vector<std::string_view> keys;
-    if (!ExpectObject()) return keys;
-    for (const auto& member : NodeOf(node_).get_ref<const Json::object_t&>()) keys.push_back(member.first);
-    return keys;
+    if (!ExpectObject()) return {};
+    return document_->Keys(*value_);
 }
 
 std::size_t JsonReader::ElementCount() const {
-    return Expect(NodeOf(node_).is_array(), "a list") ? NodeOf(node_).size() : 0;
+    return Expect(value_->kind == JsonKind::Array, "a list") ? value_->count : 0;
 }
 
 JsonReader JsonReader::Element(std::size_t index) const {
-    return {&NodeOf(node_)[index], key_, *error_};
+    return {*document_, document_->Element(*value_, index), key_, *error_};
 }
 
 std::string JsonReader::Text() const {
-    return Dump(NodeOf(node_));
+    return document_->Dump(*value_);
 }
 
 template <class Number>
 void JsonReader::ReadNumber(Number& value) const {
-    const Json& node = NodeOf(node_);
-    const auto number = NumberIn(node);
+    const auto number = NumberIn(*document_, *value_);
     if (!Expect(number && Fits<Number>(*number), std::is_integral_v<Number> ? "a whole number in range" : "a number")) {
         return;
     }
-    value = node.is_number_integer() ? node.get<Number>() : Number(*number);
+    if (value_->kind == JsonKind::Integer) {
+        value = Number(value_->integer);
+    } else if (value_->kind == JsonKind::Unsigned) {
+        value = Number(value_->whole);
+    } else {
+        value = Number(*number);
+    }
 }
 
 void JsonReader::Read(bool& value) const {
-    const Json& node = NodeOf(node_);
-    if (!Expect(node.is_boolean() || node.is_number(), "true or false")) return;
-    value = node.is_boolean() ? node.get<bool>() : node.get<double>() != 0;
+    if (!Expect(value_->kind == JsonKind::Boolean || IsNumber(*value_), "true or false")) return;
+    value = value_->kind == JsonKind::Boolean ? value_->boolean : NumberOf(*value_) != 0;
 }
 
 void JsonReader::Read(int& value) const {
@@ -177,9 +205,8 @@ void JsonReader::Read(double& value) const {
 }
 
 void JsonReader::Read(std::string& value) const {
-    const Json& node = NodeOf(node_);
-    if (!Expect(node.is_string() || node.is_number(), "a text")) return;
-    value = node.is_string() ? node.get<std::string>() : Dump(node);
+    if (!Expect(value_->kind == JsonKind::String || IsNumber(*value_), "a text")) return;
+    value = value_->kind == JsonKind::String ? std::string(document_->Text(*value_)) : document_->Dump(*value_);
 }
 
 void JsonWriter::Append(std::string_view before, std::string_view text, std::string_view after) {
@@ -190,7 +217,7 @@ void JsonWriter::Append(std::string_view before, std::string_view text, std::str
     if (comma) *out++ = ',';
     // The pieces around the text are a character or two.
     for (const char c : before) *out++ = c;
-    if (!text.empty()) std::memcpy(out, text.data(), text.size());
+    CopyShort(out, text);
     out += text.size();
     for (const char c : after) *out++ = c;
 }

@@ -9,6 +9,12 @@
 
 namespace dwellmix {
 
+class JsonDocument;
+struct JsonValue;
+
+/// Far deeper than any record, and far shallower than the stack.
+inline constexpr int kJsonMaxDepth = 64;
+
 /// Whether the text nests deeper than any reader here walks. A glance over the text, without parsing it.
 bool JsonNestsTooDeeply(std::string_view text);
 
@@ -36,12 +42,14 @@ public:
     void Read(std::string& value) const;
 
 private:
-    JsonReader(const void* node, std::string_view key, std::string& error) : node_(node), key_(key), error_(&error) {}
+    JsonReader(const JsonDocument& document, const JsonValue& value, std::string_view key, std::string& error)
+        : document_(&document), value_(&value), key_(key), error_(&error) {}
     template <class Number>
     void ReadNumber(Number& value) const;
     bool Expect(bool holds, std::string_view kind) const;
 
-    const void* node_;
+    const JsonDocument* document_;
+    const JsonValue* value_;
     std::string_view key_;
     std::string* error_;
 };
@@ -49,6 +57,10 @@ private:
 /// Builds compact JSON text, and puts in the commas.
 class JsonWriter {
 public:
+    JsonWriter() = default;
+    /// Writes in the room of a text that `Take` gave before.
+    explicit JsonWriter(std::string room) : text_(std::move(room)) { text_.resize(text_.capacity()); }
+
     void Open(char bracket);
     void Close(char bracket);
     void Key(std::string_view key);

@@ -34,14 +34,21 @@ std::optional<std::uint64_t> TakeLength(std::string_view& bytes) {
 
 std::string WriteNrbfString(std::string_view text) {
     std::string bytes;
+    WriteNrbfStringInto(bytes, text);
+    return bytes;
+}
+
+std::size_t WriteNrbfStringInto(std::string& bytes, std::string_view text) {
+    bytes.clear();
     bytes.reserve(kOpening.size() + kMaxLengthBytes + text.size() + 1);
     bytes += kOpening;
     std::size_t length = text.size();
     for (; length >= kMoreFollows; length >>= kBitsPerByte) bytes += char(length | kMoreFollows);
     bytes += char(length);
+    const std::size_t textAt = bytes.size();
     bytes += text;
     bytes += kMessageEnd;
-    return bytes;
+    return textAt;
 }
 
 Result<std::string> ReadNrbfString(std::string_view bytes) {

@@ -9,6 +9,8 @@
 namespace dwellmix {
 
 std::string WriteNrbfString(std::string_view text);
+/// The same in place of what `bytes` held, in the room that it has; gives where the text begins in it.
+std::size_t WriteNrbfStringInto(std::string& bytes, std::string_view text);
 /// Accepts no other kind of message. Bytes after the end record are ignored.
 Result<std::string> ReadNrbfString(std::string_view bytes);
 

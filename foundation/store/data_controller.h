@@ -69,8 +69,9 @@ public:
     void SaveData(bool postData);
     /// Makes the record the save and writes it as it is.
     void SaveData(GameData record);
-    /// Writes the save as it is, with no new `SaveTime`, and gives the JSON that it wrote, or would have written.
-    std::string WriteSaveFile();
+    /// Writes the save as it is, with no new `SaveTime`, and gives the JSON that it wrote, or would have written, which
+    /// stands until the next write.
+    std::string_view WriteSaveFile();
     /// Has the end of this frame look for changes and write them. So does every frame in which the player let go of
     /// the pointer, whatever the tap or drop changed.
     void MarkChanged() { changed_ = true; }
@@ -187,12 +188,14 @@ private:
     std::string TrackingName(const std::string& taskID) const override { return "ta_" + taskID; }
 
     bool ReadSaveFile();
+    /// Takes the image of the save as the file now holds it, in the room of the last.
+    void RememberWritten();
     /// Whether the save in memory would write another text than the file was last given or read from.
     bool DiffersFromFile();
     /// False while an unreadable save still lies where the next one would go.
     bool SetUnreadableSaveAside();
     /// `WriteSaveFile` with the game clock as its `SaveTime`: a save of play, which a login compares.
-    std::string WriteStampedSave();
+    std::string_view WriteStampedSave();
     void ResumeSave();
     void QueueRoomsOfCurrentTasks();
     void Change(int& field, int value) {
@@ -207,10 +210,10 @@ private:
     bool saveIsUnreadable_ = false;
     bool changed_ = false;
     bool saveBehind_ = false;
-    /// A copy of the record that the file was last given or read from.
-    std::optional<GameData> written_;
-    /// The length of its JSON.
-    std::size_t jsonBytes_ = 0;
+    /// The image of the record that the file was last given or read from; none before the first.
+    std::optional<std::string> written_;
+    /// The JSON and the bytes of the last write, whose room the next one reuses.
+    std::string json_, fileBytes_;
     /// How often the pointer had been let go at the last end of a frame.
     int releasesSeen_ = 0;
 };

@@ -123,7 +123,7 @@ bool DataController::ReadSaveFile() {
     auto save = bytes ? DecodeSave(*bytes, SaveKey()) : Failure{bytes.Error()};
     if (save) {
         gameData_ = std::make_shared<GameData>(std::move(*save));
-        written_ = DeepCopy(*gameData_);
+        RememberWritten();
         return true;
     }
     LogError("The save cannot be read: {}", save.Error());
@@ -181,7 +181,7 @@ void DataController::AddDefaultItemInInventory() {
 void DataController::SaveData(bool postData) {
     // Until the first load, the record in memory is a blank that must not replace the player's file.
     if (!IsPrepareData) return;
-    const std::string json = WriteStampedSave();
+    const std::string_view json = WriteStampedSave();
     // While a login compares the saves, the cloud copy is its to decide.
     if (postData && !(GlobalTimer::Exists() && GlobalTimer::Instance().IgnoreSaveData)) CloudSave().PostData(json);
 }
@@ -202,36 +202,38 @@ void DataController::SaveAtFrameEnd() {
     if (!saveBehind_) FrameSaved.Emit();
 }
 
-bool DataController::DiffersFromFile() {
-    return !written_ || !SameJson(*gameData_, *written_);
+void DataController::RememberWritten() {
+    if (!written_) written_.emplace();
+    written_->clear();
+    AppendImage(*written_, *gameData_);
 }
 
-std::string DataController::WriteStampedSave() {
+bool DataController::DiffersFromFile() {
+    return !written_ || !MatchesImage(*gameData_, *written_);
+}
+
+std::string_view DataController::WriteStampedSave() {
     gameData_->SaveTime = GameClock();
     return WriteSaveFile();
 }
 
-std::string DataController::WriteSaveFile() {
+std::string_view DataController::WriteSaveFile() {
     // A write that fails is tried again with the next change, not at every frame.
     changed_ = false;
-    // The old copy goes first, so that the record is never held three times over.
-    written_.reset();
-    written_ = DeepCopy(*gameData_);
+    RememberWritten();
     saveBehind_ = true;
-    JsonWriter writer;
-    // A save grows a little at a time: room for the last one and a little more spares it the copies of its growth.
-    writer.Reserve(jsonBytes_ + jsonBytes_ / 16);
+    JsonWriter writer(std::move(json_));
     WriteJson(writer, *gameData_);
-    std::string json = writer.Take();
-    jsonBytes_ = json.size();
-    if (!SetUnreadableSaveAside()) return json;
-    if (const auto written = WriteFile(SavePath(), EncodeSaveJson(json, SaveKey())); !written) {
+    json_ = writer.Take();
+    if (!SetUnreadableSaveAside()) return json_;
+    EncodeSaveJsonInto(fileBytes_, json_, SaveKey());
+    if (const auto written = WriteFile(SavePath(), fileBytes_); !written) {
         LogError("The game cannot be saved: {}", written.Error());
-        return json;
+        return json_;
     }
     saveBehind_ = false;
     SaveWritten.Emit();
-    return json;
+    return json_;
 }
 
 }  // namespace dwellmix

@@ -81,11 +81,15 @@ std::string EncodeSave(const GameData& save, std::string_view key) {
 }
 
 std::string EncodeSaveJson(std::string_view json, std::string_view key) {
-    // The save is large, so the message is made once and its text scrambled inside it: the text ends one byte, the
-    // end record, before the message does.
-    std::string bytes = WriteNrbfString(json);
-    Scramble(std::span(bytes).subspan(bytes.size() - json.size() - 1, json.size()), key);
+    std::string bytes;
+    EncodeSaveJsonInto(bytes, json, key);
     return bytes;
+}
+
+void EncodeSaveJsonInto(std::string& bytes, std::string_view json, std::string_view key) {
+    // The save is large, so the message is made once and its text scrambled inside it.
+    const std::size_t textAt = WriteNrbfStringInto(bytes, json);
+    Scramble(std::span(bytes).subspan(textAt, json.size()), key);
 }
 
 Result<GameData> DecodeSave(std::string_view bytes, std::string_view key) {

@@ -32,43 +32,37 @@ bool Near(const PixelBox& a, const PixelBox& b) {
            b.y <= a.y + a.height + kNearby;
 }
 
+}  // namespace
+
 long long Area(const PixelBox& box) {
     return (long long)box.width * box.height;
 }
 
-class Boxes {
-public:
-    void Add(PixelBox box) {
-        if (IsEmpty(box)) return;
-        for (auto other = boxes_.begin(); other != boxes_.end();) {
-            if (Near(*other, box)) {
-                box = Around(*other, box);
-                boxes_.erase(other);
-                other = boxes_.begin();
-            } else {
-                ++other;
-            }
+void DamageBoxes::Add(PixelBox box) {
+    if (IsEmpty(box)) return;
+    for (auto other = boxes_.begin(); other != boxes_.end();) {
+        if (Near(*other, box)) {
+            box = Around(*other, box);
+            boxes_.erase(other);
+            other = boxes_.begin();
+        } else {
+            ++other;
         }
-        boxes_.push_back(box);
     }
+    boxes_.push_back(box);
+}
 
-    std::vector<PixelBox> Take(const PixelBox& window) {
-        long long area = 0;
-        for (PixelBox& box : boxes_) area += Area(box = Within(box, window));
-        std::erase_if(boxes_, IsEmpty);
-        if (boxes_.size() > kMostBoxes) {
-            boxes_ = {std::accumulate(boxes_.begin(), boxes_.end(), boxes_.front(), Around)};
-            area = Area(boxes_.front());
-        }
-        if (area * kWholeShare > Area(window)) return {window};
-        return std::move(boxes_);
+std::vector<PixelBox> DamageBoxes::Take(const PixelBox& window) {
+    long long area = 0;
+    for (PixelBox& box : boxes_) area += Area(box = Within(box, window));
+    std::erase_if(boxes_, IsEmpty);
+    if (boxes_.size() > kMostBoxes) {
+        boxes_ = {std::accumulate(boxes_.begin(), boxes_.end(), boxes_.front(), Around)};
+        area = Area(boxes_.front());
     }
-
-private:
-    std::vector<PixelBox> boxes_;
-};
-
-}  // namespace
+    if (area * kWholeShare > Area(window)) return {window};
+    return std::move(boxes_);
+}
 
 PixelBox Within(const PixelBox& box, const PixelBox& limit) {
     const int x = std::max(box.x, limit.x), y = std::max(box.y, limit.y);
@@ -98,15 +92,16 @@ std::uint64_t HashOf(std::span<const Colour> colours) {
 }
 
 std::vector<PixelBox> FrameDamage::Compare(std::vector<Stroke> strokes, PixelBox window) {
-    const bool known = std::exchange(known_, true) && window == window_;
+    beforeShown_ = std::exchange(known_, true) && window == window_;
     window_ = window;
-    const std::vector<Stroke> last = std::exchange(last_, std::move(strokes));
-    if (!known) return {window};
+    before_.swap(last_);
+    last_ = std::move(strokes);
+    if (!beforeShown_) return {window};
 
     // Strokes that both frames have, in the same order, leave the same pixels wherever nothing else lies; so what
     // needs painting is where the others lie, in either frame.
-    const std::vector<Stroke>& now = last_;
-    Boxes damage;
+    const std::vector<Stroke>&last = before_, &now = last_;
+    DamageBoxes damage;
     std::size_t i = 0, j = 0;
     while (i < last.size() && j < now.size()) {
         if (last[i] == now[j]) {

@@ -33,8 +33,20 @@ PixelBox Within(const PixelBox& box, const PixelBox& limit);
 bool Overlap(const PixelBox& a, const PixelBox& b);
 /// The pixels that the patch may touch within its clip, with a pixel to spare for filtering.
 PixelBox ReachOf(const Patch& patch);
+long long Area(const PixelBox& box);
 /// Stands for a list of colours.
 std::uint64_t HashOf(std::span<const Colour> colours);
+
+/// The parts of the window to paint again, joined where they lie close.
+class DamageBoxes {
+public:
+    void Add(PixelBox box);
+    /// Within the window: the whole of it when they cover more than half.
+    std::vector<PixelBox> Take(const PixelBox& window);
+
+private:
+    std::vector<PixelBox> boxes_;
+};
 
 class FrameDamage {
 public:
@@ -43,9 +55,15 @@ public:
     std::vector<PixelBox> Compare(std::vector<Stroke> strokes, PixelBox window);
     /// The last frame is lost: the next one is painted whole.
     void Forget() { known_ = false; }
+    /// Those of the last frame compared, and of the one before it.
+    const std::vector<Stroke>& Strokes() const { return last_; }
+    const std::vector<Stroke>& Before() const { return before_; }
+    /// Whether the window showed what `Before` leaves when the last frame was compared.
+    bool BeforeShown() const { return beforeShown_; }
 
 private:
-    std::vector<Stroke> last_;
+    std::vector<Stroke> last_, before_;
+    bool beforeShown_ = false;
     PixelBox window_;
     bool known_ = false;
 };

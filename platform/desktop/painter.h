@@ -47,6 +47,15 @@ public:
     virtual void Present(std::span<const PixelBox> changed) = 0;
     /// Whether stretching costs nothing, so that an enlarged copy of a picture is a waste.
     virtual bool StretchesFreely() const = 0;
+
+    /// Whether it has a layer of the frame's size: pixels of its own, which it can paint into and copy from, and
+    /// which keep what was painted into them while it answers true. The first call has one made on another thread,
+    /// and it answers false until that is there.
+    virtual bool HasLayer() { return false; }
+    /// Paints into the layer rather than the frame, until it is called with false.
+    virtual void PaintIntoLayer(bool /*into*/) {}
+    /// Copies a part of the layer into the frame.
+    virtual void CopyFromLayer(const PixelBox& /*part*/) {}
 };
 
 std::unique_ptr<IPainter> MakeOffscreenPainter(int width, int height);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <numbers>
 
 #include "platform/desktop/frame_damage.h"
+#include "platform/desktop/frame_layer.h"
 #include "platform/desktop/painter.h"
 #include "platform/desktop/pango_text_block.h"
 #include "platform/desktop/texture_cache.h"
@@ -101,10 +103,11 @@ public:
         return strokes;
     }
 
-    /// Paints every stroke that reaches into the part. The first of them covers the whole window, so nothing that
-    /// was there before shows through.
-    void Paint(const PixelBox& part) {
-        for (const Planned& planned : planned_) {
+    /// Paints the strokes from `from` up to `to` that reach into the part. The first of all covers the whole window,
+    /// so nothing that was there before shows through; the part must already hold what those below `from` leave.
+    void Paint(const PixelBox& part, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+        for (std::size_t i = from; i < std::min(to, planned_.size()); ++i) {
+            const Planned& planned = planned_[i];
             if (!Overlap(planned.stroke.reach, part)) continue;
             Patch patch = planned.patch;
             patch.clip = Within(patch.clip, part);
@@ -251,7 +254,8 @@ Renderer::Renderer(int width, int height) : Renderer(MakeOffscreenPainter(width,
 Renderer::Renderer(std::unique_ptr<IPainter> painter)
     : painter_(std::move(painter)),
       textures_(std::make_unique<TextureCache>(*painter_)),
-      damage_(std::make_unique<FrameDamage>()) {}
+      damage_(std::make_unique<FrameDamage>()),
+      layer_(std::make_unique<FrameLayer>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -261,10 +265,38 @@ std::vector<PixelBox> Renderer::Paint(const DrawList& list, bool exact) {
     textures_->BeginFrame(size.x / list.screenSize.x, exact);
     Frame frame(*painter_, *textures_, size, list.screenSize);
     frame.Plan(list.commands);
-    std::vector<PixelBox> changed = damage_->Compare(frame.Strokes(), frame.Window());
+    const PixelBox window = frame.Window();
+    std::vector<PixelBox> changed = damage_->Compare(frame.Strokes(), window);
+    const std::size_t top = ChangingTop(damage_->Strokes(), damage_->Before(), window);
+    // What the window shows, when it is known.
+    std::span<const Stroke> shown;
+    if (damage_->BeforeShown() && painter_->KeptLastFrame()) shown = damage_->Before();
     if (exact) damage_->Forget();
-    if (exact || (!changed.empty() && !painter_->KeptLastFrame())) changed = {frame.Window()};
-    for (const PixelBox& part : changed) frame.Paint(part);
+    if (exact || (!changed.empty() && !painter_->KeptLastFrame())) changed = {window};
+
+    // Painting in order onto a copy of what the strokes below left gives the same pixels as painting them all.
+    // A frame painted exactly leaves the layer as it was.
+    const LayerPlan plan =
+        exact ? LayerPlan{}
+              : layer_->Next(damage_->Strokes(), top, changed, window, shown, [this] { return painter_->HasLayer(); });
+    const bool layered = plan.split > 0 && !plan.noLayer;
+    if (layered) {
+        painter_->PaintIntoLayer(true);
+        for (const PixelBox& part : plan.repaint) frame.Paint(part, 0, plan.extendFrom);
+        if (plan.extendFrom < plan.split) frame.Paint(window, plan.extendFrom, plan.split);
+        painter_->PaintIntoLayer(false);
+    }
+    for (const PixelBox& part : plan.shownBut.value_or(std::vector<PixelBox>())) {
+        if (layered) {
+            painter_->CopyFromLayer(part);
+        } else {
+            frame.Paint(part, 0, plan.split);
+        }
+    }
+    for (const PixelBox& part : changed) {
+        if (layered && !plan.shownBut) painter_->CopyFromLayer(part);
+        frame.Paint(part, plan.split);
+    }
     textures_->EndFrame();
     return changed;
 }

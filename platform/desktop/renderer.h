@@ -9,6 +9,7 @@
 namespace dwellmix {
 
 class FrameDamage;
+class FrameLayer;
 class IPainter;
 struct PixelBox;
 class TextureCache;
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<IPainter> painter_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FrameDamage> damage_;
+    std::unique_ptr<FrameLayer> layer_;
 };
 
 }  // namespace dwellmix

@@ -2,6 +2,7 @@
 // triangles, and blends a tinted or faded picture one pixel at a time.
 #include <SDL.h>
 
+#include <cstring>
 #include <future>
 #include <utility>
 #include <vector>
@@ -39,6 +40,20 @@ void PaintSurface(cairo_t* canvas, cairo_surface_t* surface, float alpha, bool c
     cairo_paint_with_alpha(canvas, alpha);
 }
 
+/// Copies between surfaces of one size, outside Cairo.
+void Copy(const PixelBox& part, cairo_surface_t* from, cairo_surface_t* to) {
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const int fromPitch = cairo_image_surface_get_stride(from), toPitch = cairo_image_surface_get_stride(to);
+    const std::uint8_t* in =
+        cairo_image_surface_get_data(from) + std::size_t(part.y) * fromPitch + std::size_t(part.x) * 4;
+    std::uint8_t* out = cairo_image_surface_get_data(to) + std::size_t(part.y) * toPitch + std::size_t(part.x) * 4;
+    for (int row = 0; row < part.height; ++row, in += fromPitch, out += toPitch) {
+        std::memcpy(out, in, std::size_t(part.width) * 4);
+    }
+    cairo_surface_mark_dirty_rectangle(to, part.x, part.y, part.width, part.height);
+}
+
 /// Paints into memory of its own.
 class SoftwarePainter : public IPainter {
 public:
@@ -58,7 +73,7 @@ public:
 
     void Paint(const Patch& patch) override {
         // A canvas of its own, since a canvas that has refused a matrix draws nothing from then on.
-        const Canvas owner(cairo_create(target_.get()));
+        const Canvas owner(cairo_create(intoLayer_ ? layerView_.get() : target_.get()));
         cairo_t* canvas = owner.get();
         cairo_rectangle(canvas, patch.clip.x, patch.clip.y, patch.clip.width, patch.clip.height);
         cairo_clip(canvas);
@@ -90,6 +105,35 @@ public:
     void Present(std::span<const PixelBox> /*changed*/) override {}
     bool StretchesFreely() const override { return false; }
 
+    bool HasLayer() override {
+        const int width = int(size_.x), height = int(size_.y);
+        const auto fits = [&] {
+            return layerView_ && cairo_image_surface_get_width(layerView_.get()) == width &&
+                   cairo_image_surface_get_height(layerView_.get()) == height;
+        };
+        if (fits()) return true;
+        if (!layerMade_.valid()) {
+            layerView_.reset();
+            layer_ = {};
+            // Memory is lent page by page as it is first written, which would take longer than painting a frame.
+            layerMade_ = std::async(std::launch::async, [width, height] {
+                return std::vector<std::uint8_t>(std::size_t(width) * height * 4);
+            });
+            return false;
+        }
+        if (layerMade_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        layer_ = layerMade_.get();
+        // One made for a window of another size is made again at the next call.
+        if (layer_.size() != std::size_t(width) * height * 4) return false;
+        layerView_.reset(
+            cairo_image_surface_create_for_data(layer_.data(), CAIRO_FORMAT_RGB24, width, height, width * 4));
+        return fits();
+    }
+
+    void PaintIntoLayer(bool into) override { intoLayer_ = into; }
+
+    void CopyFromLayer(const PixelBox& part) override { Copy(part, layerView_.get(), target_.get()); }
+
 protected:
     /// Only a frame of the same memory and size as the last holds its pixels.
     bool kept_ = false;
@@ -105,6 +149,10 @@ protected:
 private:
     Vec2 size_;
     CairoSurface target_;
+    std::vector<std::uint8_t> layer_;
+    CairoSurface layerView_;
+    std::future<std::vector<std::uint8_t>> layerMade_;
+    bool intoLayer_ = false;
 };
 
 /// Paints straight into a window's frame buffer, or through a copy on a display with an unusual pixel format.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/json_document.h"
 #include "platform/json_stream.h"
 
 namespace dwellmix {
@@ -178,9 +179,63 @@ private:
     Json scratch_;
 };
 
+/// Writes what the value holds, as the pruner does, and writes nothing when it holds nothing.
+bool PruneInto(const JsonDocument& document, const JsonValue& value, std::string& out) {
+    const std::size_t start = out.size();
+    switch (value.kind) {
+        case JsonKind::Null: return false;
+        case JsonKind::Array: {
+            std::size_t keptEnd = 0;
+            out += '[';
+            const JsonValue* element = document.First(value);
+            for (std::uint32_t number = 0; number < value.count; ++number, element = document.After(*element)) {
+                if (number > 0) out += ',';
+                if (PruneInto(document, *element, out)) {
+                    keptEnd = out.size();
+                } else {
+                    out += "null";
+                }
+            }
+            if (keptEnd == 0) break;
+            out.resize(keptEnd);
+            out += ']';
+            return true;
+        }
+        case JsonKind::Object: {
+            bool kept = false;
+            out += '{';
+            const JsonValue* name = document.First(value);
+            for (std::uint32_t number = 0; number < value.count;
+                 ++number, name = document.After(document.Next(*name))) {
+                const std::size_t memberStart = out.size();
+                if (kept) out += ',';
+                document.DumpInto(*name, out);
+                out += ':';
+                if (PruneInto(document, document.Next(*name), out)) {
+                    kept = true;
+                } else {
+                    out.resize(memberStart);
+                }
+            }
+            if (!kept) break;
+            out += '}';
+            return true;
+        }
+        default: document.DumpInto(value, out); return true;
+    }
+    out.resize(start);
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> PrunedJson(std::string_view text) {
+    if (JsonDocument document; document.Parse(text)) {
+        std::string out;
+        out.reserve(text.size());
+        if (!PruneInto(document, document.Root(), out)) out = "null";
+        return out;
+    }
     if (JsonNestsTooDeeply(text)) return std::nullopt;
     Pruner pruner;
     pruner.out.reserve(text.size());

@@ -123,8 +123,8 @@ TEST(SaveRule, AGameLeftAloneWritesNothing) {
     EXPECT_EQ(writes, 0);
 }
 
-// The file is compared with a copy that shares no record with the game, so that a change made in place to an item,
-// which nobody marked, still reaches the file once the player lets go of the pointer.
+// The file is compared with an image of what it was given, which shares no record with the game, so that a change made
+// in place to an item, which nobody marked, still reaches the file once the player lets go of the pointer.
 TEST(SaveRule, AChangeThatNobodyMarkedIsWrittenWhenThePointerIsLetGo) {
     BoardGame game;
     game.Put("3_1_1", {0, 0});

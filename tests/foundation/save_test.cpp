@@ -12,6 +12,7 @@
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/nrbf.h"
+#include "platform/settings.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/prepared_save.h"
 
@@ -181,6 +182,22 @@ TEST(Save, AnUnreadableFileThatWillNotMoveIsNotOverwritten) {
     DataController::Instance().SaveData(false);
     EXPECT_EQ(ReadFile(SavePath() + ".damaged").ValueOr(""), "a year of play");
     EXPECT_EQ(ReadSave().Gold, 100);
+}
+
+// A write reuses the room of the last one, which may have been longer: the file and the JSON that is pushed hold this
+// save alone.
+TEST(Save, EachWriteHoldsItsOwnSaveWhateverTheLastHeld) {
+    HeadlessGame game;
+    GameData save = PreparedSave();
+    for (int i = 0; i < 200; ++i) save.ListItemInQueue.push_back(NewItem("3_1_1"));
+    StartManagersOnly(game, save);
+    auto& data = DataController::Instance();
+    const std::string key = platform::Settings().String("saveKey");
+    for (const std::size_t queued : {200U, 3U, 0U, 40U}) {
+        data.GetGameData().ListItemInQueue.resize(queued, NewItem("20_4_2"));
+        EXPECT_EQ(data.WriteSaveFile(), ToJson(data.GetGameData())) << queued;
+        EXPECT_TRUE(*ReadFile(SavePath()) == EncodeSave(data.GetGameData(), key)) << queued;
+    }
 }
 
 TEST(Save, AWriteThatFailsHalfwayLeavesTheOldFileAndTheNextOneTriesAgain) {

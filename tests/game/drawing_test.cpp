@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/image_codec.h"
 #include "tests/events/event_screens.h"
+#include "tests/support/counting_painter.h"
 
 namespace dwellmix {
 namespace {
@@ -48,7 +49,9 @@ protected:
         }
     }
 
-    Renderer changes{kWidth, kHeight}, whole{kWidth, kHeight};
+    Renderer changes{kWidth, kHeight};
+    /// Without the layer that `changes` paints the scene under a fading popup into.
+    Renderer whole{std::make_unique<CountingPainter>(kWidth, kHeight, nullptr, false)};
     long frames = 0, painted = 0, compared = 0;
     std::string lastSeen = "the start";
 };

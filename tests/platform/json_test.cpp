@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace dwellmix {
 namespace {
@@ -91,6 +92,47 @@ TEST(JsonTest, SaysWhatIsWrongWithTheRest) {
     EXPECT_TRUE(FromJson<Save>(R"({"user":"\")" + std::string(200, '[') + "\"}")) << "brackets in a text do not nest";
 }
 
+// The reader reads a text in a pass of its own, and leaves to the library only what it would read otherwise.
+TEST(JsonTest, ReadsWhatTheLibraryReadsAsTheLibraryReadsIt) {
+    const std::string texts[] = {
+        R"({"b":[1,-0,-1.5e+3,0.1,1E-5,18446744073709551615,-9223372036854775808],"a":{"d":[],"c":{}}})",
+        R"({"a":1,"a":2,"b":{"x":true,"x":null}})",
+        R"(["\ud83c\udfe0","\u00e9\/\u0000\t","Viá»t ð "," \" \\ "])",
+        R"([18446744073709551616,-9223372036854775809,123456789012345678901234567890,1e-400,4.9e-324,1.5e308])",
+        "\xEF\xBB\xBF [ true , false , null ] ",
+        R"(["\udc00"])",
+        R"(["\ud800"])",
+        R"(["\ud800\u0041"])",
+        R"(["\u12"])",
+        R"(["\x"])",
+        "[\"\xC0\x80\"]",
+        "[\"\xED\xA0\x80\"]",
+        "[\"\xF4\x90\x80\x80\"]",
+        "[\"\xE0\x9F\xBF\"]",
+        "[\"a\tb\"]",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[1e]",
+        "[-]",
+        "[1,]",
+        R"({"a":1,})",
+        "[2e308]",
+        "[tru]",
+        "[] []",
+        "",
+    };
+    for (const std::string& text : texts) {
+        const auto read = FromJson<std::vector<RawJson>>(text);
+        const auto object = FromJson<std::map<std::string, RawJson>>(text);
+        ASSERT_EQ(read || object, nlohmann::json::accept(text)) << text;
+        if (read || object) {
+            const std::string library = nlohmann::json::parse(text).dump();
+            EXPECT_EQ(read ? ToJson(*read) : ToJson(*object), library) << text;
+        }
+    }
+}
+
 TEST(JsonTest, AlwaysWritesWhatItCanRead) {
     const Save save{.stamp = std::numeric_limits<double>::infinity(), .user = "a\xFF"};
     const auto read = FromJson<Save>(ToJson(save));
@@ -99,7 +141,7 @@ TEST(JsonTest, AlwaysWritesWhatItCanRead) {
 }
 
 // Two records that write the same text compare the same, and any change that the text would show tells them apart,
-// down to the records that they share through pointers.
+// down to the records that they share through pointers; so does a record and the image of the other.
 /// Lists a copy of its field, which a comparison cannot find in another record.
 struct Copying {
     int level = 1;
@@ -117,6 +159,10 @@ TEST(JsonTest, ComparesRecordsByWhatTheyWrite) {
     Save copy = DeepCopy(save);
     ASSERT_NE(copy.items[0], save.items[0]);
     EXPECT_TRUE(SameJson(copy, save));
+    std::string image;
+    AppendImage(image, save);
+    EXPECT_TRUE(MatchesImage(copy, image));
+    EXPECT_FALSE(MatchesImage(copy, image + '\0')) << "an image is matched to its end";
 
     const std::vector<std::function<void(Save&)>> changes = {
         [](Save& s) { s.level = 2; },
@@ -144,6 +190,10 @@ TEST(JsonTest, ComparesRecordsByWhatTheyWrite) {
         ASSERT_NE(ToJson(changed), ToJson(save)) << "change " << i;
         EXPECT_FALSE(SameJson(changed, save)) << "change " << i;
         EXPECT_FALSE(SameJson(save, changed)) << "change " << i;
+        EXPECT_FALSE(MatchesImage(changed, image)) << "change " << i;
+        std::string changedImage;
+        AppendImage(changedImage, changed);
+        EXPECT_FALSE(MatchesImage(save, changedImage)) << "change " << i;
         EXPECT_EQ(ToJson(save), ToJson(Save{.items = {std::make_shared<Item>(), nullptr}, .crcs = {{"a", 1}}}))
             << "a deep copy shares nothing, change " << i;
     }

@@ -10,6 +10,7 @@
 #include "platform/desktop/pango_typesetter.h"
 #include "platform/desktop/texture_cache.h"
 #include "platform/input.h"
+#include "tests/support/counting_painter.h"
 
 namespace dwellmix {
 namespace {
@@ -356,34 +357,10 @@ TEST(Renderer, RevealsALabelWithItsOutlineCharacterByCharacter) {
     EXPECT_NEAR(Count(firstLine, kRed), Count(whole, kRed) / 2.0, 200);
 }
 
-/// Paints as the offscreen painter does, and counts the pixels that it is asked to touch.
-class CountingPainter final : public IPainter {
-public:
-    CountingPainter(int width, int height, long& painted)
-        : painter_(MakeOffscreenPainter(width, height)), painted_(painted) {}
-
-    Vec2 Begin() override { return painter_->Begin(); }
-    bool KeptLastFrame() const override { return painter_->KeptLastFrame(); }
-    std::unique_ptr<Texture> Upload(Surface surface, bool opaque) override {
-        return painter_->Upload(std::move(surface), opaque);
-    }
-    void Paint(const Patch& patch) override {
-        painted_ += long(patch.clip.width) * patch.clip.height;
-        painter_->Paint(patch);
-    }
-    Bitmap ReadBack() override { return painter_->ReadBack(); }
-    void Present(std::span<const PixelBox> changed) override { painter_->Present(changed); }
-    bool StretchesFreely() const override { return false; }
-
-private:
-    std::unique_ptr<IPainter> painter_;
-    long& painted_;
-};
-
 TEST(Renderer, PaintsOnlyWhatHasChangedAndNothingWhenNothingHas) {
     constexpr int kWidth = 960, kHeight = 540;
     long painted = 0;
-    Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, painted));
+    Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, &painted));
     const Sprite backdrop = MakeSprite("backdrop", Quarters()), badge = MakeSprite("badge", Quarters());
     const auto text = PangoTypesetter().Set("12:34", {.size = 40, .colour = kWhite}, {0, 0});
     const auto frame = [&](float badgeScale, float fill, const TextBlock* label) {
@@ -430,6 +407,63 @@ TEST(Renderer, PaintsOnlyWhatHasChangedAndNothingWhenNothingHas) {
     painted = 0;
     EXPECT_TRUE(renderer.Draw(frame(1, 0.6F, other.get())));
     EXPECT_GE(painted, kWidth * kHeight) << "a window that has lost its pixels";
+}
+
+TEST(Renderer, ShowsAFadeOverTheLayerOfTheSceneAsPaintingItWholeDoes) {
+    constexpr int kWidth = 960, kHeight = 540;
+    const Sprite backdrop = MakeSprite("backdrop", Quarters()), picture = MakeSprite("picture", Quarters());
+    // The scene beneath, with a badge that pulses, and a popup that swells in over a dimmer that darkens.
+    const auto frame = [&](int step) {
+        std::vector<DrawCommand> commands{{.picture = backdrop.get(), .box = kEverywhere, .clip = kEverywhere}};
+        for (const float x : {-500.0F, 0.0F, 500.0F}) {
+            commands.push_back(
+                {.picture = picture.get(), .box = Rect::Around({x, 0}, {700, 900}), .clip = kEverywhere});
+        }
+        commands.push_back({.picture = picture.get(),
+                            .box = Rect::Around({700, 400}, {90, 90}),
+                            .transform = Transform::From({0, 0}, 0, Vec2(1 + 0.1F * std::sin(step * 0.7F))),
+                            .clip = kEverywhere});
+        if (step > 0) {
+            const float share = std::min(1.0F, step / 40.0F);
+            commands.push_back(
+                {.box = kEverywhere, .clip = kEverywhere, .tint = Colour::Hex(kBlack).WithAlpha(0.7F * share)});
+            commands.push_back({.picture = picture.get(),
+                                .box = Rect::Around({0, 0}, {1000, 700}),
+                                .transform = Transform::From({0, 0}, 0, Vec2(0.8F + 0.2F * share)),
+                                .clip = kEverywhere,
+                                .tint = kWhite.WithAlpha(share)});
+        }
+        return DrawList{kDesignSize, std::move(commands)};
+    };
+    const long window = long(kWidth) * kHeight;
+    // With the layer still to be made when the popup appears, and with it made already.
+    for (const bool made : {false, true}) {
+        long painted = 0;
+        Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, &painted));
+        // Painted whole and without a layer, as the other sees the same sizes come and go.
+        Renderer whole(std::make_unique<CountingPainter>(kWidth, kHeight, nullptr, false));
+        renderer.Draw(frame(0));
+        if (made) {
+            renderer.Forget();
+            renderer.Draw(frame(0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        // Painting all of it paints the window about four times over.
+        int overLayer = 0;
+        for (int step = 1; step < 60; ++step) {
+            painted = 0;
+            const DrawList list = frame(step);
+            renderer.Draw(list);
+            whole.Forget();
+            whole.Draw(list);
+            overLayer += step < 40 && painted < 3 * window;
+            ASSERT_EQ(renderer.Shown().rgba, whole.Shown().rgba)
+                << "frame " << step << (made ? " over a made layer" : "");
+            // The layer is made on another thread, which the frames do not wait for.
+            if (overLayer == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GT(overLayer, 30) << "of the frames of the fade painted over the layer of the scene";
+    }
 }
 
 }  // namespace
