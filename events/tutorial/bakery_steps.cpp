@@ -22,6 +22,7 @@ constexpr Point kOven{4, 6};
 /// In the order that they go into the oven.
 constexpr Point kIngredients[] = {{3, 6}, {3, 3}, {3, 2}};
 constexpr char kStrawberry[] = "1004_1_1";
+constexpr char kMuffin[] = "1011_1_1";
 
 Template Overlay(int index) {
     return GetMergeTutorialEventCanvas(index);
@@ -149,7 +150,7 @@ const std::vector<TutorialStep>& BakeryChain() {
         OvenStep("Event_Gameplay_0009", Overlay(9), kIngredients[2]),
         BakeStep("Event_Gameplay_0010", Overlay(10), "Event_Gameplay_0010", kOven, "1008_9_73"),
         DropStep("Event_Gameplay_0011", Overlay(11), "Event_Gameplay_0011", kOven),
-        OpenTasksStep("Event_Gameplay_0012", Overlay(12), "Event_Gameplay_0012"),
+        OpenTasksStep("Event_Gameplay_0012", Overlay(12), "Event_Gameplay_0012", kMuffin),
         FinishTaskStep("Event_Gameplay_0013", Overlay(13), "Event_Gameplay_0013"),
         {.id = "Event_Gameplay_0014",
          .overlay = Overlay(14),

@@ -16,7 +16,8 @@ const TutorialStep& SeasonPassStep();
 const TutorialStep& SeasonCardStep();
 
 // The rows that both chains have.
-TutorialStep OpenTasksStep(std::string id, Template overlay, std::string text);
+/// Its words name the item that the task waits for, `awaited`: it stays in view.
+TutorialStep OpenTasksStep(std::string id, Template overlay, std::string text, std::string awaited);
 /// Finishes the first task of the open panel, if it is ready.
 TutorialStep FinishTaskStep(std::string id, Template overlay, std::string text);
 

@@ -19,6 +19,8 @@ constexpr float kPanelSeconds = 0.4F;
 constexpr float kRewardSeconds = 1;
 constexpr Point kMiddle{3, 4};
 constexpr Point kStove{2, 2};
+constexpr char kHotCocoa[] = "1111_1_1";
+constexpr char kSnowman[] = "1104_1_4";
 
 Template Overlay(int index) {
     return GetMergeTutorialEventHalloweenCanvas(index);
@@ -122,7 +124,7 @@ const std::vector<TutorialStep>& SeasonChain() {
         MergeStep("SSEvent2_Gameplay_0005", Overlay(5), "SSEvent2_Gameplay_0002_1", {4, 2}, kStove),
         BakeStep("SSEvent2_Gameplay_0006", Overlay(6), "SSEvent2_Gameplay_0002_2", kStove, "1108_9_1"),
         DropStep("SSEvent2_Gameplay_0007", Overlay(7), "SSEvent2_Gameplay_0002_2", kStove),
-        OpenTasksStep("SSEvent2_Gameplay_0008", Overlay(8), "SSEvent2_Gameplay_0002_3"),
+        OpenTasksStep("SSEvent2_Gameplay_0008", Overlay(8), "SSEvent2_Gameplay_0002_3", kHotCocoa),
         FinishTaskStep("SSEvent2_Gameplay_0009", Overlay(9), "SSEvent2_Gameplay_0002_3"),
         {.id = "SSEvent2_Gameplay_0010",
          .overlay = Overlay(10),
@@ -130,13 +132,15 @@ const std::vector<TutorialStep>& SeasonChain() {
          .when = [] { return !IsQueueEmpty() && std::ssize(Board().IIDOnBoard()) < kBoardCells; },
          .lull = kRewardSeconds,
          .spot = [] { return Board().goInQueue ? &Board().goInQueue->Object() : nullptr; },
+         // Where the snowflake is to land: she stands by it while it is still on its way.
+         .keepClear = {[] { return Board().tfInQueue.Get(); }},
          .tap = PlaceQueuedItem,
          .completes = IsQueueEmpty,
          .goesOn = true},
         MergeStep("SSEvent2_Gameplay_0011", Overlay(11), "SSEvent2_Gameplay_0004_1", {3, 4}, {3, 5}),
         MergeStep("SSEvent2_Gameplay_0012", Overlay(12), "SSEvent2_Gameplay_0004_1", {3, 5}, {3, 6}),
         MergeStep("SSEvent2_Gameplay_0013", Overlay(13), "SSEvent2_Gameplay_0004_1", {3, 6}, {4, 6}),
-        OpenTasksStep("SSEvent2_Gameplay_0014", Overlay(14), "SSEvent2_Gameplay_0004_2"),
+        OpenTasksStep("SSEvent2_Gameplay_0014", Overlay(14), "SSEvent2_Gameplay_0004_2", kSnowman),
         FinishTaskStep("SSEvent2_Gameplay_0015", Overlay(9), "SSEvent2_Gameplay_0004_2"),
         {.id = "SSEvent2_Gameplay_0016",
          .overlay = Overlay(16),

@@ -24,12 +24,13 @@ bool IsFirstTaskReady() {
 
 }  // namespace
 
-TutorialStep OpenTasksStep(std::string id, Template overlay, std::string text) {
+TutorialStep OpenTasksStep(std::string id, Template overlay, std::string text, std::string awaited) {
     return {.id = std::move(id),
             .overlay = std::move(overlay),
             .text = {std::move(text)},
             .isMoot = [] { return Tasks().view->IsOpen(); },
             .spot = TaskButton,
+            .keepClear = {ItemSpot(std::move(awaited))},
             .tap = [] { Tasks().OnShow(); }};
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+
 #include "board/board_controller.h"
 #include "board/holder.h"
 #include "board/item.h"
@@ -36,6 +39,8 @@ constexpr float kWordsWeight = 3;
 constexpr float kLargestKeepout = 0.25F;
 /// The guide stays where she stands while she covers less than this much more than she would elsewhere.
 constexpr float kSteadiness = 2500;
+/// What she points at has only pulsed, as a counter does when a reward lands in it, while it is off by no more.
+constexpr float kPulse = 24;
 
 Rect Grown(const Rect& box, float margin) {
     return {box.min - Vec2{margin}, box.max + Vec2{margin}};
@@ -161,7 +166,8 @@ void SimpleTutorial::OnLayout() {
     if (kept.empty()) return;
     Rect all = kept.front();
     for (const Rect& box : kept) all = Spanning(all, box);
-    PlaceSpeechBeside(all);
+    // As large as a spotlight would be, so that she need not move when one opens there.
+    PlaceSpeechBeside(Spanning(all, Rect::Around(all.Centre(), kSmallestTarget)));
 }
 
 void SimpleTutorial::LayOutSpotlight(const Rect& lit) const {
@@ -194,8 +200,12 @@ void SimpleTutorial::PlaceSpeechBeside(const Rect& subject) {
     }
     for (const Text* text : root.GetAllInChildren<Text>()) keepOut(text->Object(), kWordsWeight);
 
-    // In a window of another size she stands afresh.
-    if (screen != placedOn_) placed_.reset();
+    // In a window of another size, or beside a subject that has moved, she stands afresh.
+    const auto isNear = [](Vec2 a, Vec2 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2{kPulse})); };
+    if (screen != placedOn_ || !isNear(pointedAt.min, placedBeside_.min) || !isNear(pointedAt.max, placedBeside_.max)) {
+        placed_.reset();
+        placedBeside_ = pointedAt;
+    }
     placedOn_ = screen;
     placed_ = PlaceSpeech(pointedAt, keepouts, screen, placed_ ? &*placed_ : nullptr, kSteadiness);
     TakeShape(placed_->shape);

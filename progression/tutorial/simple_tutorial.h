@@ -63,7 +63,8 @@ private:
     Ref<IHolder> source_, target_;
     std::vector<Spot> keepClear_;
     std::optional<SpeechPlace> placed_;
-    Rect placedOn_;
+    /// The screen, and what she stood beside, when she was placed.
+    Rect placedOn_, placedBeside_;
 };
 
 }  // namespace dwellmix

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include <glm/geometric.hpp>
+#include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 
 namespace dwellmix {
@@ -90,7 +90,7 @@ std::span<const SpeechShape> SpeechShapes() {
 
 SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, const Rect& screen,
                         const SpeechPlace* kept, float slack) {
-    std::optional<SpeechPlace> best, again;
+    std::optional<SpeechPlace> best;
     // The places beside the subject first, so that she goes further only where that covers less.
     for (const bool isPushed : {false, true}) {
         for (std::size_t shape = 0; shape < kShapes.size(); ++shape) {
@@ -109,12 +109,6 @@ SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, 
                 const auto consider = [&](Vec2 at) {
                     const SpeechPlace place{onScreen(at), shape, side, Cost(form, onScreen(at), keepouts)};
                     if (!best || place.cost < best->cost) best = place;
-                    const auto distance = [&kept](const SpeechPlace& other) {
-                        return glm::distance(other.centre, kept->centre);
-                    };
-                    if (kept && kept->shape == shape && kept->side == side &&
-                        (!again || distance(place) < distance(*again)))
-                        again = place;
                 };
                 consider(centre);
                 // A button in the way, smaller than the guide or her bubble, is stepped past: the place slides just
@@ -132,7 +126,13 @@ SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, 
             }
         }
     }
-    return again && again->cost <= best->cost + slack ? *again : *best;
+    // Where she stood, exactly: a button that she stepped past may move a little, and a place beside it with it.
+    if (!kept || kept->shape >= kShapes.size()) return *best;
+    const SpeechShape& form = kShapes[kept->shape];
+    const Rect room{screen.min + form.size * 0.5F, screen.max - form.size * 0.5F};
+    const Vec2 at = glm::clamp(kept->centre, room.min, glm::max(room.min, room.max));
+    const SpeechPlace again{at, kept->shape, kept->side, Cost(form, at, keepouts)};
+    return again.cost <= best->cost + slack ? again : *best;
 }
 
 }  // namespace dwellmix

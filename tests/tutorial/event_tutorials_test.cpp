@@ -1,4 +1,7 @@
 // The first visit to the bakery and to the season.
+#include <glm/geometric.hpp>
+
+#include "board/item.h"
 #include "events/ports.h"
 #include "tests/tutorial/tutorial_test.h"
 
@@ -17,6 +20,28 @@ protected:
 
     static void Shows(std::initializer_list<int> overlays, const std::string& family, std::vector<std::string>& names) {
         for (const int index : overlays) names.push_back(family + std::to_string(index));
+    }
+
+    struct Case {
+        const char* overlay;
+        const char* spotlit;
+        std::vector<std::string> named;
+        /// Named too: the items of these ids, wherever they are on the board by then.
+        std::vector<const char*> items = {};
+    };
+    /// Follows the tutorial to the step, and checks it in every window.
+    void ExpectNamedInView(const Case& step) {
+        FollowTo(step.overlay);
+        std::vector<std::string> named = step.named;
+        for (const char* id : step.items) {
+            const IItem* item = Board().GetItemControllerByItemID(id);
+            ASSERT_NE(item, nullptr) << step.overlay << ": no " << id;
+            const Point cell = *item->GetIngameItemData()->Point;
+            named.push_back(fmt::format("Cells/{}_{}", cell.X, cell.Y));
+        }
+        ExpectStepClearInEveryWindow(step.overlay, step.spotlit, named);
+        SetWindowSize(1920, 1080);
+        Run(0.5);
     }
 };
 
@@ -66,17 +91,7 @@ TEST_F(EventTutorials, TheSeasonLeadsThroughTwoOrdersToThePass) {
 }
 
 TEST_F(EventTutorials, TheGuideAndHerHandLeaveWhatHerWordsNameInView) {
-    struct Case {
-        const char* overlay;
-        const char* spotlit;
-        std::vector<std::string> named;
-    };
-    const auto check = [this](const Case& step) {
-        FollowTo(step.overlay);
-        ExpectStepClearInEveryWindow(step.overlay, step.spotlit, step.named);
-        SetWindowSize(1920, 1080);
-        Run(0.5);
-    };
+    const auto check = [this](const Case& step) { ExpectNamedInView(step); };
     // "Each event has its own board, and lasts three days": every event's card.
     Forget({"Event1_01"});
     StartInRoom(*this, save);
@@ -89,11 +104,40 @@ TEST_F(EventTutorials, TheGuideAndHerHandLeaveWhatHerWordsNameInView) {
            {"EventPanel/Window/Body/SelectEvent/Choices/Event1"}});
     // "Drag all three ingredients into the oven, one by one": those still in their cells, beside the two raised.
     check({"MergeTutorialEvent7", "3_6", {"Cells/3_3", "Cells/3_2"}});
+    // "Someone is waiting for that muffin": the muffin, just out of the oven.
+    check({"MergeTutorialEvent12", "Tasks", {}, {"1011_1_1"}});
     // "The higher your level ..., the better your prizes": the level, its bar, and the prizes with their amounts.
     check({"MergeTutorialEvent15",
            "EventLevelPanel/Window/Body/Normal/Next",
            {"EventLevelPanel/Window/Body/Normal/Emblem", "EventLevelPanel/Window/Body/Normal/Experience",
             "EventLevelPanel/Window/Body/Normal/Next"}});
+}
+
+TEST_F(EventTutorials, TheGuideLeavesTheCocoaAndTheSnowmanThatHerWordsNameInView) {
+    Open(kSeason);
+    // "A guest is waiting for that cocoa", and "What a handsome snowman!"
+    ExpectNamedInView({"Tutorial8", "Tasks", {}, {"1111_1_1"}});
+    ExpectNamedInView({"Tutorial14", "Tasks", {}, {"1104_1_4"}});
+}
+
+TEST_F(EventTutorials, TheGuideWaitingForTheSnowflakeToLandStandsWhereItWillBe) {
+    Open(kSeason);
+    FollowTo("Tutorial10");
+    std::optional<Vec2> last;
+    float farthest = 0;
+    afterEachFrame = [&] {
+        const SceneObject* shown = ScreenFollower::Overlay();
+        const auto* overlay = shown ? shown->Get<SimpleTutorial>() : nullptr;
+        if (!overlay || shown->Parent()->alpha <= 0) return;
+        const Vec2 at = overlay->speech->Position();
+        if (last) farthest = std::max(farthest, glm::length(at - *last));
+        last = at;
+    };
+    Run(3);
+    afterEachFrame = nullptr;
+    ASSERT_TRUE(last.has_value());
+    // Only as far as the spotlight, once it opens, is larger than the place it opens at.
+    EXPECT_LT(farthest, 60) << "she jumps from one frame to the next";
 }
 
 TEST_F(EventTutorials, TheGuideOnThePassLeavesItsBarLevelAndGiftsInViewAndTheHandTheFirstGiftsAmount) {

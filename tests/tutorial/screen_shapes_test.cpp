@@ -31,6 +31,14 @@ TEST_P(TutorialShapes, TheBakery) {
     FollowToTheEnd();
 }
 
+TEST_P(TutorialShapes, TheSeason) {
+    album += "_season";
+    save = PreparedSave("1_5_1");
+    Open(kSeason);
+    FollowUntilDone("SSEvent2_Gameplay_0017");
+    FollowToTheEnd();
+}
+
 constexpr ScreenShape kWindows[] = {{"16x9", 1920, 1080},
                                     {"16x9_small", 1280, 720},
                                     {"4x3", 1024, 768},

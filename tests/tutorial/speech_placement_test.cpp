@@ -138,6 +138,21 @@ TEST(SpeechPlacementBesideAKeepout, CountsThePixelOfItThatSheWouldCover) {
     EXPECT_FALSE(Covers(PlaceSpeech(target, keepouts, kScreen), above));
 }
 
+TEST(SpeechPlacementOverTime, StandsStillWhileAButtonSheSteppedPastMovesALittle) {
+    // Play in the bottom right corner, and beside it a smaller button, as a counter that a reward lands in bobs.
+    const Rect play = Rect::Around({760, -420}, {380, 200});
+    const Rect button = Rect::Around({360, -430}, {150, 150});
+    const Keepout before[] = {{play, kMust, true}, {button, 1}};
+    const SpeechPlace first = PlaceSpeech(play, before, kScreen);
+    ASSERT_FALSE(Covers(first, button));
+    for (const Vec2 by : {Vec2{0, -6}, Vec2{-6, 0}, Vec2{0, 6}, Vec2{6, 0}}) {
+        const Rect moved{button.min + by, button.max + by};
+        if (Covers(first, moved)) continue;
+        const Keepout after[] = {{play, kMust, true}, {moved, 1}};
+        EXPECT_EQ(PlaceSpeech(play, after, kScreen, &first, 2500).centre, first.centre) << by.x << "," << by.y;
+    }
+}
+
 TEST(SpeechPlacementOverTime, KeepsToItsPlaceWhileAnotherIsHardlyBetter) {
     const Rect target = Rect::Around({0, 0}, {200, 200});
     const Keepout before[] = {{target, kMust, true}};
