@@ -35,7 +35,10 @@ const Figure kSave("foundation: saving a late game", 1, Unit::BareFrames, [] {
     HeadlessGame game;
     StartManagersOnly(game, PreparedSave());
     auto& data = DataController::Instance();
-    const GameData late = PreparedSave(std::next(data.ListGameTasksData.begin(), kDoneTasks - 1)->TaskID);
+    // The tables may hold fewer tasks than that: then all of them are done.
+    const auto& tasks = data.ListGameTasksData;
+    const auto done = std::ptrdiff_t(std::min<std::size_t>(kDoneTasks, tasks.size()));
+    const GameData late = PreparedSave(std::next(tasks.begin(), done - 1)->TaskID);
     data.SaveData(late);
     data.LoadLocalData();
 
