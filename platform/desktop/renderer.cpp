@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <glm/common.hpp>
 #include <numbers>
-#include <optional>
 
 #include "platform/desktop/frame_damage.h"
 #include "platform/desktop/frame_layer.h"
@@ -54,24 +53,6 @@ Rect OnWholePixels(const Rect& box) {
     return {glm::floor(box.min + 0.51F), glm::floor(box.max + 0.51F)};
 }
 
-/// Whether the boxes together cover every pixel of `box`.
-bool CoveredBy(const PixelBox& box, std::span<const PixelBox> covers) {
-    if (box.width <= 0 || box.height <= 0) return true;
-    for (std::size_t i = 0; i < covers.size(); ++i) {
-        const PixelBox inside = Within(box, covers[i]);
-        if (inside.width <= 0 || inside.height <= 0) continue;
-        // What this cover leaves of the box, in up to four bands, must be covered by the others.
-        const int right = box.x + box.width, bottom = box.y + box.height;
-        const int insideRight = inside.x + inside.width, insideBottom = inside.y + inside.height;
-        const std::span<const PixelBox> rest = covers.subspan(i + 1);
-        return CoveredBy({box.x, box.y, box.width, inside.y - box.y}, rest) &&
-               CoveredBy({box.x, insideBottom, box.width, bottom - insideBottom}, rest) &&
-               CoveredBy({box.x, inside.y, inside.x - box.x, inside.height}, rest) &&
-               CoveredBy({insideRight, inside.y, right - insideRight, inside.height}, rest);
-    }
-    return false;
-}
-
 /// The upright transform, turned the same way, that maps the unit box onto `pixels`.
 Transform Spanning(const Transform& upright, const Rect& pixels) {
     const Vec2 turn = glm::sign(Vec2(upright.x.x, upright.y.y));
@@ -108,22 +89,11 @@ public:
     PixelBox Window() const { return Clip(window_); }
 
     void Plan(std::span<const DrawCommand> commands) {
-        const std::vector<bool> hidden = Hidden(commands);
-        std::size_t first = commands.size();
+        auto first = commands.end();
         bool covered = false;
-        while (first > 0 && !covered) {
-            const DrawCommand& command = commands[--first];
-            if (!MayHideAllBehind(command)) continue;
-            // Whatever lies under one that is out of sight is out of sight too, and no texture is made to learn more.
-            if (hidden[first]) {
-                const Print* print = command.picture ? textures_.Made(command, ScaleOf(command)) : nullptr;
-                covered = !command.picture || (print && print->opaque);
-                break;
-            }
-            covered = !command.picture || textures_.Find(command, ScaleOf(command)).opaque;
-        }
+        while (first != commands.begin() && !covered) covered = HidesAllBehind(*--first);
         if (!covered) Add({.part = window_, .clip = Clip(window_), .tint = kBackdrop}, nullptr, {});
-        for (; first < commands.size(); ++first) Plan(commands[first], hidden[first]);
+        for (; first != commands.end(); ++first) Plan(*first);
     }
 
     std::vector<Stroke> Strokes() const {
@@ -179,73 +149,38 @@ private:
         return {int(min.x), int(min.y), int(size.x), int(size.y)};
     }
 
-    /// Whether it spans the window, and hides all behind it unless its picture has clear pixels.
-    bool MayHideAllBehind(const DrawCommand& command) const {
+    bool HidesAllBehind(const DrawCommand& command) {
         if (command.text || command.additive || command.tint.a < 1 || command.fill < 1) return false;
         const Transform toScreen = UnitToScreen(command);
         const Rect nearlyAll{window_.min + kThinnest, window_.max - kThinnest};
         return toScreen.IsUpright() && Covers(toScreen.Apply(kUnitBox), nearlyAll) &&
-               Covers(worldToScreen_.Apply(command.clip), nearlyAll) && HasArea(command.box);
+               Covers(worldToScreen_.Apply(command.clip), nearlyAll) && HasArea(command.box) &&
+               (!command.picture || textures_.Find(command, ScaleOf(command)).opaque);
     }
 
-    /// The pixels that a command may paint, none when it paints nothing.
-    std::optional<PixelBox> PaintedPart(const DrawCommand& command) const {
-        const Vec2 size = command.box.Size() * ScaleOf(command);
-        if (!(size.x > kThinnest && size.y > kThinnest && command.tint.a > 0 && command.fill > 0)) return {};
+    void Plan(const DrawCommand& command) {
+        const Vec2 scale = ScaleOf(command), size = command.box.Size() * scale;
+        if (!(size.x > kThinnest && size.y > kThinnest && command.tint.a > 0 && command.fill > 0)) return;
         const Transform toScreen = UnitToScreen(command);
         const Rect clip = worldToScreen_.Apply(command.clip).Intersection(window_);
-        if (!HasArea(clip) || !toScreen.Apply(kUnitBox).Overlaps(clip)) return {};
-        // Upright boxes keep to whole pixels, so that a plain box and a picture that meet neither overlap, which
-        // shows as a dark line between two dimmers, nor leave a gap.
-        if (toScreen.IsUpright() && !command.text)
-            return Clip(clip.Intersection(OnWholePixels(toScreen.Apply(kUnitBox))));
-        return Clip(clip);
-    }
+        if (!HasArea(clip) || !toScreen.Apply(kUnitBox).Overlaps(clip)) return;
 
-    /// The pixels that a command covers with an opaque picture already made to its very size; none for anything else.
-    std::optional<PixelBox> OpaquePart(const DrawCommand& command, const PixelBox& painted) {
-        if (!command.picture || command.text || command.additive || command.tint.a < 1 || command.fill < 1) return {};
-        const Transform toScreen = UnitToScreen(command);
-        if (!toScreen.IsUpright()) return {};
-        const Vec2 scale = ScaleOf(command);
-        const Print* print = textures_.Made(command, scale);
-        if (!print || !print->texture || !print->opaque) return {};
-        const Rect shape = Place(*print, toScreen, true).Apply({{0, 0}, print->size});
-        const Vec2 min = glm::ceil(glm::min(shape.min, shape.max)), max = glm::floor(glm::max(shape.min, shape.max));
-        return Within({int(min.x), int(min.y), int(max.x - min.x), int(max.y - min.y)}, painted);
-    }
-
-    /// Which commands paint only where opaque pictures above them will cover, such as a screen behind closed curtains.
-    std::vector<bool> Hidden(std::span<const DrawCommand> commands) {
-        std::vector<bool> hidden(commands.size());
-        std::vector<PixelBox> covers;
-        for (std::size_t i = commands.size(); i-- > 0;) {
-            const std::optional<PixelBox> painted = PaintedPart(commands[i]);
-            if (!painted) continue;
-            hidden[i] = !covers.empty() && CoveredBy(*painted, covers);
-            if (hidden[i]) continue;
-            if (const auto cover = OpaquePart(commands[i], *painted)) covers.push_back(*cover);
-        }
-        return hidden;
-    }
-
-    void Plan(const DrawCommand& command, bool hidden) {
-        const std::optional<PixelBox> painted = PaintedPart(command);
-        if (!painted) return;
-        const Vec2 scale = ScaleOf(command);
-        const Transform toScreen = UnitToScreen(command);
         Patch patch{.part = kUnitBox,
                     .toScreen = toScreen,
-                    .clip = *painted,
+                    .clip = Clip(clip),
                     .tint = command.tint,
                     .additive = command.additive};
-        if (toScreen.IsUpright() && !command.picture && !command.text)
-            patch.toScreen = Spanning(toScreen, OnWholePixels(toScreen.Apply(kUnitBox)));
+        if (toScreen.IsUpright() && !command.text) {
+            // Upright boxes keep to whole pixels, so that a plain box and a picture that meet neither overlap, which
+            // shows as a dark line between two dimmers, nor leave a gap.
+            const Rect pixels = OnWholePixels(toScreen.Apply(kUnitBox));
+            patch.clip = Clip(clip.Intersection(pixels));
+            if (!command.picture && !command.text) patch.toScreen = Spanning(toScreen, pixels);
+        }
         if (!command.picture && !command.text) return Add(patch, &command, {});
 
-        // Nobody misses, for a frame or two, a part of a panel that is still fading in, nor anything out of sight; so
-        // the textures of a screen that opens behind curtains are made while they are shut, and mostly on workers.
-        const Print& print = textures_.Find(command, scale, command.tint.a < 1, hidden);
+        // Nobody misses, for a frame or two, a part of a panel that is still fading in.
+        const Print& print = textures_.Find(command, scale, command.tint.a < 1);
         if (!print.texture) return;
         patch.texture = print.texture.get();
         patch.part = {{0, 0}, print.size};

@@ -96,13 +96,9 @@ struct TextureCache::Job {
 struct TextureCache::Entry {
     Print print;
     bool made = false;
-    /// When it was asked for. One that is not made yet is forgotten as soon as a frame passes it over, unless it is
-    /// owed.
+    /// When it was asked for. One that is not made yet is forgotten as soon as a frame passes it over.
     long firstFrame = 0, lastFrame = 0;
     std::shared_ptr<Job> job;
-    /// Left for later only because it was out of sight, when it would have been made had it shown. It is kept, and
-    /// made as soon as it shows, so that what a frame shows never hangs on how quick the workers were.
-    bool owed = false;
 
     float Bytes() const { return print.size.x * print.size.y * 4; }
 };
@@ -150,12 +146,10 @@ void TextureCache::BeginFrame(float windowScale, bool exact) {
     settling_ = restingScale_ != windowScale;
 }
 
-const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool canWait, bool outOfSight) {
+const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool canWait) {
     Shelf& shelf = ShelfOf(command);
     Entry* entry = &Use(shelf, CutFor(command, scale));
-    // Had it shown when it was owed, it would be made by now.
-    const bool owedNow = entry->owed && !outOfSight;
-    if (!entry->made && !exact_ && !owedNow && frame_ - entry->firstFrame < kFramesToRest) {
+    if (!entry->made && !exact_ && frame_ - entry->firstFrame < kFramesToRest) {
         // A size asked for twice running may be coming to rest, so its texture is begun while another stands in. It
         // shows only once the size has rested, as without a worker, so that what a frame shows never hangs on how
         // quick the worker was.
@@ -166,8 +160,7 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
     }
     if (!entry->made) {
         const auto start = std::chrono::steady_clock::now();
-        const bool now = exact_ || (!outOfSight && (!canWait || entry->owed));
-        entry->owed = entry->owed || (!canWait && outOfSight);
+        const bool now = exact_ || !canWait;
         if (entry->job) {
             if (now || entry->job->Finished()) FinishMaking(*entry);
         } else if (now || (!StartMaking(*entry, command) && secondsMaking_ < kMakingSeconds)) {
@@ -179,13 +172,6 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
     return entry->print;
 }
 
-const Print* TextureCache::Made(const DrawCommand& command, Vec2 scale) {
-    auto& entries = ShelfOf(command).entries;
-    const auto found =
-        std::ranges::find(entries, CutFor(command, scale), [](const Entry& entry) { return entry.print.cut; });
-    return found != entries.end() && found->made ? &found->print : nullptr;
-}
-
 void TextureCache::EndFrame() {
     // Those that nobody waits for any more are dropped, results and all, as their pictures may be.
     std::erase_if(jobs_, [](const auto& job) { return job.use_count() == 1 && job->Finished(); });
@@ -193,9 +179,8 @@ void TextureCache::EndFrame() {
     std::erase_if(shelves_, [](const auto& link) { return link.expired(); });
     for (const auto& link : shelves_) {
         auto& entries = link.lock()->entries;
-        std::erase_if(entries, [&](const Entry& entry) {
-            return frame_ - entry.lastFrame > (entry.made || entry.owed ? kIdleFrames : 0);
-        });
+        std::erase_if(entries,
+                      [&](const Entry& entry) { return frame_ - entry.lastFrame > (entry.made ? kIdleFrames : 0); });
         for (Entry& entry : entries) {
             if (entry.lastFrame == frame_) continue;
             idleBytes += entry.Bytes();

@@ -49,10 +49,7 @@ public:
     /// The print to draw a picture or a label with, which holds until the next call. Its texture is null when the
     /// picture is damaged, and also when it `canWait` and is being made on another thread, or this frame has already
     /// spent its share on making textures.
-    /// One `outOfSight` waits as well, but what it would have made had it shown is made as soon as it does.
-    const Print& Find(const DrawCommand& command, Vec2 scale, bool canWait = false, bool outOfSight = false);
-    /// The print made to the very cut of a command, when there is one; makes nothing.
-    const Print* Made(const DrawCommand& command, Vec2 scale);
+    const Print& Find(const DrawCommand& command, Vec2 scale, bool canWait = false);
     /// Whether this frame has left something that can wait for a later one. Since that depends on how long making
     /// the others took, two renderers may differ in it.
     bool LeftForLater() const { return leftForLater_; }

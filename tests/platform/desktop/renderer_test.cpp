@@ -299,57 +299,6 @@ TEST(Renderer, WaitsForThePictureBeingMadeOnceItHasFadedIn) {
     EXPECT_EQ(held.decodes, 1);
 }
 
-/// The list with a pair of opaque curtains shut over it.
-DrawList Curtained(DrawList list, const Picture& cloth) {
-    const Vec2 half = list.screenSize / 2.0F;
-    for (const float side : {-1.0F, 1.0F}) {
-        const Rect curtain{{std::min(0.0F, side * half.x), -half.y}, {std::max(0.0F, side * half.x), half.y}};
-        list.commands.push_back({.picture = &cloth, .box = curtain, .clip = kEverywhere});
-    }
-    return list;
-}
-
-DrawList Scaled(DrawList list, float scale) {
-    list.commands.back().transform = Transform::From({0, 0}, 0, Vec2(scale));
-    return list;
-}
-
-TEST(Renderer, MakesWhatOpaqueCurtainsCoverOnAnotherThreadAndShowsItAsAnExactFrameOnceTheyPart) {
-    HeldPicture held;
-    const Picture cloth("cloth", {40, 40}, {}, [] { return Quarters(); });
-    const DrawList open = held.At(1), shut = Curtained(open, cloth);
-    Renderer renderer(960, 540), exact(960, 540);
-    // They close over another screen, and this one takes its place behind them.
-    renderer.Draw(Curtained(OverBlack({}), cloth));
-    for (int frame = 0; frame < 3; ++frame) {
-        renderer.Draw(shut);
-        EXPECT_TRUE(renderer.LeftForLater()) << "the frame waits for nothing out of sight";
-    }
-    const Bitmap shown = renderer.Shown();
-
-    held.go.set_value();
-    renderer.Draw(open);
-    EXPECT_FALSE(renderer.LeftForLater());
-    EXPECT_NE(held.decodedOn.load(), std::this_thread::get_id());
-    EXPECT_EQ(shown.rgba, exact.Capture(shut).rgba);
-    EXPECT_EQ(renderer.Shown().rgba, exact.Capture(open).rgba);
-    EXPECT_EQ(held.decodes, 2) << "once for the frames, once for the exact ones";
-}
-
-TEST(Renderer, ShowsWhatItWouldHaveMadeBehindCurtainsHowEverSlowTheWorkersWere) {
-    HeldPicture held;
-    const Picture cloth("cloth", {40, 40}, {}, [] { return Quarters(); });
-    const DrawList open = Scaled(held.At(1), 0.9F);
-    Renderer renderer(960, 540), exact(960, 540);
-    renderer.Draw(Curtained(OverBlack({}), cloth));
-    // It comes to rest behind them while the workers are held up, and changes size for a frame before they part.
-    for (int frame = 0; frame < 12; ++frame) renderer.Draw(Curtained(open, cloth));
-    renderer.Draw(Curtained(Scaled(open, 0.8F), cloth));
-    held.go.set_value();
-    renderer.Draw(open);
-    EXPECT_EQ(renderer.Shown().rgba, exact.Capture(open).rgba) << "as it would have been, made while it was shut";
-}
-
 TEST(Renderer, KeepsAPictureAliveWhileItIsMadeAndLetsGoOfItOnTheFramesThread) {
     HeldPicture held;
     Renderer renderer(960, 540);
