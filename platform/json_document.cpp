@@ -143,6 +143,7 @@ private:
         SkipSpace();
         if (at_ != end_ && *at_ == '}') {
             ++at_;
+            --depth_;
             return End(index);
         }
         for (;; ++count) {
@@ -189,6 +190,7 @@ private:
         SkipSpace();
         if (at_ != end_ && *at_ == ']') {
             ++at_;
+            --depth_;
             return End(index);
         }
         for (;; ++count) {

@@ -1,5 +1,7 @@
 #include "platform/json.h"
 
+#include "platform/json_document.h"
+
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -131,6 +133,15 @@ TEST(JsonTest, ReadsWhatTheLibraryReadsAsTheLibraryReadsIt) {
             EXPECT_EQ(read ? ToJson(*read) : ToJson(*object), library) << text;
         }
     }
+}
+
+TEST(JsonTest, ReadsManyEmptyListsAndObjectsInOnePassAsThoughNoneNested) {
+    std::string text = "[";
+    for (int i = 0; i < 2 * kJsonMaxDepth; ++i) text += i % 2 ? "{}," : "[],";
+    text += "[[1]]]";
+    JsonDocument document;
+    EXPECT_TRUE(document.Parse(text)) << "the text nests two deep";
+    EXPECT_FALSE(document.Parse(std::string(kJsonMaxDepth + 1, '[') + std::string(kJsonMaxDepth + 1, ']')));
 }
 
 TEST(JsonTest, AlwaysWritesWhatItCanRead) {
