@@ -409,6 +409,29 @@ TEST(Renderer, PaintsOnlyWhatHasChangedAndNothingWhenNothingHas) {
     EXPECT_GE(painted, kWidth * kHeight) << "a window that has lost its pixels";
 }
 
+TEST(Renderer, PaintsSmallChangesStrewnOverTheWindowWithoutWhatLiesBetweenThem) {
+    constexpr int kWidth = 960, kHeight = 540, kColumns = 6, kRows = 4;
+    long painted = 0;
+    Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, &painted));
+    const Sprite backdrop = MakeSprite("backdrop", Quarters()), badge = MakeSprite("badge", Quarters());
+    const auto frame = [&](float shift) {
+        DrawList list{kDesignSize, {{.picture = backdrop.get(), .box = kEverywhere, .clip = kEverywhere}}};
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            const Vec2 place{-800 + i % kColumns * 320, -400 + i / kColumns * 260};
+            list.commands.push_back({.picture = badge.get(),
+                                     .box = Rect::Around(place, {60, 60}),
+                                     .transform = Transform::From({shift, 0}, 0, Vec2(1)),
+                                     .clip = kEverywhere});
+        }
+        return list;
+    };
+    for (int rest = 0; rest < 10; ++rest) renderer.Draw(frame(0));
+    painted = 0;
+    EXPECT_TRUE(renderer.Draw(frame(8)));
+    EXPECT_LT(painted, kWidth * kHeight / 4) << "the badges, with what lies beneath them";
+    EXPECT_EQ(renderer.Shown().rgba, Renderer(kWidth, kHeight).Capture(frame(8)).rgba);
+}
+
 TEST(Renderer, ShowsAFadeOverTheLayerOfTheSceneAsPaintingItWholeDoes) {
     constexpr int kWidth = 960, kHeight = 540;
     const Sprite backdrop = MakeSprite("backdrop", Quarters()), picture = MakeSprite("picture", Quarters());
