@@ -147,6 +147,24 @@ TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
     EXPECT_EQ(decodes, 2) << "at rest it gets one texture of its exact size";
 }
 
+TEST(Renderer, DecodesAPictureOnceForAllTheSizesThatAFrameShowsItAt) {
+    int decodes = 0;
+    const Picture counted("counted", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
+    DrawList list = OverBlack({.picture = &counted, .box = Rect::Around({-400, 0}, {400, 400})});
+    list.commands.push_back({.picture = &counted, .box = Rect::Around({400, 0}, {100, 100}), .clip = kEverywhere});
+    Renderer renderer(960, 540);
+    const Bitmap shot = renderer.Capture(list);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(AtWorld(shot, {-500, 100}), kRed);
+    EXPECT_EQ(AtWorld(shot, {420, -20}), kPlainWhite);
+
+    renderer.Capture(list);
+    EXPECT_EQ(decodes, 1) << "both sizes are kept";
+    list.commands[1].box = Rect::Around({400, 0}, {200, 200});
+    renderer.Capture(list);
+    EXPECT_EQ(decodes, 2) << "a later frame decodes afresh what it has not kept";
+}
+
 TEST(Renderer, ShowsAPictureThatHasGrownAsAnExactFrameWouldOnceItRests) {
     // Large enough that its stand-ins are sampled coarsely while it grows.
     const Bitmap gradient = Paint(600, [](int x, int y) { return std::uint32_t(x * 255 / 600) << 16 | (y & 0xFF); });
