@@ -122,8 +122,8 @@ std::size_t Rows() {
 }
 
 /// One measurement on the shipped tables and on tables 20 times as long, the second over the first. Each is taken in
-/// several games of its own, by turns and each first as often, and the medians compared, so that a change in the load
-/// of a shared machine, or the cold start of the first game, weighs on both alike.
+/// several games of its own, by turns and each first as often, and the quickest of each kind compared: the load of a
+/// shared machine, which shifts from second to second, and the cold start of the first game only ever add to a turn.
 Figure WithLongTables(const std::string& what, double (*measure)(BoardGame& game)) {
     return {"game: " + what + ", on tables 20 times as long", 1.2, Unit::Times, [measure] {
                 constexpr int kTurns = 8;
@@ -142,11 +142,7 @@ Figure WithLongTables(const std::string& what, double (*measure)(BoardGame& game
                     play(turn % 2 == 1);
                     play(turn % 2 == 0);
                 }
-                const auto median = [](std::vector<double>& values) {
-                    std::ranges::sort(values);
-                    return (values[values.size() / 2 - 1] + values[values.size() / 2]) / 2;
-                };
-                return median(lengthened) / median(shipped);
+                return std::ranges::min(lengthened) / std::ranges::min(shipped);
             }};
 }
 
