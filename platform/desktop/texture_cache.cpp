@@ -184,7 +184,9 @@ void TextureCache::EndFrame() {
     float idleBytes = 0;
     std::erase_if(shelves_, [](const auto& link) { return link.expired(); });
     for (const auto& link : shelves_) {
-        auto& entries = link.lock()->entries;
+        const auto shelf = link.lock();
+        shelf->decoded.reset();
+        auto& entries = shelf->entries;
         std::erase_if(entries,
                       [&](const Entry& entry) { return frame_ - entry.lastFrame > (entry.made ? kIdleFrames : 0); });
         for (Entry& entry : entries) {
@@ -201,8 +203,6 @@ void TextureCache::EndFrame() {
         }
     }
     idle_.clear();
-    for (Shelf* shelf : decodedThisFrame_) shelf->decoded.reset();
-    decodedThisFrame_.clear();
     decodedBytes_ = 0;
 }
 
@@ -248,7 +248,6 @@ void TextureCache::Make(Entry& entry, Shelf& shelf, const DrawCommand& command) 
             if (source->Width() > 0 && std::max(source->Width(), source->Height()) <= kMostKeptSide &&
                 decodedBytes_ + bytes <= kMostKeptBytes) {
                 shelf.decoded = *source;
-                decodedThisFrame_.push_back(&shelf);
                 decodedBytes_ += bytes;
             }
         }

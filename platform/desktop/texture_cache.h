@@ -94,8 +94,7 @@ private:
     std::vector<std::weak_ptr<Shelf>> shelves_;
     /// Only kept for its capacity.
     std::vector<Entry*> idle_;
-    /// Those whose pictures' pixels this frame keeps. A picture lives while its frame is painted.
-    std::vector<Shelf*> decodedThisFrame_;
+    /// The bytes of the pixels that shelves keep for the rest of this frame.
     std::size_t decodedBytes_ = 0;
     /// Let go of on this thread, as a picture that dies with its job takes its textures with it.
     std::vector<std::shared_ptr<Job>> jobs_;
