@@ -12,6 +12,11 @@ namespace dwellmix::han {
 
 inline constexpr std::array<std::string_view, 3> kVariants = {"JP", "KR", "SC"};
 
+/// The BCP 47 tag of the language that is written in each form, as Pango gives it.
+constexpr std::string_view HomeLanguageOf(std::string_view variant) {
+    return variant == "JP" ? "ja" : variant == "KR" ? "ko" : "zh-cn";
+}
+
 /// The form of a language, by its BCP 47 tag.
 constexpr std::string_view VariantOf(std::string_view tag) {
     return tag.starts_with("ja") ? "JP" : tag.starts_with("ko") ? "KR" : "SC";

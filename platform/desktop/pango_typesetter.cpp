@@ -82,12 +82,19 @@ Fonts MakeFonts(const FileStore& files) {
     }
     if (cuts.empty()) return {};
 
-    // The cuts keep the names of the faces that they were cut from, and must not be taken for them.
+    // The cuts keep the names of the faces that they were cut from, and must not be taken for them. Pango measures each
+    // font by a sample of the language, with fontconfig's choice of fonts behind it: there, in the language written in
+    // a cut's form, the cut goes before the whole face, and outranks what fontconfig only prefers.
     std::string rules = "<fontconfig>";
     for (const auto& [variant, file] : cuts) {
-        rules += fmt::format(R"(<match target="scan"><test name="file"><string>{}</string></test>)"
-                             R"(<edit name="family" mode="assign_replace"><string>{}</string></edit></match>)",
-                             EscapedXml(file), han::PackagedFamily(variant));
+        rules +=
+            fmt::format(R"(<match target="scan"><test name="file"><string>{}</string></test>)"
+                        R"(<edit name="family" mode="assign_replace"><string>{}</string></edit></match>)"
+                        R"(<match><test name="lang"><string>{}</string></test>)"
+                        R"(<test name="family"><string>{}</string></test>)"
+                        R"(<edit name="family" mode="prepend" binding="strong"><string>{}</string></edit></match>)",
+                        EscapedXml(file), han::PackagedFamily(variant), han::HomeLanguageOf(variant),
+                        han::SystemFamily(variant), han::PackagedFamily(variant));
     }
     rules += "</fontconfig>";
     Fonts fonts{FcInitLoadConfigAndFonts(), {}};

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 #include <hb-subset.h>
+#include <pango/pango.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Part of every recipe's key: change it when the same face and characters are to give another cut.
-constexpr std::string_view kMethod = "han font 3";
+constexpr std::string_view kMethod = "han font 6";
 
 template <auto destroy>
 struct Destroyer {
@@ -123,6 +124,11 @@ std::map<std::string, Recipe> PlanHanFonts(const Path& textsFolder, const HanFac
     std::map<std::string, Recipe> recipes;
     for (const auto& [variant, face] : faces) {
         std::set<char32_t> characters = wanted[variant];
+        // Pango measures each font by a sample of the language and by the digits, which the game's fonts would
+        // otherwise leave to the whole face.
+        const std::string home(han::HomeLanguageOf(variant));
+        AddCharacters(pango_language_get_sample_string(pango_language_from_string(home.c_str())), characters);
+        AddCharacters("0123456789", characters);
         characters.insert(ownNames.begin(), ownNames.end());
         std::string key =
             fmt::format("{} {} {} {} {} {}", kMethod, hb_version_string(), face.file.string(), face.index,

@@ -20,8 +20,9 @@ using HanFaces = std::map<std::string, InstalledFace, std::less<>>;
 /// note: the game then sets its characters in whatever the system offers.
 HanFaces FindHanFaces();
 
-/// The cut of each face, to the characters of the texts in `textsFolder` of the languages that take its form, and of
-/// every language's own name, which the language chooser shows in all of them. It keeps the tables and glyphs that
+/// The cut of each face, to the characters of the texts in `textsFolder` of the languages that take its form, of
+/// Pango's sample of the language written in it, and of every language's own name, which the language chooser shows in
+/// all of them. It keeps the tables and glyphs that
 /// shaping those characters needs, so that they are set and drawn as the whole face would.
 std::map<std::string, Recipe> PlanHanFonts(const Path& textsFolder, const HanFaces& faces);
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -78,6 +79,19 @@ bool IsMapped(const std::string& file) {
     return false;
 }
 
+/// The largest font file that this process maps.
+std::uintmax_t LargestMappedFont() {
+    std::ifstream maps("/proc/self/maps");
+    std::uintmax_t largest = 0;
+    for (std::string line; std::getline(maps, line);) {
+        const auto file = line.substr(std::min(line.find('/'), line.size()));
+        if (file.ends_with(".ttf") || file.ends_with(".otf") || file.ends_with(".ttc")) {
+            largest = std::max(largest, std::filesystem::file_size(file));
+        }
+    }
+    return largest;
+}
+
 TEST(Typesetter, SetsEveryTextInTheCutsOfTheHanFacesAsInTheWholeFaces) {
     const TempFolder data;
     const FileStore files(data.Path(), {ProgramFolder() + "/packaged"});
@@ -104,6 +118,30 @@ TEST(Typesetter, SetsEveryTextInTheCutsOfTheHanFacesAsInTheWholeFaces) {
         const std::string file = files.PackagedPath(han::PackagedFile(han::VariantOf(language.tag)));
         EXPECT_TRUE(IsMapped(file)) << file << " was not used";
     }
+}
+
+/// Sets every text of the game in each language, and exits with 0 when no font file of more than 2 MB has been mapped
+/// meanwhile.
+[[noreturn]] void SetEveryTextAndExit() {
+    const TempFolder data;
+    const FileStore files(data.Path(), {ProgramFolder() + "/packaged"});
+    PangoTypesetter typesetter(files);
+    for (const LanguageInfo& language : AllLanguages()) {
+        typesetter.SetLanguage(language.tag);
+        auto texts = FromJson<std::map<std::string, std::string>>(
+            *files.ReadPackaged(fmt::format("texts/{}.json", language.name)));
+        for (const auto& [key, text] : std::move(texts).ValueOr({})) {
+            PixelsOf(*typesetter.Set(text, {.size = 24, .wrap = true}, {400, 0}));
+        }
+        for (const LanguageInfo& other : AllLanguages()) PixelsOf(*typesetter.Set(other.ownName, {}, {0, 0}));
+    }
+    std::exit(LargestMappedFont() < 2'000'000 ? 0 : 1);
+}
+
+TEST(TypesetterDeathTest, MapsNoWholeHanFaceForTheGamesOwnTexts) {
+    // In a process of its own, which has mapped no font yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(SetEveryTextAndExit(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Typesetter, RemembersBlocksButNotAcrossLanguages) {
