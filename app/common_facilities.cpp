@@ -43,7 +43,7 @@ void AddCommonFacilities(Platform& platform) {
     platform.appleSignIn = std::make_shared<StandInApple>();
     platform.trackingPermission = std::make_shared<StandInTracking>();
     platform.purchasing = std::make_shared<StandInStore>(files);
-    platform.typesetter = std::make_shared<PangoTypesetter>();
+    platform.typesetter = std::make_shared<PangoTypesetter>(files);
     platform.imageCodec = std::make_shared<FileImageCodec>();
     platform.videoDecoder = std::make_shared<ModuleVideoDecoder>();
     platform.bundleReader = std::make_shared<ZipBundleReader>();

@@ -122,7 +122,7 @@ void RunDesktopProgram(const Options& options) {
     platform.mainThread->SetWake(&Window::Wake);
     platform.screenCapture = std::make_shared<WindowCapture>(window);
     // Pango gives each thread a font map of its own, and the text is set on this one.
-    platform.typesetter = std::make_shared<PangoTypesetter>();
+    platform.typesetter = std::make_shared<PangoTypesetter>(files);
     // Launching only asks for the first scene, which the first frame builds: the art may come after it.
     Game game(platform);
     game.Launch();

@@ -12,36 +12,23 @@ namespace {
 
 constexpr std::string_view kLanguagePreference = "language";
 
-/// The language chooser counts on this order.
-constexpr LanguageInfo kLanguages[] = {
-    {"English", "en", "English"},       {"French", "fr", "Français"},
-    {"Japanese", "ja", "日本語"},       {"Italian", "it", "Italiano"},
-    {"Korean", "ko", "한국어"},         {"Portuguese", "pt", "Português"},
-    {"Russian", "ru", "Русский"},       {"Spanish", "es", "Español"},
-    {"Deutsche", "de", "Deutsch"},      {"Indonesian", "id", "Bahasa Indonesia"},
-    {"Vietnamese", "vi", "Tiếng Việt"}, {"Hindi", "hi", "हिन्दी"},
-    {"Chinese", "zh-CN", "简体中文"},
-};
-constexpr const LanguageInfo& kEnglish = kLanguages[0];
+const LanguageInfo& kEnglish = AllLanguages()[0];
 
 const LanguageInfo* LanguageNamed(std::string_view name) {
-    const auto found = std::ranges::find(kLanguages, name, &LanguageInfo::name);
-    return found == std::end(kLanguages) ? nullptr : found;
+    const auto languages = AllLanguages();
+    const auto found = std::ranges::find(languages, name, &LanguageInfo::name);
+    return found == languages.end() ? nullptr : &*found;
 }
 
 const LanguageInfo& LanguageOfLocale(std::string_view locale) {
     const auto codeOf = [](std::string_view tag) { return tag.substr(0, tag.find_first_of("-_.@")); };
-    for (const LanguageInfo& language : kLanguages) {
+    for (const LanguageInfo& language : AllLanguages()) {
         if (codeOf(language.tag) == codeOf(locale)) return language;
     }
     return kEnglish;
 }
 
 }  // namespace
-
-std::span<const LanguageInfo> AllLanguages() {
-    return kLanguages;
-}
 
 LocalisationTable::LocalisationTable(const FileStore& files, Preferences& preferences, std::string_view locale)
     : files_(files), preferences_(preferences), english_(Load(kEnglish)) {

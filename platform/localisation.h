@@ -9,22 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/languages.h"
+
 namespace dwellmix {
 
 class FileStore;
 class Preferences;
-
-struct LanguageInfo {
-    /// As the game and its files call it.
-    std::string_view name;
-    /// BCP 47.
-    std::string_view tag;
-    /// As its speakers call it.
-    std::string_view ownName;
-};
-
-/// The 13 languages, English first.
-std::span<const LanguageInfo> AllLanguages();
 
 class LocalisationTable {
 public:

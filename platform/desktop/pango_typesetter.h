@@ -7,9 +7,14 @@
 
 namespace dwellmix {
 
+class FileStore;
+
 class PangoTypesetter final : public ITypesetter {
 public:
+    /// In the system's fonts alone.
     PangoTypesetter();
+    /// Han characters in the packaged cuts of the system's faces (`han_fonts.h`) where they hold them.
+    explicit PangoTypesetter(const FileStore& files);
     ~PangoTypesetter() override;
 
     /// Text that was set lately comes back as the same block.

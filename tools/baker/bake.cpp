@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "platform/desktop/han_fonts.h"
 #include "tools/baker/bundles.h"
 #include "tools/baker/campaign.h"
 #include "tools/baker/sound.h"
@@ -78,10 +79,12 @@ int Bake(const BakeFolders& folders) {
     }
     const BundlePlans bundles = PlanBundles(folders.data / "art");
     const auto campaign = PlanCampaign(folders.data / "campaign", folders.data / "art");
+    const auto fonts = PlanHanFonts(folders.data / "texts", folders.hanFaces);
 
     std::vector<const Recipe*> recipes;
     for (const auto& [name, sound] : sounds) recipes.push_back(&sound);
     for (const auto& [name, media] : campaign) recipes.push_back(&media);
+    for (const auto& [variant, font] : fonts) recipes.push_back(&font);
     for (const auto& [bundleName, bundle] : bundles) {
         for (const auto& [name, sprite] : bundle.sprites) recipes.push_back(&sprite.pixels);
     }
@@ -92,6 +95,7 @@ int Bake(const BakeFolders& folders) {
     PutBundles(bundles, oven, output);
     for (const auto& [name, sound] : sounds) output.Package(Path("sound") / (name + ".ogg"), oven.Result(sound));
     for (const auto& [name, media] : campaign) output.Serve(Path("campaign") / name, oven.Result(media));
+    for (const auto& [variant, font] : fonts) output.Package(han::PackagedFile(variant), oven.Result(font));
     PutPlainSources(folders.data, output);
     output.DeleteTheRest();
     oven.ClearStale();

@@ -1,12 +1,13 @@
-// One whole bake, from the sources in data/ to what the game and the stand-in server read:
+// One whole bake, from the sources in data/ and the system's Han faces to what the game and the stand-in server read:
 //   packaged/AndroidBundle/<name>      the built-in bundles
+//   packaged/fonts/han-<form>.otf      the cuts of the Han faces
 //   packaged/sound/<clip>.ogg
 //   packaged/tables/VersionsAssetBundle.json   the version and CRC of each served bundle
 //   packaged/...                       every other source, as it is
 //   served/<name>                      the bundles that the game downloads
 #pragma once
 
-#include "tools/baker/io.h"
+#include "tools/baker/han_fonts.h"
 
 namespace dwellmix::baker {
 
@@ -14,6 +15,8 @@ struct BakeFolders {
     Path data;
     Path output;
     Path cache;
+    /// Installed faces, which are cut rather than copied.
+    HanFaces hanFaces;
 };
 
 /// Brings the output up to date, deleting what no source gives any more, and says how many pictures and sounds the

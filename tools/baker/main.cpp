@@ -24,7 +24,7 @@ Path CacheFolder(const Path& output) {
 }
 
 /// Changes when the baker, a source or an output does, and is had without reading any of them.
-std::string Fingerprint(std::initializer_list<Path> folders) {
+std::string Fingerprint(std::initializer_list<Path> folders, const HanFaces& faces = {}) {
     std::string listing;
     const auto add = [&](const Path& file) {
         listing += fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
@@ -34,18 +34,23 @@ std::string Fingerprint(std::initializer_list<Path> folders) {
     for (const Path& folder : folders) {
         for (const Path& file : FilesBelow(folder)) add(file);
     }
+    for (const auto& [variant, face] : faces) {
+        listing += fmt::format("{} {}\n", variant, face.index);
+        add(face.file);
+    }
     return Digest(listing);
 }
 
 void BakeIfChanged(const Path& data, const Path& output) {
     const Path stamp = output / "bake.stamp";
-    const std::string sources = Fingerprint({data});
+    HanFaces faces = FindHanFaces();
+    const std::string sources = Fingerprint({data}, faces);
     const auto state = [&] { return sources + Fingerprint({output / "packaged", output / "served"}); };
     if (fs::exists(stamp) && ReadFile(stamp) == state()) return;
 
-    const int made = Bake({data, output, CacheFolder(output)});
+    const int made = Bake({data, output, CacheFolder(output), std::move(faces)});
     WriteFile(stamp, state());
-    if (made > 0) fmt::print("Baked {} pictures and sounds\n", made);
+    if (made > 0) fmt::print("Baked {} pictures, sounds and fonts\n", made);
 }
 
 }  // namespace
