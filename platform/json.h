@@ -18,6 +18,10 @@
 // The same list compares two records (`SameJson`), or a record with the image of another (`MatchesImage`), and copies
 // one whole (`DeepCopy`). For that, it names the record's own fields, never a copy of one, and a field that is written
 // only for some values asks `IsWriting()`.
+//
+// `JsonFields` asks at every field what it is walking the list for. A record that a save holds by the hundred makes its
+// `Fields` a template over the walker instead, and names the walks that it takes (`DWELLMIX_WALKS_FIELDS`), so that
+// matching, imaging and writing it compile to a walk of their own without a question per field.
 #pragma once
 
 #include <algorithm>
@@ -135,6 +139,44 @@ private:
     JsonImageCursor* cursor_ = nullptr;
     bool deepening_ = false;
 };
+
+/// The walks that a record with a template `Fields` takes beside `JsonFields`, each fixed to one purpose.
+struct JsonImageMatch {
+    JsonImageCursor& cursor;
+    template <class T>
+    void operator()(std::string_view, T& value);
+    template <class T>
+    void Computed(std::string_view, const T&) {}
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return false; }
+};
+struct JsonImageAppend {
+    std::string& image;
+    template <class T>
+    void operator()(std::string_view, T& value);
+    template <class T>
+    void Computed(std::string_view, const T&) {}
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return false; }
+};
+struct JsonFieldWrite {
+    JsonWriter& writer;
+    template <class T>
+    [[gnu::always_inline]] void operator()(std::string_view key, T& value) {
+        Computed(key, value);
+    }
+    template <class T>
+    void Computed(std::string_view key, const T& value);
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return true; }
+};
+
+/// Beside a record's template `Fields`: the walks that it is compiled for.
+#define DWELLMIX_WALKS_FIELDS(Record)               \
+    template void Record::Fields(JsonFields&);      \
+    template void Record::Fields(JsonImageMatch&);  \
+    template void Record::Fields(JsonImageAppend&); \
+    template void Record::Fields(JsonFieldWrite&)
 
 template <class T>
 std::string ToJson(const T& value) {
@@ -274,8 +316,11 @@ void WriteJson(JsonWriter& writer, const T& value) {
         JsonFields fields(writer);
         if constexpr (json_detail::Map<T>) {
             for (const auto& [key, element] : value) fields.Computed(key, element);
-        } else {
+        } else if constexpr (requires(T & record, JsonFieldWrite & walk) { record.Fields(walk); }) {
+            JsonFieldWrite walk{writer};
             // The list takes its fields by reference for the sake of reading; writing changes none of them.
+            const_cast<T&>(value).Fields(walk);
+        } else {
             const_cast<T&>(value).Fields(fields);
         }
         writer.Close('}');
@@ -352,9 +397,12 @@ void AppendImage(std::string& image, const T& value) {
                 AppendImage(image, element);
             }
         }
+    } else if constexpr (requires(T & record, JsonImageAppend & walk) { record.Fields(walk); }) {
+        JsonImageAppend walk{image};
+        // The list takes its fields by reference for the sake of reading; an image changes none of them.
+        const_cast<T&>(value).Fields(walk);
     } else {
         JsonFields fields(image);
-        // The list takes its fields by reference for the sake of reading; an image changes none of them.
         const_cast<T&>(value).Fields(fields);
     }
 }
@@ -385,11 +433,44 @@ void MatchImage(JsonImageCursor& cursor, const T& value) {
                 MatchImage(cursor, *element);
             }
         }
+    } else if constexpr (requires(T & record, JsonImageMatch & walk) { record.Fields(walk); }) {
+        JsonImageMatch walk{cursor};
+        // The list takes its fields by reference for the sake of reading; matching changes none of them.
+        const_cast<T&>(value).Fields(walk);
     } else {
         JsonFields fields(cursor);
-        // The list takes its fields by reference for the sake of reading; matching changes none of them.
         const_cast<T&>(value).Fields(fields);
     }
+}
+
+template <class T>
+[[gnu::always_inline]] inline void JsonImageMatch::operator()(std::string_view, T& value) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        cursor.same = cursor.same && json_detail::MatchBytes(cursor, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        // In line, since most fields of a record are texts and numbers.
+        if (!cursor.same) return;
+        std::size_t size = 0;
+        cursor.same = cursor.rest.size() >= sizeof size;
+        if (!cursor.same) return;
+        std::memcpy(&size, cursor.rest.data(), sizeof size);
+        cursor.same = size == value.size() && size <= cursor.rest.size() - sizeof size &&
+                      json_detail::SameText(cursor.rest.substr(sizeof size, size), value);
+        if (cursor.same) cursor.rest.remove_prefix(sizeof size + size);
+    } else {
+        MatchImage(cursor, value);
+    }
+}
+
+template <class T>
+[[gnu::always_inline]] inline void JsonImageAppend::operator()(std::string_view, T& value) {
+    AppendImage(image, value);
+}
+
+template <class T>
+void JsonFieldWrite::Computed(std::string_view key, const T& value) {
+    writer.Key(key);
+    WriteJson(writer, value);
 }
 
 template <class T>

@@ -6,19 +6,22 @@ namespace dwellmix {
 namespace {
 
 /// A list that the format has only from its first use on: until then it is written as null.
-template <class Element>
-void NullUntilUsed(JsonFields& field, std::string_view key, std::vector<Element>& list) {
+template <class Field, class Element>
+void NullUntilUsed(Field& field, std::string_view key, std::vector<Element>& list) {
     list.empty() && field.IsWriting() ? field.Computed(key, RawJson{}) : field(key, list);
 }
 
 }  // namespace
 
-void Point::Fields(JsonFields& field) {
+template <class Field>
+void Point::Fields(Field& field) {
     field("X", X);
     field("Y", Y);
 }
+DWELLMIX_WALKS_FIELDS(Point);
 
-void IngameItemData::Fields(JsonFields& field) {
+template <class Field>
+void IngameItemData::Fields(Field& field) {
     field("ID", ID);
     field("Point", Point);
     field("InstanceID", InstanceID);
@@ -36,6 +39,7 @@ void IngameItemData::Fields(JsonFields& field) {
     field("UnlockStart", UnlockStart);
     NullUntilUsed(field, "Type8SlotIDs", Type8SlotIDs);
 }
+DWELLMIX_WALKS_FIELDS(IngameItemData);
 
 void FurnitureData::Fields(JsonFields& field) {
     field("ID", ID);

@@ -7,10 +7,12 @@
 
 namespace dwellmix {
 
-void KeyValue::Fields(JsonFields& field) {
+template <class Field>
+void KeyValue::Fields(Field& field) {
     field("Key", Key);
     field("Value", Value);
 }
+DWELLMIX_WALKS_FIELDS(KeyValue);
 
 void KeyValueMaxLevel::Fields(JsonFields& field) {
     field("Key", Key);
