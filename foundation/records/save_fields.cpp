@@ -91,7 +91,8 @@ void IAPData::Fields(JsonFields& field) {
     field("BuyEnergyByGem", BuyEnergyByGem);
 }
 
-void BoardSave::Fields(JsonFields& field) {
+template <class Field>
+void BoardSave::Fields(Field& field) {
     field("IIDOnBoard", IIDOnBoard);
     field("IIDInInventory", IIDInInventory);
     field("ListInitItemIDs", ListInitItemIDs);
@@ -100,6 +101,7 @@ void BoardSave::Fields(JsonFields& field) {
     field("DoneTasks", DoneTasks);
     field("CheckFADoneTasks", CheckFADoneTasks);
 }
+DWELLMIX_WALKS_FIELDS(BoardSave);
 
 void BattlePassClaimedData::Fields(JsonFields& field) {
     field("BPLevel", BPLevel);
@@ -118,7 +120,8 @@ void ItemRandomConditionTask::Fields(JsonFields& field) {
     field("CompleteCondition", CompleteCondition);
 }
 
-void GameDataEvent::Fields(JsonFields& field) {
+template <class Field>
+void GameDataEvent::Fields(Field& field) {
     field("EventStatus", EventStatus);
     field("EventID", EventID);
     field("EventTimeStartStamp", EventTimeStartStamp);
@@ -129,8 +132,10 @@ void GameDataEvent::Fields(JsonFields& field) {
     field("IAPShopSlot", IAPShopSlot);
     field("BattlePassData", BattlePassData);
 }
+DWELLMIX_WALKS_FIELDS(GameDataEvent);
 
-void GameData::Fields(JsonFields& field) {
+template <class Field>
+void GameData::Fields(Field& field) {
     field("CurrentSelectedHouse", CurrentSelectedHouse);
     field("CurrentSelectedRoom", CurrentSelectedRoom);
     BoardSave::Fields(field);
@@ -165,5 +170,6 @@ void GameData::Fields(JsonFields& field) {
     field("RoomGiftOwed", RoomGiftOwed);
     field("RewardsOwed", RewardsOwed);
 }
+DWELLMIX_WALKS_FIELDS(GameData);
 
 }  // namespace dwellmix
