@@ -1,7 +1,9 @@
 // What the whole game holds in memory, and what longer tables cost it.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "bench/drawn_game.h"
 #include "bench/figure.h"
@@ -119,21 +121,28 @@ std::size_t Rows() {
     return data.ItemDataBases.size() + data.ListGameTasksData.size();
 }
 
-/// One measurement on the shipped tables and on tables 20 times as long, the second over the first.
+/// One measurement on the shipped tables and on tables 20 times as long, the second over the first. Each is taken in
+/// several games of its own, by turns and each first as often, and the quickest of each kind compared: the load of a
+/// shared machine, which shifts from second to second, and the cold start of the first game only ever add to a turn.
 Figure WithLongTables(const std::string& what, double (*measure)(BoardGame& game)) {
     return {"game: " + what + ", on tables 20 times as long", 1.2, Unit::Times, [measure] {
-                double shipped = 0;
+                constexpr int kTurns = 8;
+                std::vector<double> shipped, lengthened;
                 std::size_t shippedRows = 0;
-                {
+                const auto play = [&](bool longTables) {
                     BoardGame game;
-                    shipped = measure(game);
-                    shippedRows = Rows();
+                    if (longTables) LengthenTables(game);
+                    (longTables ? lengthened : shipped).push_back(measure(game));
+                    if (!longTables) shippedRows = Rows();
+                    if (longTables && Rows() != 20 * shippedRows) {
+                        throw std::runtime_error("The long tables were not loaded");
+                    }
+                };
+                for (int turn = 0; turn < kTurns; ++turn) {
+                    play(turn % 2 == 1);
+                    play(turn % 2 == 0);
                 }
-                BoardGame game;
-                LengthenTables(game);
-                const double lengthened = measure(game);
-                if (Rows() != 20 * shippedRows) throw std::runtime_error("The long tables were not loaded");
-                return lengthened / shipped;
+                return std::ranges::min(lengthened) / std::ranges::min(shipped);
             }};
 }
 

@@ -49,18 +49,47 @@ std::string_view NameOf(Unit unit) {
     return {};
 }
 
+/// A timed figure is taken this many times, each beside a bare frame measured just before it, and the middle ratio
+/// reported: a shared machine shifts between speeds from one second to the next, and a ratio of two measurements
+/// taken at different speeds says nothing of the game.
+constexpr int kTimedTurns = 3;
+
+struct Measured {
+    double value = 0;
+    /// The figure's own seconds and the bare frame's, for a timed figure.
+    double seconds = 0, bareFrame = 0;
+};
+
+std::optional<Measured> Measure(const Figure& figure) {
+    if (figure.unit != Unit::BareFrames) {
+        const auto value = InOwnProcess(figure.measure);
+        return value ? std::optional(Measured{*value}) : std::nullopt;
+    }
+    std::vector<Measured> turns;
+    for (int turn = 0; turn < kTimedTurns; ++turn) {
+        const auto bareFrame = InOwnProcess(BareFrameSeconds);
+        const auto seconds = InOwnProcess(figure.measure);
+        if (!bareFrame || !seconds) return std::nullopt;
+        turns.push_back({*seconds / *bareFrame, *seconds, *bareFrame});
+    }
+    std::ranges::sort(turns, {}, &Measured::value);
+    return turns[turns.size() / 2];
+}
+
 /// Whether the figure meets its target.
-bool Report(const Figure& figure, double bareFrame) {
-    const auto measured = InOwnProcess(figure.measure);
+bool Report(const Figure& figure) {
+    const auto measured = Measure(figure);
     if (!measured) {
         fmt::print("FAIL  {}\n", figure.name);
         return false;
     }
     const bool timed = figure.unit == Unit::BareFrames;
-    const double value = timed ? *measured / bareFrame : *measured;
-    const bool met = value <= figure.target;
-    fmt::print("{:<6}{:<64}{:>9.3f}, at most {:g} {}{}\n", met ? "ok" : "MISS", figure.name, value, figure.target,
-               NameOf(figure.unit), timed ? fmt::format(" ({:.2f} ms)", *measured * 1000) : "");
+    const bool met = measured->value <= figure.target;
+    fmt::print(
+        "{:<6}{:<64}{:>9.3f}, at most {:g} {}{}\n", met ? "ok" : "MISS", figure.name, measured->value, figure.target,
+        NameOf(figure.unit),
+        timed ? fmt::format(" ({:.2f} ms; bare frame {:.2f} ms)", measured->seconds * 1000, measured->bareFrame * 1000)
+              : "");
     return met;
 }
 
@@ -92,15 +121,11 @@ int main(int argc, char** argv) {
     }
     setenv("SDL_RENDER_DRIVER", "software", true);
 
-    const auto bareFrame = InOwnProcess(BareFrameSeconds);
-    if (!bareFrame) return 1;
-    fmt::print("The bare frame takes {:.2f} ms.\n", *bareFrame * 1000);
-
     std::ranges::sort(Figure::All(), {}, &Figure::name);
     bool allMet = true;
     for (const Figure* figure : Figure::All()) {
         const bool asked = withLong || figure->length == Length::Short;
-        if (asked && figure->name.find(wanted) != std::string::npos) allMet &= Report(*figure, *bareFrame);
+        if (asked && figure->name.find(wanted) != std::string::npos) allMet &= Report(*figure);
     }
     return allMet ? 0 : 1;
 }

@@ -25,6 +25,14 @@ fail() {
     exit 1
 }
 
+# A window that asks to be shown while the manager is still starting may never be shown, and the program then waits
+# for it forever: start the program only once the manager answers.
+for _ in $(seq 100); do
+    wmctrl -m >/dev/null 2>&1 && break
+    sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
 # start_game OPTION...: sets $game to the process and $window to its window.
 start_game() {
     "$program" --data-dir data "$@" 2>>game.log &

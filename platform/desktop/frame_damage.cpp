@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -13,8 +14,9 @@ namespace {
 constexpr std::size_t kLookAhead = 64;
 /// Boxes closer than this are painted as one, which costs less than painting what lies across both twice.
 constexpr int kNearby = 16;
-/// More boxes than this are painted as the one around them all.
-constexpr std::size_t kMostBoxes = 12;
+/// More boxes than this are joined, those that grow least by it first; more than the second number, all into one, as
+/// finding the best pairs among many would cost more than it saves.
+constexpr std::size_t kMostBoxes = 12, kMostPaired = 48;
 /// A frame that changes more than this share of the window is painted whole.
 constexpr long long kWholeShare = 2;
 
@@ -53,13 +55,27 @@ void DamageBoxes::Add(PixelBox box) {
 }
 
 std::vector<PixelBox> DamageBoxes::Take(const PixelBox& window) {
-    long long area = 0;
-    for (PixelBox& box : boxes_) area += Area(box = Within(box, window));
+    for (PixelBox& box : boxes_) box = Within(box, window);
     std::erase_if(boxes_, IsEmpty);
-    if (boxes_.size() > kMostBoxes) {
-        boxes_ = {std::accumulate(boxes_.begin(), boxes_.end(), boxes_.front(), Around)};
-        area = Area(boxes_.front());
+    if (boxes_.size() > kMostPaired) boxes_ = {std::accumulate(boxes_.begin(), boxes_.end(), boxes_.front(), Around)};
+    // Small changes strewn over the window, as on a busy board, join their nearest neighbours rather than all of
+    // them, which would paint what lies between them all.
+    while (boxes_.size() > kMostBoxes) {
+        std::size_t first = 0, second = 1;
+        long long leastGrowth = LLONG_MAX;
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+                const long long growth = Area(Around(boxes_[i], boxes_[j])) - Area(boxes_[i]) - Area(boxes_[j]);
+                if (growth < leastGrowth) leastGrowth = growth, first = i, second = j;
+            }
+        }
+        const PixelBox joined = Around(boxes_[first], boxes_[second]);
+        boxes_.erase(boxes_.begin() + std::ptrdiff_t(second));
+        boxes_.erase(boxes_.begin() + std::ptrdiff_t(first));
+        Add(joined);
     }
+    const long long area = std::accumulate(boxes_.begin(), boxes_.end(), 0LL,
+                                           [](long long sum, const PixelBox& box) { return sum + Area(box); });
     if (area * kWholeShare > Area(window)) return {window};
     return std::move(boxes_);
 }

@@ -29,6 +29,10 @@ constexpr float kMostStretch = 1.3F;
 /// Keeps rounding errors from giving one size two cuts.
 constexpr float kPixelTolerance = 0.02F;
 constexpr float kTextScaleSteps = 256;
+/// A frame keeps the pixels that it decoded for pictures up to this size, and up to this many bytes in all, for other
+/// sizes of the same picture, as when a new item pops up on the board and shows in the info bar at once.
+constexpr int kMostKeptSide = 256;
+constexpr std::size_t kMostKeptBytes = std::size_t{4} << 20;
 
 Insets Scaled(const Insets& insets, Vec2 by) {
     return {insets.left * by.x, insets.top * by.y, insets.right * by.x, insets.bottom * by.y};
@@ -106,6 +110,8 @@ struct TextureCache::Entry {
 struct TextureCache::Shelf {
     const TextureCache* owner = nullptr;
     std::vector<Entry> entries;
+    /// The picture's pixels as this frame decoded them.
+    std::optional<Surface> decoded;
 };
 
 /// One shelf for each renderer that shows the picture, so that they do not take its textures from each other.
@@ -164,7 +170,7 @@ const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool can
         if (entry->job) {
             if (now || entry->job->Finished()) FinishMaking(*entry);
         } else if (now || (!StartMaking(*entry, command) && secondsMaking_ < kMakingSeconds)) {
-            Make(*entry, command);
+            Make(*entry, shelf, command);
         }
         secondsMaking_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
@@ -178,7 +184,9 @@ void TextureCache::EndFrame() {
     float idleBytes = 0;
     std::erase_if(shelves_, [](const auto& link) { return link.expired(); });
     for (const auto& link : shelves_) {
-        auto& entries = link.lock()->entries;
+        const auto shelf = link.lock();
+        shelf->decoded.reset();
+        auto& entries = shelf->entries;
         std::erase_if(entries,
                       [&](const Entry& entry) { return frame_ - entry.lastFrame > (entry.made ? kIdleFrames : 0); });
         for (Entry& entry : entries) {
@@ -195,6 +203,7 @@ void TextureCache::EndFrame() {
         }
     }
     idle_.clear();
+    decodedBytes_ = 0;
 }
 
 TextureCache::Holder& TextureCache::HolderOf(const Picture& picture) {
@@ -227,11 +236,23 @@ TextureCache::Entry& TextureCache::Use(Shelf& shelf, const Cut& cut) const {
     return entry;
 }
 
-void TextureCache::Make(Entry& entry, const DrawCommand& command) {
+void TextureCache::Make(Entry& entry, Shelf& shelf, const DrawCommand& command) {
     const Cut& cut = entry.print.cut;
-    if (!command.text)
-        return Keep(entry, PixelsOf(*command.picture, cut, !painter_.StretchesFreely(),
-                                    std::exchange(HolderOf(*command.picture).prepared, std::nullopt)));
+    if (!command.text) {
+        const Picture& picture = *command.picture;
+        std::optional<Surface> source = std::exchange(HolderOf(picture).prepared, std::nullopt);
+        if (!source && shelf.decoded) source = *shelf.decoded;
+        if (!source) {
+            source.emplace(picture.Decode());
+            const auto bytes = std::size_t(source->Pitch()) * std::size_t(source->Height());
+            if (source->Width() > 0 && std::max(source->Width(), source->Height()) <= kMostKeptSide &&
+                decodedBytes_ + bytes <= kMostKeptBytes) {
+                shelf.decoded = *source;
+                decodedBytes_ += bytes;
+            }
+        }
+        return Keep(entry, PixelsOf(picture, cut, !painter_.StretchesFreely(), std::move(source)));
+    }
     const Vec2 size = WithinLimit(cut.size);
     auto [surface, corner] = static_cast<const PangoTextBlock&>(*command.text).Rasterise(size);
     Pixels pixels{std::move(surface), {corner, corner + size}};

@@ -78,7 +78,7 @@ private:
 
     Shelf& ShelfOf(const DrawCommand& command);
     Entry& Use(Shelf& shelf, const Cut& cut) const;
-    void Make(Entry& entry, const DrawCommand& command);
+    void Make(Entry& entry, Shelf& shelf, const DrawCommand& command);
     /// Whether a worker may make it: a picture that a `Sprite` holds, which the job can keep alive.
     static bool CanMakeElsewhere(const DrawCommand& command);
     /// Hands it to a worker; false when it cannot go to one.
@@ -94,6 +94,8 @@ private:
     std::vector<std::weak_ptr<Shelf>> shelves_;
     /// Only kept for its capacity.
     std::vector<Entry*> idle_;
+    /// The bytes of the pixels that shelves keep for the rest of this frame.
+    std::size_t decodedBytes_ = 0;
     /// Let go of on this thread, as a picture that dies with its job takes its textures with it.
     std::vector<std::shared_ptr<Job>> jobs_;
     /// Started with the first job.

@@ -147,6 +147,24 @@ TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
     EXPECT_EQ(decodes, 2) << "at rest it gets one texture of its exact size";
 }
 
+TEST(Renderer, DecodesAPictureOnceForAllTheSizesThatAFrameShowsItAt) {
+    int decodes = 0;
+    const Picture counted("counted", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
+    DrawList list = OverBlack({.picture = &counted, .box = Rect::Around({-400, 0}, {400, 400})});
+    list.commands.push_back({.picture = &counted, .box = Rect::Around({400, 0}, {100, 100}), .clip = kEverywhere});
+    Renderer renderer(960, 540);
+    const Bitmap shot = renderer.Capture(list);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(AtWorld(shot, {-500, 100}), kRed);
+    EXPECT_EQ(AtWorld(shot, {420, -20}), kPlainWhite);
+
+    renderer.Capture(list);
+    EXPECT_EQ(decodes, 1) << "both sizes are kept";
+    list.commands[1].box = Rect::Around({400, 0}, {200, 200});
+    renderer.Capture(list);
+    EXPECT_EQ(decodes, 2) << "a later frame decodes afresh what it has not kept";
+}
+
 TEST(Renderer, ShowsAPictureThatHasGrownAsAnExactFrameWouldOnceItRests) {
     // Large enough that its stand-ins are sampled coarsely while it grows.
     const Bitmap gradient = Paint(600, [](int x, int y) { return std::uint32_t(x * 255 / 600) << 16 | (y & 0xFF); });
@@ -407,6 +425,29 @@ TEST(Renderer, PaintsOnlyWhatHasChangedAndNothingWhenNothingHas) {
     painted = 0;
     EXPECT_TRUE(renderer.Draw(frame(1, 0.6F, other.get())));
     EXPECT_GE(painted, kWidth * kHeight) << "a window that has lost its pixels";
+}
+
+TEST(Renderer, PaintsSmallChangesStrewnOverTheWindowWithoutWhatLiesBetweenThem) {
+    constexpr int kWidth = 960, kHeight = 540, kColumns = 6, kRows = 4;
+    long painted = 0;
+    Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, &painted));
+    const Sprite backdrop = MakeSprite("backdrop", Quarters()), badge = MakeSprite("badge", Quarters());
+    const auto frame = [&](float shift) {
+        DrawList list{kDesignSize, {{.picture = backdrop.get(), .box = kEverywhere, .clip = kEverywhere}}};
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            const Vec2 place{-800 + i % kColumns * 320, -400 + i / kColumns * 260};
+            list.commands.push_back({.picture = badge.get(),
+                                     .box = Rect::Around(place, {60, 60}),
+                                     .transform = Transform::From({shift, 0}, 0, Vec2(1)),
+                                     .clip = kEverywhere});
+        }
+        return list;
+    };
+    for (int rest = 0; rest < 10; ++rest) renderer.Draw(frame(0));
+    painted = 0;
+    EXPECT_TRUE(renderer.Draw(frame(8)));
+    EXPECT_LT(painted, kWidth * kHeight / 4) << "the badges, with what lies beneath them";
+    EXPECT_EQ(renderer.Shown().rgba, Renderer(kWidth, kHeight).Capture(frame(8)).rgba);
 }
 
 TEST(Renderer, ShowsAFadeOverTheLayerOfTheSceneAsPaintingItWholeDoes) {
