@@ -13,6 +13,14 @@ void NullUntilUsed(Field& field, std::string_view key, std::vector<Element>& lis
 
 }  // namespace
 
+// Here rather than with the tables' rows, so that an item's walks take its pairs in line.
+template <class Field>
+void KeyValue::Fields(Field& field) {
+    field("Key", Key);
+    field("Value", Value);
+}
+DWELLMIX_WALKS_FIELDS(KeyValue);
+
 template <class Field>
 void Point::Fields(Field& field) {
     field("X", X);

@@ -7,13 +7,6 @@
 
 namespace dwellmix {
 
-template <class Field>
-void KeyValue::Fields(Field& field) {
-    field("Key", Key);
-    field("Value", Value);
-}
-DWELLMIX_WALKS_FIELDS(KeyValue);
-
 void KeyValueMaxLevel::Fields(JsonFields& field) {
     field("Key", Key);
     field("Value", Value);
