@@ -56,6 +56,27 @@ float Picture::AlphaAt(Vec2 share) const {
     return float(coarseAlpha_[cell(1 - share.y) * kAlphaCells + cell(share.x)]) / 255;
 }
 
+Rect Picture::DrawnShare() const {
+    if (drawnShare_) return *drawnShare_;
+    // Fainter than this is a soft shadow or an edge's blur, not the thing drawn.
+    constexpr std::uint8_t kFaint = 24;
+    AlphaAt({0, 0});
+    int left = kAlphaCells, right = -1, top = kAlphaCells, bottom = -1;
+    for (int row = 0; row < kAlphaCells; ++row) {
+        for (int column = 0; column < kAlphaCells; ++column) {
+            if (coarseAlpha_[std::size_t(row) * kAlphaCells + column] < kFaint) continue;
+            left = std::min(left, column);
+            right = std::max(right, column);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    const float cell = 1.0F / kAlphaCells;
+    drawnShare_ = right < 0 ? Rect{{0, 0}, {1, 1}}
+                            : Rect{{left * cell, 1 - (bottom + 1) * cell}, {(right + 1) * cell, 1 - top * cell}};
+    return *drawnShare_;
+}
+
 Sprite MakeSprite(std::string name, Bitmap pixels) {
     const Vec2 size(pixels.width, pixels.height);
     return std::make_shared<Picture>(std::move(name), size, Insets{}, [pixels = std::move(pixels)] { return pixels; });

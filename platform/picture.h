@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     bool IsDecodingAhead() const;
     /// Opacity from 0 to 1 at a place given as shares of the size, from the bottom left corner.
     float AlphaAt(Vec2 share) const;
+    /// The part of it that is drawn, where it is at least faintly opaque, as shares of the size from the bottom left
+    /// corner; the whole of one whose pixels are not to be had.
+    Rect DrawnShare() const;
 
     mutable std::unique_ptr<RenderCache> cache;
 
@@ -65,6 +69,7 @@ private:
     mutable std::mutex aheadLock_;
     mutable std::future<Bitmap> ahead_;
     mutable std::vector<std::uint8_t> coarseAlpha_;
+    mutable std::optional<Rect> drawnShare_;
 
     Bitmap DecodeNow() const;
 };

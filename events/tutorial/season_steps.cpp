@@ -47,6 +47,22 @@ SceneObject* PassLevel() {
     return Pass().panel ? Pass().panel->txtLevel->Object().Parent() : nullptr;
 }
 
+/// The pass that the words name, by its title, and how long it lasts.
+SceneObject* PassTitle() {
+    return Pass().panel ? Pass().panel->Object().Find("Window/Ribbon") : nullptr;
+}
+SceneObject* PassCountdown() {
+    return Pass().panel ? Pass().panel->txtCountDown->Object().Parent() : nullptr;
+}
+
+/// The gift of the last level, beside the ladder, and its caption.
+SceneObject* TopPrize() {
+    return Pass().panel ? &Pass().panel->topPrize->Object() : nullptr;
+}
+SceneObject* TopPrizeCaption() {
+    return Pass().panel ? Pass().panel->topPrize->Object().Parent()->Find("Caption") : nullptr;
+}
+
 /// The reward of a level on one track; those scrolled out of sight are not kept clear.
 Spot Gift(int level, BPType track) {
     return [level, track]() -> SceneObject* {
@@ -58,9 +74,12 @@ Spot Gift(int level, BPType track) {
     };
 }
 
-/// "Tasks fill your season pass, with a gift at every level": the bar and level that tasks fill, and the gifts.
-std::vector<Spot> PassKeptClear() {
-    std::vector<Spot> spots{PassProgress, PassLevel};
+/// "Tasks fill your season pass, with a gift at every level": the pass by its title and countdown, the bar and level
+/// that tasks fill, and the gifts, up to the top prize. The hand on the close button, just above the countdown, cannot
+/// help but cover its end: that step leaves it out, and the countdown's words keep the guide off it.
+std::vector<Spot> PassKeptClear(bool withCountdown = true) {
+    std::vector<Spot> spots{PassTitle, PassProgress, PassLevel, TopPrize, TopPrizeCaption};
+    if (withCountdown) spots.push_back(PassCountdown);
     for (int level = 1; level <= BattlePassDataController::MAX_BPLEVEL; ++level) {
         for (const BPType track : {BPType::Free, BPType::VIP}) spots.push_back(Gift(level, track));
     }
@@ -90,7 +109,7 @@ const TutorialStep& SeasonPassStep() {
                                     .text = {"SSEvent2_Gameplay_0005_1"},
                                     .lull = kRewardSeconds,
                                     .spot = [] { return Pass().panel ? Pass().panel->BtnClose.Get() : nullptr; },
-                                    .keepClear = PassKeptClear(),
+                                    .keepClear = PassKeptClear(false),
                                     .tap =
                                         [] {
                                             if (Pass().panel) Pass().panel->OnHide();

@@ -7,6 +7,9 @@
 #include "board/inventory/inventory_panel_controller.h"
 #include "board/item.h"
 #include "board/item_in_queue_controller.h"
+#include "decoration/deco_controller.h"
+#include "decoration/room/deco_room_controller.h"
+#include "decoration/room/item_deco_controller.h"
 #include "foundation/assets/resource_helper.h"
 #include "foundation/records/game_task.h"
 #include "foundation/records/task_milestones.h"
@@ -28,6 +31,8 @@ constexpr char kBrownChest[] = "23_6_1";
 constexpr char kBlueChest[] = "24_6_1";
 constexpr char kTimeSkip[] = "27_4_1";
 constexpr char kFirstRoomTask[] = "0_4_1";
+/// "Lovely!": said of the piece that the first task has just built.
+constexpr char kPraise[] = "Tut0007_3";
 
 constexpr float kPanelSeconds = 0.3F;
 constexpr float kLandingSeconds = 0.55F;
@@ -125,6 +130,24 @@ bool IsLevelPanelOpen() {
 
 bool IsLevelUpOffered() {
     return IfShown(Home().PanelLevelController->BtnLevelUp) != nullptr;
+}
+
+/// The level with its bar, and the energy, coins and gems, each with its "+".
+std::vector<Spot> HudCounters() {
+    return {[] { return Home().txtLevel->Object().Parent()->Parent(); }, [] { return Home().goEnergy->Parent(); },
+            [] { return Home().goCoin->Parent(); }, [] { return Home().goGem->Parent(); }};
+}
+
+/// The picture of the piece that a task furnishes.
+Spot PieceOf(std::string_view taskId) {
+    return [taskId]() -> SceneObject* {
+        const GameTask* task = Data().GetGameTaskData(taskId);
+        const DecoController* deco = DecoController::Instance();
+        if (!task || !deco || !deco->dcr) return nullptr;
+        const ItemDecoController* slot =
+            deco->dcr->GetItemDecoControllerByID(FurnitureId::Parse(task->FunitureID).slot);
+        return slot && slot->ImgItem ? &slot->ImgItem->Object() : nullptr;
+    };
 }
 
 bool HasTriedAnEvent() {
@@ -248,11 +271,14 @@ const std::vector<TutorialStep>& MainChain() {
 }
 
 TutorialStep PlayStep(std::string textKey) {
+    std::vector<Spot> keepClear = HudCounters();
+    if (textKey == kPraise) keepClear.push_back(PieceOf(Milestone::FirstTask));
     return {.overlay = GetSimpleTutorialCanvas(),
             .text = {std::move(textKey)},
             .when = IsAtHome,
             .lull = kAdmiringSeconds,
             .spot = [] { return Home().goBtnPlay; },
+            .keepClear = std::move(keepClear),
             .tap = [] { Home().OnBtnPlayClick(); }};
 }
 

@@ -14,7 +14,8 @@ inline constexpr char EventEntry[] = "Event1_01";
 /// In order. The cells are those of the first board in the tables.
 const std::vector<TutorialStep>& MainChain();
 
-/// Points at the room's Play button with the text of that key.
+/// Points at the room's Play button with the text of that key, clear of the HUD's counters, and of the piece just
+/// built when the words praise it.
 TutorialStep PlayStep(std::string textKey);
 const TutorialStep& StoryStep();
 const TutorialStep& DeskStep();

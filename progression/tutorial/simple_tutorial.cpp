@@ -14,6 +14,7 @@
 #include "platform/scene/stage.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/widgets/button.h"
+#include "platform/scene/widgets/image.h"
 #include "platform/scene/widgets/text.h"
 #include "progression/tutorial/speech_placement.h"
 
@@ -31,8 +32,6 @@ constexpr float kScreenMargin = 36;
 /// Around what the words are about.
 constexpr float kClearMargin = 10;
 constexpr Vec2 kSmallestTarget{100, 100};
-/// Per pixel covered, against one for any other button or text.
-constexpr float kMustStayClear = 1000;
 /// Per pixel of words covered, against one for a button: a picture partly hidden still reads, a cut word does not.
 constexpr float kWordsWeight = 3;
 /// Bigger things are backgrounds, such as a popup's shield.
@@ -52,9 +51,11 @@ Rect Spanning(const Rect& a, const Rect& b) {
 }
 
 /// Its box less what the clips of the objects above it hide, as a scrolled list hides the rows beyond its ends; none
-/// where they hide it all.
-std::optional<Rect> ShownPart(const SceneObject& object) {
-    Rect shown = object.WorldBox();
+/// where they hide it all. `isDrawn`: of a picture, only what it draws, as a piece of furniture's box has a margin of
+/// nothing.
+std::optional<Rect> ShownPart(const SceneObject& object, bool isDrawn = false) {
+    const Image* picture = isDrawn ? object.Get<Image>() : nullptr;
+    Rect shown = picture ? picture->DrawnBox() : object.WorldBox();
     for (const SceneObject* at = &object; at->Parent() && !at->sortingOrder; at = at->Parent()) {
         if (!at->Parent()->clipsChildren) continue;
         const Rect clip = at->Parent()->WorldBox();
@@ -91,7 +92,7 @@ std::vector<Rect> SimpleTutorial::KeptClear() const {
     for (const Spot& spot : keepClear_) {
         const SceneObject* object = spot ? spot() : nullptr;
         if (!object || !object->IsActiveInScene()) continue;
-        if (const auto shown = ShownPart(*object)) boxes.push_back(Grown(*shown, kClearMargin));
+        if (const auto shown = ShownPart(*object, true)) boxes.push_back(Grown(*shown, kClearMargin));
     }
     return boxes;
 }

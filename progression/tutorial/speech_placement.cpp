@@ -34,14 +34,34 @@ SpeechShape Wide(bool isMirrored, bool isRaised) {
     return {size, Rect::Around({guideX, 0}, kGuide), Rect::Around({bubbleX, bubbleY}, kBubble), isMirrored, true};
 }
 
-const std::array<SpeechShape, 6> kShapes{Tall(false),       Tall(true),        Wide(false, false),
-                                         Wide(true, false), Wide(false, true), Wide(true, true)};
+/// Side by side, the guide at a little over half her size and the bubble as tall as she is: a band above or below a
+/// panel that fills the screen holds it, and the words in it are still of a size to read.
+SpeechShape Small(bool isMirrored) {
+    constexpr Vec2 kSmallGuide{156, 192};
+    constexpr Vec2 kSmallBubble{350, 192};
+    constexpr float kSmallOverlap = 26;
+    const Vec2 size{kSmallBubble.x + kSmallGuide.x - kSmallOverlap, kSmallGuide.y};
+    const float side = isMirrored ? -1 : 1;
+    const float guideX = (-size.x / 2 + kSmallGuide.x / 2) * side;
+    const float bubbleX = (size.x / 2 - kSmallBubble.x / 2) * side;
+    return {size, Rect::Around({guideX, 0}, kSmallGuide), Rect::Around({bubbleX, 0}, kSmallBubble), isMirrored, true,
+            true};
+}
+
+const std::array<SpeechShape, 8> kShapes{Tall(false),       Tall(true),       Wide(false, false), Wide(true, false),
+                                         Wide(false, true), Wide(true, true), Small(false),       Small(true)};
 
 Rect Moved(const Rect& box, Vec2 by) {
     return {box.min + by, box.max + by};
 }
 
-float Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepouts) {
+struct Covering {
+    float cost = 0;
+    /// Of what must stay clear.
+    float clash = 0;
+};
+
+Covering Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepouts) {
     // A hair less all round: places that only touch a keepout must not differ by the rounding of their sums, while a
     // place that covers one by a pixel does cover it.
     constexpr float kHair = 0.01F;
@@ -49,14 +69,15 @@ float Cost(const SpeechShape& shape, Vec2 centre, std::span<const Keepout> keepo
     const Rect whole = shrunk(Rect::Around(centre, shape.size));
     const Rect guide = shrunk(Moved(shape.guide, centre));
     const Rect bubble = shrunk(Moved(shape.bubble, centre));
-    float cost = 0;
+    Covering covering;
     for (const Keepout& keepout : keepouts) {
         if (!whole.Overlaps(keepout.box)) continue;
         const float covered = keepout.isWhole ? whole.OverlapArea(keepout.box)
                                               : guide.OverlapArea(keepout.box) + bubble.OverlapArea(keepout.box);
-        cost += keepout.weight * covered;
+        covering.cost += keepout.weight * covered;
+        if (keepout.weight >= kMustStayClear) covering.clash += covered;
     }
-    return cost;
+    return covering;
 }
 
 /// Beside, then above and below, then at the corners; the first towards the middle of the screen. Pushed, each goes on
@@ -91,47 +112,55 @@ std::span<const SpeechShape> SpeechShapes() {
 SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, const Rect& screen,
                         const SpeechPlace* kept, float slack) {
     std::optional<SpeechPlace> best;
-    // The places beside the subject first, so that she goes further only where that covers less.
-    for (const bool isPushed : {false, true}) {
-        for (std::size_t shape = 0; shape < kShapes.size(); ++shape) {
-            const SpeechShape& form = kShapes[shape];
-            const Rect room{screen.min + form.size * 0.5F, screen.max - form.size * 0.5F};
-            const auto onScreen = [&room](Vec2 centre) {
-                return Vec2{std::clamp(centre.x, room.min.x, std::max(room.min.x, room.max.x)),
-                            std::clamp(centre.y, room.min.y, std::max(room.min.y, room.max.y))};
-            };
-            const auto near = Around(subject, form.size, screen, false);
-            const auto places = isPushed ? Around(subject, form.size, screen, true) : near;
-            for (std::size_t way = 0; way < places.size(); ++way) {
-                const Vec2 centre = onScreen(places[way]);
-                if (isPushed && centre == onScreen(near[way])) continue;
-                const std::size_t side = way + (isPushed ? places.size() : 0);
-                const auto consider = [&](Vec2 at) {
-                    const SpeechPlace place{onScreen(at), shape, side, Cost(form, onScreen(at), keepouts)};
-                    if (!best || place.cost < best->cost) best = place;
+    float clash = 0;
+    const auto search = [&](bool isSmall) {
+        // The places beside the subject first, so that she goes further only where that covers less.
+        for (const bool isPushed : {false, true}) {
+            for (std::size_t shape = 0; shape < kShapes.size(); ++shape) {
+                const SpeechShape& form = kShapes[shape];
+                if (form.isSmall != isSmall) continue;
+                const Rect room{screen.min + form.size * 0.5F, screen.max - form.size * 0.5F};
+                const auto onScreen = [&room](Vec2 centre) {
+                    return Vec2{std::clamp(centre.x, room.min.x, std::max(room.min.x, room.max.x)),
+                                std::clamp(centre.y, room.min.y, std::max(room.min.y, room.max.y))};
                 };
-                consider(centre);
-                // A button in the way, smaller than the guide or her bubble, is stepped past: the place slides just
-                // clear of it, each way.
-                for (const Keepout& keepout : keepouts) {
-                    for (const Rect& part : {Moved(form.guide, centre), Moved(form.bubble, centre)}) {
-                        if (keepout.isWhole || !part.Overlaps(keepout.box)) continue;
-                        if (!glm::all(glm::lessThanEqual(keepout.box.Size(), part.Size()))) continue;
-                        consider(centre + Vec2{keepout.box.max.x - part.min.x, 0});
-                        consider(centre - Vec2{part.max.x - keepout.box.min.x, 0});
-                        consider(centre + Vec2{0, keepout.box.max.y - part.min.y});
-                        consider(centre - Vec2{0, part.max.y - keepout.box.min.y});
+                const auto near = Around(subject, form.size, screen, false);
+                const auto places = isPushed ? Around(subject, form.size, screen, true) : near;
+                for (std::size_t way = 0; way < places.size(); ++way) {
+                    const Vec2 centre = onScreen(places[way]);
+                    if (isPushed && centre == onScreen(near[way])) continue;
+                    const std::size_t side = way + (isPushed ? places.size() : 0);
+                    const auto consider = [&](Vec2 at) {
+                        const Covering covering = Cost(form, onScreen(at), keepouts);
+                        if (best && covering.cost >= best->cost) return;
+                        best = SpeechPlace{onScreen(at), shape, side, covering.cost};
+                        clash = covering.clash;
+                    };
+                    consider(centre);
+                    // A button in the way, smaller than the guide or her bubble, is stepped past: the place slides just
+                    // clear of it, each way.
+                    for (const Keepout& keepout : keepouts) {
+                        for (const Rect& part : {Moved(form.guide, centre), Moved(form.bubble, centre)}) {
+                            if (keepout.isWhole || !part.Overlaps(keepout.box)) continue;
+                            if (!glm::all(glm::lessThanEqual(keepout.box.Size(), part.Size()))) continue;
+                            consider(centre + Vec2{keepout.box.max.x - part.min.x, 0});
+                            consider(centre - Vec2{part.max.x - keepout.box.min.x, 0});
+                            consider(centre + Vec2{0, keepout.box.max.y - part.min.y});
+                            consider(centre - Vec2{0, part.max.y - keepout.box.min.y});
+                        }
                     }
                 }
             }
         }
-    }
+    };
+    search(false);
+    if (clash > 0) search(true);
     // Where she stood, exactly: a button that she stepped past may move a little, and a place beside it with it.
     if (!kept || kept->shape >= kShapes.size()) return *best;
     const SpeechShape& form = kShapes[kept->shape];
     const Rect room{screen.min + form.size * 0.5F, screen.max - form.size * 0.5F};
     const Vec2 at = glm::clamp(kept->centre, room.min, glm::max(room.min, room.max));
-    const SpeechPlace again{at, kept->shape, kept->side, Cost(form, at, keepouts)};
+    const SpeechPlace again{at, kept->shape, kept->side, Cost(form, at, keepouts).cost};
     return again.cost <= best->cost + slack ? again : *best;
 }
 

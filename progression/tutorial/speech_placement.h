@@ -16,7 +16,12 @@ struct SpeechShape {
     bool isMirrored = false;
     /// The bubble is beside the guide rather than below her.
     bool isSideBySide = false;
+    /// The guide shown smaller, beside a smaller bubble, for a panel that leaves no room for the usual shapes.
+    bool isSmall = false;
 };
+
+/// Per pixel, the weight of what must stay clear, against one for any other button.
+inline constexpr float kMustStayClear = 1000;
 
 /// The usual shape first: the guide above her bubble, on its left.
 std::span<const SpeechShape> SpeechShapes();
@@ -39,8 +44,9 @@ struct SpeechPlace {
 
 /// Of the places beside `subject` (in each shape, on each side and at each corner, kept on the screen), the one that
 /// covers least of the keepouts; among equals the usual shape on the side towards the middle of the screen. Where each
-/// of them covers more than it would, a place pushed on from the subject to the screen's edge. `kept`, a place chosen
-/// before, stays while it costs no more than the best but for `slack`.
+/// of them covers more than it would, a place pushed on from the subject to the screen's edge. Only where every place
+/// of the usual shapes covers something that must stay clear does she stand smaller. `kept`, a place chosen before,
+/// stays while it costs no more than the best but for `slack`.
 SpeechPlace PlaceSpeech(const Rect& subject, std::span<const Keepout> keepouts, const Rect& screen,
                         const SpeechPlace* kept = nullptr, float slack = 0);
 

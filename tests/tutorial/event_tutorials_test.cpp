@@ -141,9 +141,11 @@ TEST_F(EventTutorials, TheGuideWaitingForTheSnowflakeToLandStandsWhereItWillBe) 
 }
 
 TEST_F(EventTutorials, TheGuideOnThePassLeavesItsBarLevelAndGiftsInViewAndTheHandTheFirstGiftsAmount) {
-    // "Tasks fill your season pass, with a gift at every level!": the bar and the level that tasks fill, and the gifts
-    // of the levels in sight, on both tracks.
-    std::vector<std::string> named{"SeasonPass/Experience", "SeasonPass/Experience/Next"};
+    // "Tasks fill your season pass, with a gift at every level!": the pass by its title and countdown, the bar and the
+    // level that tasks fill, and the gifts of the levels in sight, on both tracks, up to the top prize.
+    std::vector<std::string> named{"SeasonPass/Window/Ribbon",  "SeasonPass/TimeLeft",
+                                   "SeasonPass/Experience",     "SeasonPass/Experience/Next",
+                                   "SeasonPass/TopPrize/Prize", "SeasonPass/TopPrize/Caption"};
     for (int level = 1; level <= 6; ++level) {
         for (const char* track : {"Free", "VIP"}) {
             named.push_back(fmt::format("SeasonPass/Ladder/Content/{}/{}", level, track));
@@ -156,11 +158,23 @@ TEST_F(EventTutorials, TheGuideOnThePassLeavesItsBarLevelAndGiftsInViewAndTheHan
         ExpectStepClearInEveryWindow(fmt::format("season_{}", overlay), spotlit, named);
         SetWindowSize(1920, 1080);
         Run(0.5);
-        // The gifts that the ladder has scrolled out of sight are not kept clear.
+        // The gifts that the ladder has scrolled out of sight are not kept clear (the top prize, beside it, is).
         const float sightEnd = Find("SeasonPass/Ladder").WorldBox().max.x;
-        for (const Rect& kept : ScreenFollower::Overlay()->Get<SimpleTutorial>()->KeptClear()) {
-            EXPECT_LE(kept.min.x, sightEnd) << overlay;
+        const auto kept = ScreenFollower::Overlay()->Get<SimpleTutorial>()->KeptClear();
+        int unseen = 0;
+        for (SceneObject* row : Find("SeasonPass/Ladder/Content").Children()) {
+            if (row->WorldBox().min.x < sightEnd) continue;
+            ++unseen;
+            for (const char* track : {"Free", "VIP"}) {
+                const Rect gift = row->Find(track)->WorldBox();
+                // Beneath the top prize, in the ladder's hidden part: only its own box would be kept for it.
+                for (const Rect& box : kept) {
+                    EXPECT_FALSE(glm::all(glm::lessThan(glm::abs(box.Centre() - gift.Centre()), Vec2{1})))
+                        << overlay << ": " << PathOf(*row);
+                }
+            }
         }
+        EXPECT_GT(unseen, 0);
     }
 }
 

@@ -1,6 +1,9 @@
 // The first minutes of a new game.
 #include "board/game_play_controller.h"
 #include "board/item/item_controller.h"
+#include "decoration/deco_controller.h"
+#include "decoration/room/deco_room_controller.h"
+#include "decoration/room/item_deco_controller.h"
 #include "platform/random.h"
 #include "progression/ports.h"
 #include "tests/tutorial/tutorial_test.h"
@@ -45,6 +48,20 @@ TEST_F(MainTutorial, TheGuideAskingForPlayCoversNoOtherButtonOnAnyScreen) {
     StartNewGame();
     FollowTo("SimpleTutorialCanvas");
     ExpectClearInEveryWindow("play_step", "Play");
+}
+
+TEST_F(MainTutorial, TheGuidePraisingTheFirstPieceLeavesItPlayAndTheCountersInView) {
+    StartNewGame();
+    player.FollowUntil(
+        [&] { return RunUntil([&] { return IsTaskDone("0_1_1") && OverlayName() == "SimpleTutorialCanvas"; }, 3); });
+    WaitForCurtains(*this);
+    const GameTask& task = *DataController::Instance().GetGameTaskData("0_1_1");
+    const ItemDecoController& piece =
+        *DecoController::Instance()->dcr->GetItemDecoControllerByID(FurnitureId::Parse(task.FunitureID).slot);
+    // "Lovely! Tap Play to make more items.": the piece just built, as it is drawn, and every counter of the HUD.
+    ExpectStepClearInEveryWindow("praise_step", "Play",
+                                 {"Play", "TopBar/Level", "TopBar/Energy", "TopBar/Coins", "TopBar/Gems"},
+                                 {piece.ImgItem});
 }
 
 TEST_F(MainTutorial, AHammerMadeAfterThePlayHintBringsItsStep) {

@@ -162,5 +162,18 @@ TEST(SpeechPlacementOverTime, KeepsToItsPlaceWhileAnotherIsHardlyBetter) {
     EXPECT_NE(PlaceSpeech(target, after, kScreen, &first, 0).centre, first.centre);
 }
 
+TEST(SpeechPlacementOverAFullPanel, StandsSmallerOnlyWhereTheUsualShapesCannotStandClear) {
+    const Rect subject = Rect::Around({700, -300}, {200, 200});
+    for (const float panelTop : {294.0F, 100.0F}) {
+        // What must stay clear of a panel that leaves a band above it: 210 high, or 404.
+        const Rect panel{kScreen.min, {kScreen.max.x, panelTop}};
+        const Keepout keepouts[] = {{subject, kMust, true}, {panel, kMust}};
+        const SpeechPlace place = PlaceSpeech(subject, keepouts, kScreen);
+        EXPECT_FALSE(Covers(place, panel)) << panelTop;
+        EXPECT_FALSE(WholeBox(place).Overlaps(subject)) << panelTop;
+        EXPECT_EQ(SpeechShapes()[place.shape].isSmall, panelTop > 200) << panelTop;
+    }
+}
+
 }  // namespace
 }  // namespace dwellmix

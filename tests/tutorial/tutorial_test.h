@@ -8,6 +8,7 @@
 #include "foundation/store/data_controller.h"
 #include "platform/scene/graphic.h"
 #include "platform/scene/widgets/button.h"
+#include "platform/scene/widgets/image.h"
 #include "platform/scene/widgets/text.h"
 #include "progression/tutorial/simple_tutorial.h"
 #include "tests/support/event_game.h"
@@ -90,15 +91,21 @@ protected:
     }
 
     /// In each window, the hand covers none of the words on `spotlit`, and the guide and her bubble none of `named`,
-    /// the things that the step's words name or are about. Each window is pictured.
+    /// the things that the step's words name or are about, nor what the pictures `drawn` draw. Each window is pictured.
     void ExpectStepClearInEveryWindow(std::string_view picture, const char* spotlit,
-                                      const std::vector<std::string>& named) {
+                                      const std::vector<std::string>& named, const std::vector<Target>& drawn = {}) {
         InEveryWindow(picture, [&](const SimpleTutorial& overlay, const SceneObject&, const std::string& window) {
             ExpectHandOffTheWordsOf(overlay, spotlit, window);
             for (const std::string& thing : named) {
                 for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
                     EXPECT_FALSE(part->WorldBox().Overlaps(Find(thing).WorldBox()))
                         << window << ": the " << part->name << " covers " << thing;
+                }
+            }
+            for (const Target& thing : drawn) {
+                for (const SceneObject* part : {overlay.guide, overlay.bubble}) {
+                    EXPECT_FALSE(part->WorldBox().Overlaps(Find<Image>(thing).DrawnBox()))
+                        << window << ": the " << part->name << " covers " << thing.Name();
                 }
             }
         });

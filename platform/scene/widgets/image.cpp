@@ -41,6 +41,16 @@ bool Image::IsSolidAt(Vec2 share) const {
     return Rect{{0, 0}, {1, 1}}.Contains(inPicture) && sprite->AlphaAt(inPicture) >= alphaHitThreshold;
 }
 
+Rect Image::DrawnBox() const {
+    const Rect box = Object().WorldBox();
+    const Vec2 size = Object().Size();
+    if (!sprite || fit == Fit::Plain || size.x <= 0 || size.y <= 0) return box;
+    const Vec2 shown = SizeIn(size) * box.Size() / size;
+    const Vec2 corner = box.Centre() - shown * 0.5F;
+    const Rect share = sprite->DrawnShare();
+    return {corner + share.min * shown, corner + share.max * shown};
+}
+
 void DecodeAhead(const Picture& picture) {
     if (Stage::Current().IsShownContinuously()) picture.DecodeAhead();
 }

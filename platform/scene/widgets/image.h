@@ -33,6 +33,8 @@ public:
 
     void Draw(DrawCommand command, std::vector<DrawCommand>& commands) override;
     bool IsSolidAt(Vec2 share) const override;
+    /// In world space, the part of the box that its sprite draws on, without the sprite's transparent margins.
+    Rect DrawnBox() const;
 
 private:
     Vec2 SizeIn(Vec2 box) const;
