@@ -18,6 +18,10 @@
 // The same list compares two records (`SameJson`), or a record with the image of another (`MatchesImage`), and copies
 // one whole (`DeepCopy`). For that, it names the record's own fields, never a copy of one, and a field that is written
 // only for some values asks `IsWriting()`.
+//
+// `JsonFields` asks at every field what it is walking the list for. A record that a save holds by the hundred makes its
+// `Fields` a template over the walker instead, and names the walks that it takes (`DWELLMIX_WALKS_FIELDS`), so that
+// matching, imaging and writing it compile to a walk of their own without a question per field.
 #pragma once
 
 #include <algorithm>
@@ -30,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -136,6 +141,105 @@ private:
     bool deepening_ = false;
 };
 
+/// The walks that a record with a template `Fields` takes beside `JsonFields`, each fixed to one purpose.
+struct JsonImageMatch {
+    JsonImageCursor& cursor;
+    template <class T>
+    void operator()(std::string_view, T& value);
+    template <class T>
+    void Computed(std::string_view, const T&) {}
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return false; }
+};
+struct JsonImageAppend {
+    std::string& image;
+    template <class T>
+    void operator()(std::string_view, T& value);
+    template <class T>
+    void Computed(std::string_view, const T&) {}
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return false; }
+};
+struct JsonFieldWrite {
+    JsonWriter& writer;
+    template <class T>
+    [[gnu::always_inline]] void operator()(std::string_view key, T& value) {
+        Computed(key, value);
+    }
+    template <class T>
+    void Computed(std::string_view key, const T& value);
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return true; }
+};
+
+class JsonRewrite;
+struct JsonImageRewrite {
+    JsonRewrite& rewrite;
+    template <class T>
+    void operator()(std::string_view, T& value);
+    template <class T>
+    void Computed(std::string_view, const T&) {}
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return false; }
+};
+struct JsonFieldRewrite {
+    JsonRewrite& rewrite;
+    JsonWriter& writer;
+    template <class T>
+    void operator()(std::string_view key, T& value);
+    template <class T>
+    void Computed(std::string_view key, const T& value);
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return true; }
+};
+
+/// Beside a record's template `Fields`: the walks that it is compiled for.
+#define DWELLMIX_WALKS_FIELDS(Record)                \
+    template void Record::Fields(JsonFields&);       \
+    template void Record::Fields(JsonImageMatch&);   \
+    template void Record::Fields(JsonImageAppend&);  \
+    template void Record::Fields(JsonFieldWrite&);   \
+    template void Record::Fields(JsonImageRewrite&); \
+    template void Record::Fields(JsonFieldRewrite&)
+
+/// Writes a value's JSON and takes its image, as `WriteJson` and `AppendImage` would, again and again. Of each record
+/// that a list holds through a pointer, and whose `Fields` is a template, it takes the text and the image of the write
+/// before when the record still matches that image: so a write in which few of them changed costs a match and a copy
+/// for each of the others. Whether a record is taken is up to the match alone, never to its address, which only says
+/// where to look.
+class JsonRewrite {
+public:
+    /// Both stand until the next write.
+    template <class T>
+    void Write(const T& value);
+    std::string_view Json() const { return json_; }
+    std::string_view Image() const { return image_; }
+    /// How many records the last write took from the one before.
+    std::size_t Kept() const { return kept_; }
+
+    // For the walks.
+    template <class T>
+    void Image(const T& value);
+    template <class T>
+    void Json(JsonWriter& writer, const T& value);
+
+private:
+    struct Piece {
+        std::size_t imageAt = 0, imageSize = 0, jsonAt = 0, jsonSize = 0;
+        /// Where the text that this write takes lies in the last one.
+        std::size_t keptAt = 0, keptSize = 0;
+        bool kept = false, written = false;
+    };
+    template <class Record>
+    void ImageOfShared(const Record& record);
+    template <class Record>
+    void JsonOfShared(JsonWriter& writer, const Record& record);
+
+    std::string json_, lastJson_, image_, lastImage_;
+    std::unordered_map<const void*, Piece> pieces_, lastPieces_;
+    std::size_t kept_ = 0;
+};
+
 template <class T>
 std::string ToJson(const T& value) {
     JsonWriter writer;
@@ -178,7 +282,7 @@ concept List = !Map<T> && !std::is_convertible_v<const T&, std::string_view> && 
 };
 
 /// Short texts, as a save's are, compare faster eight bytes at a time than through a call.
-inline bool SameText(std::string_view one, std::string_view two) {
+[[gnu::always_inline]] inline bool SameText(std::string_view one, std::string_view two) {
     if (one.size() != two.size()) return false;
     const std::size_t size = one.size();
     if (size < 8) {
@@ -274,8 +378,11 @@ void WriteJson(JsonWriter& writer, const T& value) {
         JsonFields fields(writer);
         if constexpr (json_detail::Map<T>) {
             for (const auto& [key, element] : value) fields.Computed(key, element);
-        } else {
+        } else if constexpr (requires(T & record, JsonFieldWrite & walk) { record.Fields(walk); }) {
+            JsonFieldWrite walk{writer};
             // The list takes its fields by reference for the sake of reading; writing changes none of them.
+            const_cast<T&>(value).Fields(walk);
+        } else {
             const_cast<T&>(value).Fields(fields);
         }
         writer.Close('}');
@@ -320,7 +427,7 @@ void AppendBytes(std::string& image, const T& value) {
 }
 
 template <class T>
-bool MatchBytes(JsonImageCursor& cursor, const T& value) {
+[[gnu::always_inline]] inline bool MatchBytes(JsonImageCursor& cursor, const T& value) {
     if (cursor.rest.size() < sizeof value || std::memcmp(cursor.rest.data(), &value, sizeof value) != 0) return false;
     cursor.rest.remove_prefix(sizeof value);
     return true;
@@ -352,9 +459,12 @@ void AppendImage(std::string& image, const T& value) {
                 AppendImage(image, element);
             }
         }
+    } else if constexpr (requires(T & record, JsonImageAppend & walk) { record.Fields(walk); }) {
+        JsonImageAppend walk{image};
+        // The list takes its fields by reference for the sake of reading; an image changes none of them.
+        const_cast<T&>(value).Fields(walk);
     } else {
         JsonFields fields(image);
-        // The list takes its fields by reference for the sake of reading; an image changes none of them.
         const_cast<T&>(value).Fields(fields);
     }
 }
@@ -385,11 +495,163 @@ void MatchImage(JsonImageCursor& cursor, const T& value) {
                 MatchImage(cursor, *element);
             }
         }
+    } else if constexpr (requires(T & record, JsonImageMatch & walk) { record.Fields(walk); }) {
+        JsonImageMatch walk{cursor};
+        // The list takes its fields by reference for the sake of reading; matching changes none of them.
+        const_cast<T&>(value).Fields(walk);
     } else {
         JsonFields fields(cursor);
-        // The list takes its fields by reference for the sake of reading; matching changes none of them.
         const_cast<T&>(value).Fields(fields);
     }
+}
+
+template <class T>
+[[gnu::always_inline]] inline void JsonImageMatch::operator()(std::string_view, T& value) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        cursor.same = cursor.same && json_detail::MatchBytes(cursor, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        // In line, since most fields of a record are texts and numbers.
+        if (!cursor.same) return;
+        std::size_t size = 0;
+        cursor.same = cursor.rest.size() >= sizeof size;
+        if (!cursor.same) return;
+        std::memcpy(&size, cursor.rest.data(), sizeof size);
+        cursor.same = size == value.size() && size <= cursor.rest.size() - sizeof size &&
+                      json_detail::SameText(cursor.rest.substr(sizeof size, size), value);
+        if (cursor.same) cursor.rest.remove_prefix(sizeof size + size);
+    } else {
+        MatchImage(cursor, value);
+    }
+}
+
+template <class T>
+[[gnu::always_inline]] inline void JsonImageAppend::operator()(std::string_view, T& value) {
+    AppendImage(image, value);
+}
+
+template <class T>
+void JsonFieldWrite::Computed(std::string_view key, const T& value) {
+    writer.Key(key);
+    WriteJson(writer, value);
+}
+
+namespace json_detail {
+
+template <class T, class Walk>
+concept WalksAs = requires(T& record, Walk& walk) {
+    record.Fields(walk);
+};
+
+/// A list of records held through pointers, whose images a rewrite takes one by one.
+template <class T>
+concept SharedRecords = List<T> && kIs<typename T::value_type, std::shared_ptr> &&
+    WalksAs<std::remove_const_t<typename T::value_type::element_type>, JsonImageRewrite>;
+
+}  // namespace json_detail
+
+template <class T>
+void JsonImageRewrite::operator()(std::string_view, T& value) {
+    rewrite.Image(value);
+}
+
+template <class T>
+void JsonFieldRewrite::operator()(std::string_view key, T& value) {
+    writer.Key(key);
+    rewrite.Json(writer, value);
+}
+
+template <class T>
+void JsonFieldRewrite::Computed(std::string_view key, const T& value) {
+    writer.Key(key);
+    WriteJson(writer, value);
+}
+
+template <class T>
+void JsonRewrite::Write(const T& value) {
+    std::swap(json_, lastJson_);
+    std::swap(image_, lastImage_);
+    std::swap(pieces_, lastPieces_);
+    image_.clear();
+    pieces_.clear();
+    kept_ = 0;
+    // The image first, which decides what is kept; then the text, which takes what was.
+    Image(value);
+    JsonWriter writer(std::move(json_));
+    Json(writer, value);
+    json_ = writer.Take();
+}
+
+// Each step as `AppendImage` takes it, but for the lists of shared records.
+template <class T>
+void JsonRewrite::Image(const T& value) {
+    using json_detail::kIs;
+    if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
+        image_ += char(bool(value));
+        if (value) Image(*value);
+    } else if constexpr (json_detail::SharedRecords<T>) {
+        json_detail::AppendBytes(image_, std::size_t(value.size()));
+        for (const auto& element : value) {
+            image_ += char(bool(element));
+            if (element) ImageOfShared(*element);
+        }
+    } else if constexpr (json_detail::WalksAs<T, JsonImageRewrite>) {
+        JsonImageRewrite walk{*this};
+        const_cast<T&>(value).Fields(walk);
+    } else {
+        AppendImage(image_, value);
+    }
+}
+
+// Each step as `WriteJson` takes it, but for the lists of shared records.
+template <class T>
+void JsonRewrite::Json(JsonWriter& writer, const T& value) {
+    using json_detail::kIs;
+    if constexpr (kIs<T, std::optional> || kIs<T, std::shared_ptr>) {
+        value ? Json(writer, *value) : writer.Raw("null");
+    } else if constexpr (json_detail::SharedRecords<T>) {
+        writer.Open('[');
+        for (const auto& element : value) element ? JsonOfShared(writer, *element) : writer.Raw("null");
+        writer.Close(']');
+    } else if constexpr (json_detail::WalksAs<T, JsonFieldRewrite>) {
+        writer.Open('{');
+        JsonFieldRewrite walk{*this, writer};
+        const_cast<T&>(value).Fields(walk);
+        writer.Close('}');
+    } else {
+        WriteJson(writer, value);
+    }
+}
+
+template <class Record>
+void JsonRewrite::ImageOfShared(const Record& record) {
+    Piece piece{.imageAt = image_.size()};
+    const auto last = lastPieces_.find(&record);
+    if (last != lastPieces_.end() && last->second.written &&
+        MatchesImage(record, std::string_view(lastImage_).substr(last->second.imageAt, last->second.imageSize))) {
+        image_.append(lastImage_, last->second.imageAt, last->second.imageSize);
+        piece.kept = true;
+        piece.keptAt = last->second.jsonAt;
+        piece.keptSize = last->second.jsonSize;
+    } else {
+        AppendImage(image_, record);
+    }
+    piece.imageSize = image_.size() - piece.imageAt;
+    pieces_[&record] = piece;
+}
+
+template <class Record>
+void JsonRewrite::JsonOfShared(JsonWriter& writer, const Record& record) {
+    Piece& piece = pieces_[&record];
+    const std::size_t at = writer.BeginValue();
+    if (piece.kept) {
+        writer.Raw(std::string_view(lastJson_).substr(piece.keptAt, piece.keptSize));
+        ++kept_;
+    } else {
+        WriteJson(writer, record);
+    }
+    piece.jsonAt = at;
+    piece.jsonSize = writer.Size() - at;
+    piece.written = true;
 }
 
 template <class T>

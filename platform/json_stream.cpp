@@ -226,6 +226,12 @@ void JsonWriter::Reserve(std::size_t bytes) {
     if (bytes > text_.size()) text_.resize(bytes);
 }
 
+std::size_t JsonWriter::BeginValue() {
+    Append({}, {}, {});
+    afterValue_ = false;
+    return length_;
+}
+
 void JsonWriter::Raw(std::string_view json) {
     Append({}, json, {});
     afterValue_ = true;

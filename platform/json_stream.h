@@ -73,6 +73,9 @@ public:
     void Raw(std::string_view json);
     /// Room for a text of this length from the start, which spares a large one the copies of its growth.
     void Reserve(std::size_t bytes);
+    /// Puts in the comma that the next value needs, and gives where that value begins.
+    std::size_t BeginValue();
+    std::size_t Size() const { return length_; }
 
     std::string Take() {
         text_.resize(length_);

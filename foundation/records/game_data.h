@@ -78,7 +78,8 @@ struct GameData : BoardSave {
     /// Credits a point for each whole period since the stamp, and drops the rest of the period when it does.
     /// A stamp in the future takes energy away by the same rule.
     void RegenerateEnergy(double now);
-    void Fields(JsonFields& field);
+    template <class Field>
+    void Fields(Field& field);
 };
 
 }  // namespace dwellmix

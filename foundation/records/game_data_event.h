@@ -21,7 +21,8 @@ struct BoardSave {
     /// The current tasks that have been reported as ready.
     std::vector<std::string> CheckFADoneTasks;
 
-    void Fields(JsonFields& field);
+    template <class Field>
+    void Fields(Field& field);
 };
 
 struct BattlePassClaimedData {
@@ -72,7 +73,8 @@ struct GameDataEvent : BoardSave {
     int GetIAPShopSlot(int slot);
     void SetIAPShopSlot(int slot, int value);
     void AddIAPShopSlot(int slot);
-    void Fields(JsonFields& field);
+    template <class Field>
+    void Fields(Field& field);
 };
 
 }  // namespace dwellmix

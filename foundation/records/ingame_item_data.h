@@ -69,7 +69,9 @@ struct IngameItemData {
     std::string GetItemCanDropID(const ItemDataBase& row, Dice& dice);
     /// The same for automatic drops, but empty when the draw reaches no entry.
     std::string GetItemSubTypeCanDropID(const ItemDataBase& row, Dice& dice);
-    void Fields(JsonFields& field);
+    /// A save holds hundreds, walked at many ends of a frame: each walk is compiled for its own purpose.
+    template <class Field>
+    void Fields(Field& field);
 };
 
 /// An item has identity: the save's lists, views and panels share the one record.

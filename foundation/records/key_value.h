@@ -18,7 +18,8 @@ struct KeyValue {
     float GetKeyToFloat() const;
     float GetValueToFloat() const;
     bool operator==(const KeyValue&) const = default;
-    void Fields(JsonFields& field);
+    template <class Field>
+    void Fields(Field& field);
 };
 
 using KeyValues = std::vector<KeyValue>;

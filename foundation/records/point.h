@@ -22,7 +22,8 @@ struct Point {
     constexpr int ToArrayIndex() const { return X * kBoardColumns + Y; }
     constexpr bool IsOnBoard() const { return X >= 0 && X < kBoardRows && Y >= 0 && Y < kBoardColumns; }
     bool operator==(const Point&) const = default;
-    void Fields(JsonFields& field);
+    template <class Field>
+    void Fields(Field& field);
 };
 
 }  // namespace dwellmix

@@ -6,19 +6,30 @@ namespace dwellmix {
 namespace {
 
 /// A list that the format has only from its first use on: until then it is written as null.
-template <class Element>
-void NullUntilUsed(JsonFields& field, std::string_view key, std::vector<Element>& list) {
+template <class Field, class Element>
+void NullUntilUsed(Field& field, std::string_view key, std::vector<Element>& list) {
     list.empty() && field.IsWriting() ? field.Computed(key, RawJson{}) : field(key, list);
 }
 
 }  // namespace
 
-void Point::Fields(JsonFields& field) {
+// Here rather than with the tables' rows, so that an item's walks take its pairs in line.
+template <class Field>
+void KeyValue::Fields(Field& field) {
+    field("Key", Key);
+    field("Value", Value);
+}
+DWELLMIX_WALKS_FIELDS(KeyValue);
+
+template <class Field>
+void Point::Fields(Field& field) {
     field("X", X);
     field("Y", Y);
 }
+DWELLMIX_WALKS_FIELDS(Point);
 
-void IngameItemData::Fields(JsonFields& field) {
+template <class Field>
+void IngameItemData::Fields(Field& field) {
     field("ID", ID);
     field("Point", Point);
     field("InstanceID", InstanceID);
@@ -36,6 +47,7 @@ void IngameItemData::Fields(JsonFields& field) {
     field("UnlockStart", UnlockStart);
     NullUntilUsed(field, "Type8SlotIDs", Type8SlotIDs);
 }
+DWELLMIX_WALKS_FIELDS(IngameItemData);
 
 void FurnitureData::Fields(JsonFields& field) {
     field("ID", ID);
@@ -87,7 +99,8 @@ void IAPData::Fields(JsonFields& field) {
     field("BuyEnergyByGem", BuyEnergyByGem);
 }
 
-void BoardSave::Fields(JsonFields& field) {
+template <class Field>
+void BoardSave::Fields(Field& field) {
     field("IIDOnBoard", IIDOnBoard);
     field("IIDInInventory", IIDInInventory);
     field("ListInitItemIDs", ListInitItemIDs);
@@ -96,6 +109,7 @@ void BoardSave::Fields(JsonFields& field) {
     field("DoneTasks", DoneTasks);
     field("CheckFADoneTasks", CheckFADoneTasks);
 }
+DWELLMIX_WALKS_FIELDS(BoardSave);
 
 void BattlePassClaimedData::Fields(JsonFields& field) {
     field("BPLevel", BPLevel);
@@ -114,7 +128,8 @@ void ItemRandomConditionTask::Fields(JsonFields& field) {
     field("CompleteCondition", CompleteCondition);
 }
 
-void GameDataEvent::Fields(JsonFields& field) {
+template <class Field>
+void GameDataEvent::Fields(Field& field) {
     field("EventStatus", EventStatus);
     field("EventID", EventID);
     field("EventTimeStartStamp", EventTimeStartStamp);
@@ -125,8 +140,10 @@ void GameDataEvent::Fields(JsonFields& field) {
     field("IAPShopSlot", IAPShopSlot);
     field("BattlePassData", BattlePassData);
 }
+DWELLMIX_WALKS_FIELDS(GameDataEvent);
 
-void GameData::Fields(JsonFields& field) {
+template <class Field>
+void GameData::Fields(Field& field) {
     field("CurrentSelectedHouse", CurrentSelectedHouse);
     field("CurrentSelectedRoom", CurrentSelectedRoom);
     BoardSave::Fields(field);
@@ -161,5 +178,6 @@ void GameData::Fields(JsonFields& field) {
     field("RoomGiftOwed", RoomGiftOwed);
     field("RewardsOwed", RewardsOwed);
 }
+DWELLMIX_WALKS_FIELDS(GameData);
 
 }  // namespace dwellmix

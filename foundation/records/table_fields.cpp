@@ -7,11 +7,6 @@
 
 namespace dwellmix {
 
-void KeyValue::Fields(JsonFields& field) {
-    field("Key", Key);
-    field("Value", Value);
-}
-
 void KeyValueMaxLevel::Fields(JsonFields& field) {
     field("Key", Key);
     field("Value", Value);

@@ -14,6 +14,7 @@
 #include "foundation/store/table.h"
 #include "foundation/store/task_book.h"
 #include "foundation/toolkit/manager.h"
+#include "platform/json.h"
 #include "platform/scene/signal.h"
 
 namespace dwellmix {
@@ -188,7 +189,8 @@ private:
     std::string TrackingName(const std::string& taskID) const override { return "ta_" + taskID; }
 
     bool ReadSaveFile();
-    /// Takes the image of the save as the file now holds it, in the room of the last.
+    /// Takes the JSON and the image of the save as the file now holds them, from the last where its items are
+    /// unchanged.
     void RememberWritten();
     /// Whether the save in memory would write another text than the file was last given or read from.
     bool DiffersFromFile();
@@ -210,10 +212,11 @@ private:
     bool saveIsUnreadable_ = false;
     bool changed_ = false;
     bool saveBehind_ = false;
-    /// The image of the record that the file was last given or read from; none before the first.
-    std::optional<std::string> written_;
-    /// The JSON and the bytes of the last write, whose room the next one reuses.
-    std::string json_, fileBytes_;
+    /// The JSON and the image of the record that the file was last given or read from, once `hasWritten_`.
+    JsonRewrite written_;
+    bool hasWritten_ = false;
+    /// The bytes of the last write, whose room the next one reuses.
+    std::string fileBytes_;
     /// How often the pointer had been let go at the last end of a frame.
     int releasesSeen_ = 0;
 };

@@ -203,13 +203,12 @@ void DataController::SaveAtFrameEnd() {
 }
 
 void DataController::RememberWritten() {
-    if (!written_) written_.emplace();
-    written_->clear();
-    AppendImage(*written_, *gameData_);
+    written_.Write(*gameData_);
+    hasWritten_ = true;
 }
 
 bool DataController::DiffersFromFile() {
-    return !written_ || !MatchesImage(*gameData_, *written_);
+    return !hasWritten_ || !MatchesImage(*gameData_, written_.Image());
 }
 
 std::string_view DataController::WriteStampedSave() {
@@ -222,18 +221,16 @@ std::string_view DataController::WriteSaveFile() {
     changed_ = false;
     RememberWritten();
     saveBehind_ = true;
-    JsonWriter writer(std::move(json_));
-    WriteJson(writer, *gameData_);
-    json_ = writer.Take();
-    if (!SetUnreadableSaveAside()) return json_;
-    EncodeSaveJsonInto(fileBytes_, json_, SaveKey());
+    const std::string_view json = written_.Json();
+    if (!SetUnreadableSaveAside()) return json;
+    EncodeSaveJsonInto(fileBytes_, json, SaveKey());
     if (const auto written = WriteFile(SavePath(), fileBytes_); !written) {
         LogError("The game cannot be saved: {}", written.Error());
-        return json_;
+        return json;
     }
     saveBehind_ = false;
     SaveWritten.Emit();
-    return json_;
+    return json;
 }
 
 }  // namespace dwellmix

@@ -200,6 +200,81 @@ TEST(Save, EachWriteHoldsItsOwnSaveWhateverTheLastHeld) {
     }
 }
 
+// A write takes the text and the image of each item that still matches the last write, and writes the rest afresh:
+// whatever changed, deep in one item or in the order of the list, what it gives is what a whole write gives.
+TEST(Save, AWriteTakesFromTheLastOnlyTheItemsThatAreAsItLeftThem) {
+    HeadlessGame game;
+    const auto make = [] {
+        GameData save;
+        for (int i = 0; i < 40; ++i) {
+            auto item =
+                NewItem(i % 2 ? "3_1_1" : "1_2_4", i % 3 ? std::optional(Point::FromArrayIndex(i)) : std::nullopt);
+            item->DropItemPoint = {{"1_1_1", "4"}, {"2_1_1", std::to_string(i)}};
+            item->Type8SlotIDs = {"1023_1_2"};
+            (i < 10 ? save.IIDOnBoard : save.ListItemInQueue).push_back(item);
+        }
+        save.CurrentGameEvent = std::make_shared<GameDataEvent>();
+        save.CurrentGameEvent->ListItemInQueue = {NewItem("1011_1_1")};
+        return save;
+    };
+    const auto queued = [](GameData& save, int at) -> IngameItemData& { return *save.ListItemInQueue[at]; };
+    const struct {
+        const char* change;
+        std::function<void(GameData&)> make;
+        std::size_t kept;
+    } cases[] = {
+        {"nothing", [](GameData&) {}, 41},
+        {"a pity counter deep in a queued item", [&](GameData& s) { queued(s, 15).DropItemPoint[1].Value = "x"; }, 40},
+        {"the id", [&](GameData& s) { queued(s, 15).ID = "3_1_2"; }, 40},
+        {"the instance id, in place", [&](GameData& s) { queued(s, 15).InstanceID[31] ^= 1; }, 40},
+        {"the cell", [&](GameData& s) { s.IIDOnBoard[4]->Point->Y += 1; }, 40},
+        {"no cell", [&](GameData& s) { s.IIDOnBoard[4]->Point.reset(); }, 40},
+        {"the status", [&](GameData& s) { queued(s, 15).ITEM_STATUS = ITEM_STATUS::COBWEBBED; }, 40},
+        {"a time stamp by its sign", [&](GameData& s) { queued(s, 15).BubbleTimeStamp = -0.0; }, 40},
+        {"a recipe slot", [&](GameData& s) { queued(s, 15).Type8SlotIDs[0] = "1023_1_3"; }, 40},
+        {"an emptied list", [&](GameData& s) { queued(s, 15).Type8SlotIDs.clear(); }, 40},
+        {"an item of the event", [](GameData& s) { s.CurrentGameEvent->ListItemInQueue[0]->Stack = 3; }, 40},
+        {"the whole item, in its place", [&](GameData& s) { queued(s, 15) = IngameItemData("20_4_2"); }, 40},
+        {"an item added in the middle",
+         [](GameData& s) { s.ListItemInQueue.insert(s.ListItemInQueue.begin() + 15, NewItem("20_4_2")); }, 41},
+        {"an item removed from the middle",
+         [](GameData& s) { s.ListItemInQueue.erase(s.ListItemInQueue.begin() + 15); }, 40},
+        {"two items swapped", [](GameData& s) { std::swap(s.ListItemInQueue[3], s.ListItemInQueue[25]); }, 41},
+        {"an item moved to the board",
+         [](GameData& s) {
+             s.IIDOnBoard.push_back(s.ListItemInQueue.back());
+             s.ListItemInQueue.pop_back();
+         },
+         41},
+        {"an item in two lists", [](GameData& s) { s.IIDInInventory.push_back(s.ListItemInQueue[0]); }, 42},
+        {"the list around them", [](GameData& s) { s.Gold += 1; }, 41},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        GameData save = make();
+        JsonRewrite rewrite;
+        rewrite.Write(save);
+        std::string before;
+        AppendImage(before, save);
+        ASSERT_EQ(rewrite.Image(), before);
+        ASSERT_EQ(rewrite.Json(), ToJson(save));
+
+        c.make(save);
+        std::string after;
+        AppendImage(after, save);
+        EXPECT_EQ(MatchesImage(save, before), std::string_view(c.change) == "nothing");
+        rewrite.Write(save);
+        EXPECT_EQ(rewrite.Json(), ToJson(save));
+        EXPECT_EQ(rewrite.Image(), after);
+        EXPECT_EQ(rewrite.Kept(), c.kept);
+        // And once more, from a write that took some and wrote others: now it takes all.
+        rewrite.Write(save);
+        EXPECT_EQ(rewrite.Json(), ToJson(save));
+        EXPECT_EQ(rewrite.Kept(), save.IIDOnBoard.size() + save.IIDInInventory.size() + save.ListItemInQueue.size() +
+                                      save.CurrentGameEvent->ListItemInQueue.size());
+    }
+}
+
 TEST(Save, AWriteThatFailsHalfwayLeavesTheOldFileAndTheNextOneTriesAgain) {
     HeadlessGame game;
     StartManagersOnly(game, PreparedSave());

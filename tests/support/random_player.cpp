@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -40,6 +41,12 @@ double AnonymousMegabytes() {
     return 0;
 }
 
+double CpuSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
+}
+
 double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
@@ -47,7 +54,8 @@ double HeapMegabytes() {
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(EventGame& game, std::uint64_t seed) : game_(game), chance_(seed) {}
+RandomPlayer::RandomPlayer(EventGame& game, std::uint64_t seed)
+    : game_(game), chance_(seed), lastCpuSeconds_(CpuSeconds()) {}
 
 void RandomPlayer::Start() {
     // It reads none of the requests, and each upload holds a whole save.
@@ -131,24 +139,28 @@ bool RandomPlayer::HasAWayOut(double seconds) {
 
 SoakProgress RandomPlayer::Progress(std::uint64_t inputs) {
     const auto now = std::chrono::steady_clock::now();
+    const double cpu = CpuSeconds();
     const std::string save = platform::Files().DataPath(kSaveFileName);
     std::error_code noSave;
     const std::uintmax_t saveBytes = std::filesystem::file_size(save, noSave);
     SoakProgress progress{.inputs = inputs,
                           .seconds = std::chrono::duration<double>(now - lastReading_).count(),
+                          .cpuSeconds = cpu - lastCpuSeconds_,
                           .residentMegabytes = ResidentMegabytes(),
                           .anonymousMegabytes = AnonymousMegabytes(),
                           .heapMegabytes = HeapMegabytes(),
                           .sceneObjects = CountObjects(game_.GetStage().Root()),
                           .saveBytes = noSave ? 0 : saveBytes};
     lastReading_ = now;
+    lastCpuSeconds_ = cpu;
     return progress;
 }
 
 std::string ToString(const SoakProgress& progress) {
     return fmt::format(
-        "{:>9} inputs {:>8.1f} s {:>8.1f} MB ({:>5.1f} MB anonymous, {:>5.1f} MB heap) {:>7} objects {:>9} save bytes",
-        progress.inputs, progress.seconds, progress.residentMegabytes, progress.anonymousMegabytes,
+        "{:>9} inputs {:>8.1f} s ({:>5.1f} s on a core) {:>8.1f} MB ({:>5.1f} MB anonymous, {:>5.1f} MB heap) {:>7} "
+        "objects {:>9} save bytes",
+        progress.inputs, progress.seconds, progress.cpuSeconds, progress.residentMegabytes, progress.anonymousMegabytes,
         progress.heapMegabytes, progress.sceneObjects, progress.saveBytes);
 }
 

@@ -14,6 +14,8 @@ struct SoakProgress {
     std::uint64_t inputs = 0;
     /// Since the previous reading.
     double seconds = 0;
+    /// Of the process's time on a core, since the previous reading: what the seconds are while others share the cores.
+    double cpuSeconds = 0;
     double residentMegabytes = 0;
     /// Of the resident memory, what no file backs: the heap, mostly. The rest is the pages of libraries and fonts that
     /// have been read.
@@ -46,10 +48,11 @@ private:
     EventGame& game_;
     Dice chance_;
     std::chrono::steady_clock::time_point lastReading_ = std::chrono::steady_clock::now();
+    double lastCpuSeconds_ = 0;
 };
 
-/// One line of a table: inputs, seconds, resident MB, of them anonymous and of those in use on the heap, scene objects,
-/// save bytes.
+/// One line of a table: inputs, seconds, of them on a core, resident MB, of them anonymous and of those in use on the
+/// heap, scene objects, save bytes.
 std::string ToString(const SoakProgress& progress);
 
 }  // namespace dwellmix
