@@ -119,16 +119,24 @@ private:
 };
 
 double SecondsToFirstFrame(const std::vector<std::string>& command) {
-    std::vector<double> runs(7);
-    for (double& seconds : runs) {
-        std::optional<Child> program;
-        seconds = SecondsOf([&] {
-            program.emplace(command);
-            while (!program->ReadLine().ends_with("The first frame is shown")) continue;
-        });
+    std::optional<Child> program;
+    return SecondsOf([&] {
+        program.emplace(command);
+        while (!program->ReadLine().ends_with("The first frame is shown")) continue;
+    });
+}
+
+/// The middle of seven starts of each, taken by turns, so that both see the machine at the same speeds.
+double StartAgainstStart(const std::vector<std::string>& command, const std::vector<std::string>& against) {
+    constexpr int kTurns = 7;
+    std::vector<double> runs, others;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        runs.push_back(SecondsToFirstFrame(command));
+        others.push_back(SecondsToFirstFrame(against));
     }
     std::ranges::sort(runs);
-    return runs[runs.size() / 2];
+    std::ranges::sort(others);
+    return runs[kTurns / 2] / others[kTurns / 2];
 }
 
 /// A virtual display of 1920 x 1080 for as long as it lives, which the programs started meanwhile show on.
@@ -161,8 +169,8 @@ double ProcessorSeconds(pid_t process) {
 const Figure kStart("foundation: to the first frame, against a bare window", 2, Unit::Times, [] {
     const VirtualDisplay display;
     const TempFolder data;
-    return SecondsToFirstFrame({ProgramFolder() + "/dwellmix", "--data-dir", data.Path(), "--size", "1920x1080"}) /
-           SecondsToFirstFrame({ProgramFolder() + "/dwellmix-bare-window"});
+    return StartAgainstStart({ProgramFolder() + "/dwellmix", "--data-dir", data.Path(), "--size", "1920x1080"},
+                             {ProgramFolder() + "/dwellmix-bare-window"});
 });
 
 /// Where to tap, in the pixels of a window of the design's size, to go from the title to the home screen and on to the
