@@ -134,19 +134,39 @@ private:
     /// Counts one more level of nesting, while there may be one.
     bool Deeper() { return ++depth_ <= kJsonMaxDepth; }
 
+    /// After the opening bracket: whether the list or object closes at once.
+    bool ClosesAtOnce(char close) {
+        ++at_;
+        SkipSpace();
+        if (at_ == end_ || *at_ != close) return false;
+        ++at_;
+        --depth_;
+        return true;
+    }
+
+    enum class Next { Element, Closed, Broken };
+
+    /// After an element of a list or object: a comma before the next, or the close.
+    Next AfterElement(char close) {
+        SkipSpace();
+        if (at_ == end_) return Next::Broken;
+        if (*at_ == close) {
+            ++at_;
+            --depth_;
+            return Next::Closed;
+        }
+        if (*at_ != ',') return Next::Broken;
+        ++at_;
+        SkipSpace();
+        return Next::Element;
+    }
+
     bool Object(std::uint32_t index) {
         if (!Deeper()) return false;
         values_[index].kind = JsonKind::Object;
+        if (ClosesAtOnce('}')) return End(index);
         const std::size_t keysFrom = keyHashes_.size();
-        std::uint32_t count = 0;
-        ++at_;
-        SkipSpace();
-        if (at_ != end_ && *at_ == '}') {
-            ++at_;
-            --depth_;
-            return End(index);
-        }
-        for (;; ++count) {
+        for (std::uint32_t count = 1;; ++count) {
             if (at_ == end_ || *at_ != '"') return false;
             ++at_;
             const std::uint32_t key = Begin();
@@ -157,22 +177,17 @@ private:
             ++at_;
             SkipSpace();
             if (!Value()) return false;
-            SkipSpace();
-            if (at_ == end_) return false;
-            if (*at_ == '}') break;
-            if (*at_ != ',') return false;
-            ++at_;
-            SkipSpace();
+            const Next next = AfterElement('}');
+            if (next == Next::Broken) return false;
+            if (next == Next::Element) continue;
+            values_[index].count = count;
+            // The library keeps the last of a key that comes twice; this leaves that to it.
+            const auto keys = keyHashes_.begin() + std::ptrdiff_t(keysFrom);
+            std::sort(keys, keyHashes_.end());
+            const bool repeats = std::adjacent_find(keys, keyHashes_.end()) != keyHashes_.end();
+            keyHashes_.resize(keysFrom);
+            return !repeats && End(index);
         }
-        ++at_;
-        --depth_;
-        values_[index].count = count + 1;
-        // The library keeps the last of a key that comes twice; this leaves that to it.
-        const auto keys = keyHashes_.begin() + std::ptrdiff_t(keysFrom);
-        std::sort(keys, keyHashes_.end());
-        const bool repeats = std::adjacent_find(keys, keyHashes_.end()) != keyHashes_.end();
-        keyHashes_.resize(keysFrom);
-        return !repeats && End(index);
     }
 
     std::size_t Hash(std::uint32_t key) const {
@@ -185,27 +200,16 @@ private:
     bool List(std::uint32_t index) {
         if (!Deeper()) return false;
         values_[index].kind = JsonKind::Array;
-        std::uint32_t count = 0;
-        ++at_;
-        SkipSpace();
-        if (at_ != end_ && *at_ == ']') {
-            ++at_;
-            --depth_;
-            return End(index);
-        }
-        for (;; ++count) {
+        if (ClosesAtOnce(']')) return End(index);
+        for (std::uint32_t count = 1;; ++count) {
             if (!Value()) return false;
-            SkipSpace();
-            if (at_ == end_) return false;
-            if (*at_ == ']') break;
-            if (*at_ != ',') return false;
-            ++at_;
-            SkipSpace();
+            const Next next = AfterElement(']');
+            if (next == Next::Broken) return false;
+            if (next == Next::Closed) {
+                values_[index].count = count;
+                return End(index);
+            }
         }
-        ++at_;
-        --depth_;
-        values_[index].count = count + 1;
-        return End(index);
     }
 
     /// After the opening quote.
