@@ -122,6 +122,10 @@ public:
     }
     bool IsReading() const { return reader_ != nullptr; }
     bool IsWriting() const { return writer_ != nullptr; }
+    /// Whether the walk takes or matches an image, in which a record may give a run of its plain fields as one.
+    bool TakesImage() const { return image_ || cursor_; }
+    /// In an image, the bytes of the record's own fields that lie side by side and hold no padding.
+    void Bytes(const void* data, std::size_t size);
 
 private:
     template <class T>
@@ -148,8 +152,10 @@ struct JsonImageMatch {
     void operator()(std::string_view, T& value);
     template <class T>
     void Computed(std::string_view, const T&) {}
+    [[gnu::always_inline]] void Bytes(const void* data, std::size_t size);
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return false; }
+    static constexpr bool TakesImage() { return true; }
 };
 struct JsonImageAppend {
     std::string& image;
@@ -157,8 +163,10 @@ struct JsonImageAppend {
     void operator()(std::string_view, T& value);
     template <class T>
     void Computed(std::string_view, const T&) {}
+    void Bytes(const void* data, std::size_t size) { image.append(static_cast<const char*>(data), size); }
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return false; }
+    static constexpr bool TakesImage() { return true; }
 };
 struct JsonFieldWrite {
     JsonWriter& writer;
@@ -168,8 +176,10 @@ struct JsonFieldWrite {
     }
     template <class T>
     void Computed(std::string_view key, const T& value);
+    void Bytes(const void*, std::size_t) {}
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return true; }
+    static constexpr bool TakesImage() { return false; }
 };
 
 class JsonRewrite;
@@ -179,8 +189,10 @@ struct JsonImageRewrite {
     void operator()(std::string_view, T& value);
     template <class T>
     void Computed(std::string_view, const T&) {}
+    void Bytes(const void* data, std::size_t size);
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return false; }
+    static constexpr bool TakesImage() { return true; }
 };
 struct JsonFieldRewrite {
     JsonRewrite& rewrite;
@@ -189,8 +201,10 @@ struct JsonFieldRewrite {
     void operator()(std::string_view key, T& value);
     template <class T>
     void Computed(std::string_view key, const T& value);
+    void Bytes(const void*, std::size_t) {}
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return true; }
+    static constexpr bool TakesImage() { return false; }
 };
 
 /// Beside a record's template `Fields`: the walks that it is compiled for.
@@ -220,6 +234,7 @@ public:
     // For the walks.
     template <class T>
     void Image(const T& value);
+    void ImageBytes(const void* data, std::size_t size) { image_.append(static_cast<const char*>(data), size); }
     template <class T>
     void Json(JsonWriter& writer, const T& value);
 
@@ -433,7 +448,26 @@ template <class T>
     return true;
 }
 
+[[gnu::always_inline]] inline bool MatchRun(JsonImageCursor& cursor, const void* data, std::size_t size) {
+    if (cursor.rest.size() < size || std::memcmp(cursor.rest.data(), data, size) != 0) return false;
+    cursor.rest.remove_prefix(size);
+    return true;
+}
+
 }  // namespace json_detail
+
+inline void JsonFields::Bytes(const void* data, std::size_t size) {
+    if (image_) image_->append(static_cast<const char*>(data), size);
+    if (cursor_ && cursor_->same) cursor_->same = json_detail::MatchRun(*cursor_, data, size);
+}
+
+inline void JsonImageMatch::Bytes(const void* data, std::size_t size) {
+    cursor.same = cursor.same && json_detail::MatchRun(cursor, data, size);
+}
+
+inline void JsonImageRewrite::Bytes(const void* data, std::size_t size) {
+    rewrite.ImageBytes(data, size);
+}
 
 template <class T>
 void AppendImage(std::string& image, const T& value) {
@@ -519,6 +553,13 @@ template <class T>
         cursor.same = size == value.size() && size <= cursor.rest.size() - sizeof size &&
                       json_detail::SameText(cursor.rest.substr(sizeof size, size), value);
         if (cursor.same) cursor.rest.remove_prefix(sizeof size + size);
+    } else if constexpr (json_detail::List<T>) {
+        // Most lists of an item are empty.
+        if (value.empty()) {
+            cursor.same = cursor.same && json_detail::MatchBytes(cursor, std::size_t(0));
+        } else {
+            MatchImage(cursor, value);
+        }
     } else {
         MatchImage(cursor, value);
     }
