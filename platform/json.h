@@ -240,6 +240,7 @@ public:
 
 private:
     struct Piece {
+        const void* record = nullptr;
         std::size_t imageAt = 0, imageSize = 0, jsonAt = 0, jsonSize = 0;
         /// Where the text that this write takes lies in the last one.
         std::size_t keptAt = 0, keptSize = 0;
@@ -249,9 +250,17 @@ private:
     void ImageOfShared(const Record& record);
     template <class Record>
     void JsonOfShared(JsonWriter& writer, const Record& record);
+    /// The last write's piece of the record, if it had one. Mostly the records come in the order in which they came
+    /// then, so it looks next to the last one found before it asks an index.
+    const Piece* LastPieceOf(const void* record);
 
     std::string json_, lastJson_, image_, lastImage_;
-    std::unordered_map<const void*, Piece> pieces_, lastPieces_;
+    /// In the order of the walk, which the image and the text take alike.
+    std::vector<Piece> pieces_, lastPieces_;
+    /// Of the last pieces, by their record: made only when a record is not where the order puts it.
+    std::unordered_map<const void*, std::size_t> lastIndex_;
+    bool hasLastIndex_ = false;
+    std::size_t nextLast_ = 0, nextJson_ = 0;
     std::size_t kept_ = 0;
 };
 
@@ -614,6 +623,9 @@ void JsonRewrite::Write(const T& value) {
     std::swap(pieces_, lastPieces_);
     image_.clear();
     pieces_.clear();
+    lastIndex_.clear();
+    hasLastIndex_ = false;
+    nextLast_ = nextJson_ = 0;
     kept_ = 0;
     // The image first, which decides what is kept; then the text, which takes what was.
     Image(value);
@@ -663,26 +675,44 @@ void JsonRewrite::Json(JsonWriter& writer, const T& value) {
     }
 }
 
+inline const JsonRewrite::Piece* JsonRewrite::LastPieceOf(const void* record) {
+    if (nextLast_ < lastPieces_.size() && lastPieces_[nextLast_].record == record) return &lastPieces_[nextLast_++];
+    if (!hasLastIndex_) {
+        hasLastIndex_ = true;
+        lastIndex_.reserve(lastPieces_.size());
+        for (std::size_t i = 0; i < lastPieces_.size(); ++i) lastIndex_.emplace(lastPieces_[i].record, i);
+    }
+    const auto found = lastIndex_.find(record);
+    if (found == lastIndex_.end()) return nullptr;
+    nextLast_ = found->second + 1;
+    return &lastPieces_[found->second];
+}
+
 template <class Record>
 void JsonRewrite::ImageOfShared(const Record& record) {
-    Piece piece{.imageAt = image_.size()};
-    const auto last = lastPieces_.find(&record);
-    if (last != lastPieces_.end() && last->second.written &&
-        MatchesImage(record, std::string_view(lastImage_).substr(last->second.imageAt, last->second.imageSize))) {
-        image_.append(lastImage_, last->second.imageAt, last->second.imageSize);
+    Piece piece{.record = &record, .imageAt = image_.size()};
+    const Piece* last = LastPieceOf(&record);
+    if (last && last->written &&
+        MatchesImage(record, std::string_view(lastImage_).substr(last->imageAt, last->imageSize))) {
+        image_.append(lastImage_, last->imageAt, last->imageSize);
         piece.kept = true;
-        piece.keptAt = last->second.jsonAt;
-        piece.keptSize = last->second.jsonSize;
+        piece.keptAt = last->jsonAt;
+        piece.keptSize = last->jsonSize;
     } else {
         AppendImage(image_, record);
     }
     piece.imageSize = image_.size() - piece.imageAt;
-    pieces_[&record] = piece;
+    pieces_.push_back(piece);
 }
 
 template <class Record>
 void JsonRewrite::JsonOfShared(JsonWriter& writer, const Record& record) {
-    Piece& piece = pieces_[&record];
+    // The text walks the records in the order of the image. Were it ever to stray, it writes afresh and keeps nothing.
+    if (nextJson_ >= pieces_.size() || pieces_[nextJson_].record != &record) {
+        WriteJson(writer, record);
+        return;
+    }
+    Piece& piece = pieces_[nextJson_++];
     const std::size_t at = writer.BeginValue();
     if (piece.kept) {
         writer.Raw(std::string_view(lastJson_).substr(piece.keptAt, piece.keptSize));
