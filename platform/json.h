@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -457,6 +458,20 @@ template <class T>
     return true;
 }
 
+/// Records held through pointers lie apart on the heap, and a walk over a long list of them would wait on memory for
+/// each: it asks for the one after next while it walks this one.
+template <class Iterator>
+[[gnu::always_inline]] inline void PrefetchAhead(Iterator element, Iterator end) {
+    using Element = typename std::iterator_traits<Iterator>::value_type;
+    if constexpr (kIs<Element, std::shared_ptr> && std::random_access_iterator<Iterator>) {
+        if (end - element <= 2) return;
+        if (const auto* record = element[2].get()) {
+            const char* bytes = reinterpret_cast<const char*>(record);
+            for (std::size_t line = 0; line < sizeof *record; line += 64) __builtin_prefetch(bytes + line);
+        }
+    }
+}
+
 [[gnu::always_inline]] inline bool MatchRun(JsonImageCursor& cursor, const void* data, std::size_t size) {
     if (cursor.rest.size() < size || std::memcmp(cursor.rest.data(), data, size) != 0) return false;
     cursor.rest.remove_prefix(size);
@@ -531,6 +546,7 @@ void MatchImage(JsonImageCursor& cursor, const T& value) {
     } else if constexpr (json_detail::Map<T> || json_detail::List<T>) {
         cursor.same = json_detail::MatchBytes(cursor, std::size_t(value.size()));
         for (auto element = value.begin(); cursor.same && element != value.end(); ++element) {
+            json_detail::PrefetchAhead(element, value.end());
             if constexpr (json_detail::Map<T>) {
                 MatchImage(cursor, element->first);
                 MatchImage(cursor, element->second);
@@ -643,9 +659,10 @@ void JsonRewrite::Image(const T& value) {
         if (value) Image(*value);
     } else if constexpr (json_detail::SharedRecords<T>) {
         json_detail::AppendBytes(image_, std::size_t(value.size()));
-        for (const auto& element : value) {
-            image_ += char(bool(element));
-            if (element) ImageOfShared(*element);
+        for (auto element = value.begin(); element != value.end(); ++element) {
+            json_detail::PrefetchAhead(element, value.end());
+            image_ += char(bool(*element));
+            if (*element) ImageOfShared(**element);
         }
     } else if constexpr (json_detail::WalksAs<T, JsonImageRewrite>) {
         JsonImageRewrite walk{*this};
