@@ -1,5 +1,7 @@
 #include "bench/measure.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -51,6 +53,11 @@ double Megabytes() {
 
 double PeakMegabytes() {
     return MegabytesOfStatus("VmHWM:");
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 }  // namespace dwellmix::bench
