@@ -65,9 +65,10 @@ const Figure kNewRoom = Opening("the new-room popup", [](DecoController& deco) {
 const Figure kGift = Opening(
     "the room gift", [](DecoController& deco) { Instantiate(BuildRoomGift, deco.Object()).OnShow(kBuiltInRoom); }, 150);
 
-// One room's pictures take more than the target, so a single room kept would miss it. Each room is shown before the
-// next is asked for, as a player tours them, and the heap held is measured, so that the figure is what is kept: not
-// what is in flight, nor a backdrop let go of that the allocator of its decoding thread keeps free.
+// The decoded pixels of one room's backdrop take more than the target, so keeping them for a room left would miss it.
+// Each room is shown before the next is asked for, as a player tours them, and the heap held is measured, so
+// that the figure is what is kept: not what is in flight, nor a backdrop let go of that the allocator of its decoding
+// thread keeps free.
 const Figure kGrowth("decoration: growth from touring every room three more times", 8, Unit::Megabytes, [] {
     HeadlessGame game;
     DecoController& deco = StartDecorated(game);
