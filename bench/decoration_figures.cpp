@@ -75,7 +75,7 @@ const Figure kGrowth("decoration: growth from touring every room three more time
     DrawnGame drawn(game);
     const auto tour = [&] {
         for (const RoomId room : kDownloadedRooms) SlowestFrameOpening(drawn, deco, room);
-        return HeapMegabytes();
+        return Megabytes();
     };
     const double before = tour();
     tour();
