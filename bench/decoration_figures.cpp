@@ -66,9 +66,8 @@ const Figure kGift = Opening(
     "the room gift", [](DecoController& deco) { Instantiate(BuildRoomGift, deco.Object()).OnShow(kBuiltInRoom); }, 150);
 
 // The decoded pixels of one room's backdrop take more than the target, so keeping them for a room left would miss it.
-// Each room is shown before the next is asked for, as a player tours them, and the heap held is measured, so
-// that the figure is what is kept: not what is in flight, nor a backdrop let go of that the allocator of its decoding
-// thread keeps free.
+// Each room is shown before the next is asked for, as a player tours them, so that the figure is what is kept and
+// not what is in flight.
 const Figure kGrowth("decoration: growth from touring every room three more times", 8, Unit::Megabytes, [] {
     HeadlessGame game;
     DecoController& deco = StartDecorated(game);

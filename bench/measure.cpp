@@ -1,7 +1,5 @@
 #include "bench/measure.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -53,11 +51,6 @@ double Megabytes() {
 
 double PeakMegabytes() {
     return MegabytesOfStatus("VmHWM:");
-}
-
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 }  // namespace dwellmix::bench

@@ -13,9 +13,6 @@ long AllocationsOf(const std::function<void()>& work);
 /// The resident memory of this process, now and at its highest.
 double Megabytes();
 double PeakMegabytes();
-/// What the program holds of its heap, on every thread: unlike the resident memory, none of what the allocator keeps
-/// free for a thread, which can be a whole picture that thread decoded.
-double HeapMegabytes();
 
 /// The yardstick: a plain SDL loop that draws a 1920 x 1080 background, 63 cells, 63 icons and 30 more sprites with
 /// SDL's software renderer, and shows them in a window.
