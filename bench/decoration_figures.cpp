@@ -1,4 +1,5 @@
 // What opening a room and the decoration's panels costs, and what leaving rooms gives back.
+#include <algorithm>
 #include <stdexcept>
 
 #include "bench/drawn_game.h"
@@ -28,6 +29,18 @@ DecoController& StartDecorated(HeadlessGame& game) {
     return deco;
 }
 
+/// As a player sees it: built, and each of its pieces faded in.
+bool Shows(const DecoController& deco, RoomId room) {
+    if (!deco.dcr || deco.dcr->RoomID != room.Text()) return false;
+    return std::ranges::all_of(deco.dcr->Scenery->Children(),
+                               [](const SceneObject* part) { return !part->IsActiveInScene() || part->alpha == 1; });
+}
+
+/// Its backdrop is decoded on another thread while the frames go on, so the frames are those of a window.
+double SlowestFrameOpening(DrawnGame& drawn, DecoController& deco, RoomId room) {
+    return drawn.SlowestFrameUntil([&] { deco.InitRoom(room.house, room.room); }, [&] { return Shows(deco, room); });
+}
+
 Figure Opening(const std::string& what, void (*open)(DecoController& deco), int frames = 60) {
     return {"decoration: the slowest frame of opening " + what, kOpeningFrames, Unit::BareFrames, [open, frames] {
                 HeadlessGame game;
@@ -36,7 +49,12 @@ Figure Opening(const std::string& what, void (*open)(DecoController& deco), int 
             }};
 }
 
-const Figure kRoom = Opening("a room", [](DecoController& deco) { deco.InitRoom(0, 2); });
+const Figure kRoom("decoration: the slowest frame of opening a room", kOpeningFrames, Unit::BareFrames, [] {
+    HeadlessGame game;
+    DecoController& deco = StartDecorated(game);
+    DrawnGame drawn(game);
+    return SlowestFrameOpening(drawn, deco, {0, 2});
+});
 const Figure kPicker = Opening("the style picker", [](DecoController& deco) {
     deco.dcr->GetItemDecoControllerByID("CH0_ROOM0_SOFA")->OnItemCLick();
 });
@@ -47,15 +65,15 @@ const Figure kNewRoom = Opening("the new-room popup", [](DecoController& deco) {
 const Figure kGift = Opening(
     "the room gift", [](DecoController& deco) { Instantiate(BuildRoomGift, deco.Object()).OnShow(kBuiltInRoom); }, 150);
 
-// One room's pictures take more than the target, so a single room kept would miss it.
+// The decoded pixels of one room's backdrop take more than the target, so keeping them for a room left would miss it.
+// Each room is shown before the next is asked for, as a player tours them, so that the figure is what is kept and
+// not what is in flight.
 const Figure kGrowth("decoration: growth from touring every room three more times", 8, Unit::Megabytes, [] {
     HeadlessGame game;
     DecoController& deco = StartDecorated(game);
     DrawnGame drawn(game);
     const auto tour = [&] {
-        for (const RoomId room : kDownloadedRooms) {
-            drawn.SlowestFrameAfter([&] { deco.InitRoom(room.house, room.room); }, 20);
-        }
+        for (const RoomId room : kDownloadedRooms) SlowestFrameOpening(drawn, deco, room);
         return Megabytes();
     };
     const double before = tour();

@@ -19,6 +19,11 @@ public:
     double TypicalWork();
     /// The slowest of the next frames, the first of which includes `action`, such as releasing a pressed button.
     double SlowestFrameAfter(const std::function<void()>& action, int frames = 60);
+    /// The same over frames played as a window plays them at 60 Hz, each lasting at least its time, until `shown`
+    /// holds and nothing is left to paint: so that work on other threads, such as decoding ahead, takes the frames
+    /// that it takes a player. Throws when that lasts longer than `maxSeconds`.
+    double SlowestFrameUntil(const std::function<void()>& action, const std::function<bool()>& shown,
+                             double maxSeconds = 10);
 
 private:
     HeadlessGame& game_;

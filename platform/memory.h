@@ -1,10 +1,50 @@
 // What the process asks of the system's memory.
 #pragma once
 
+#include <cstddef>
+#include <new>
+
 namespace dwellmix {
 
 /// Gives the system back the pages that the heap holds free, which a scene that has just been torn down leaves many of
 /// and which the heap would otherwise keep for good.
 void ReturnFreeMemory();
+
+/// A block of at least this many bytes is mapped on its own, so that freeing it gives its pages back at once.
+inline constexpr std::size_t kLeastMappedBlock = std::size_t{4} << 20;
+
+/// Pages of the system's for one block, which `UnmapBlock` gives back; throws `std::bad_alloc` when there are none.
+void* MapBlock(std::size_t bytes);
+void UnmapBlock(void* block, std::size_t bytes) noexcept;
+
+/// For buffers as large as a decoded picture. The heap would serve them from the arena of the thread that asked, and
+/// keep a picture's worth of pages free there once it dies, for as long as nothing else on that thread wants them; a
+/// heap that has seen such a block freed also serves the next ones from among its small blocks.
+template <class T>
+struct LargeBlockAllocator {
+    using value_type = T;
+
+    LargeBlockAllocator() = default;
+    template <class U>
+    LargeBlockAllocator(const LargeBlockAllocator<U>& /*other*/) noexcept {}
+
+    T* allocate(std::size_t count) {
+        const std::size_t bytes = count * sizeof(T);
+        return static_cast<T*>(bytes >= kLeastMappedBlock ? MapBlock(bytes) : ::operator new(bytes));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        const std::size_t bytes = count * sizeof(T);
+        if (bytes >= kLeastMappedBlock) {
+            UnmapBlock(block, bytes);
+        } else {
+            ::operator delete(block);
+        }
+    }
+
+    template <class U>
+    bool operator==(const LargeBlockAllocator<U>& /*other*/) const noexcept {
+        return true;
+    }
+};
 
 }  // namespace dwellmix

@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/memory.h"
 
 namespace dwellmix {
+
+/// A picture's bytes, which a backdrop's size makes worth giving back to the system as soon as they die.
+using PixelBytes = std::vector<std::uint8_t, LargeBlockAllocator<std::uint8_t>>;
 
 /// Rows from the top, four bytes a pixel in the order R, G, B, A, with straight alpha.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    PixelBytes rgba;
 
     bool Empty() const { return rgba.empty(); }
 };

@@ -40,7 +40,7 @@ std::vector<std::uint8_t> Distances(const Bitmap& picture, int width, int height
 Bitmap Trace(const Bitmap& picture, int width, int height) {
     if (picture.Empty()) return {};
     const auto distances = Distances(picture, width, height);
-    Bitmap outline{width, height, std::vector<std::uint8_t>(distances.size() * 4, 255)};
+    Bitmap outline{width, height, PixelBytes(distances.size() * 4, 255)};
     for (std::size_t i = 0; i < distances.size(); ++i) {
         outline.rgba[i * 4 + 3] = std::uint8_t(std::min(255, (kFar - distances[i]) * 255 / kDiagonalStep));
     }

@@ -66,7 +66,7 @@ TEST(RoomOffer, DownloadComesBeforeEnteringAndOnlyOpenedRoomsAreEntered) {
 
 TEST(Outline, SurroundsSolidPixelsEvenlyAndIgnoresShadows) {
     constexpr int kSide = 21, kMiddle = 10 + kOutlineWidth;
-    Bitmap shadow{kSide, kSide, std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4, 100)};
+    Bitmap shadow{kSide, kSide, PixelBytes(std::size_t{kSide} * kSide * 4, 100)};
     shadow.rgba[(10 * kSide + 10) * 4 + 3] = 255;
     const Bitmap outline = OutlineAround(MakeSprite("dot", shadow))->Decode();
     const auto alpha = [&](int x, int y) {

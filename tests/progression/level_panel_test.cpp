@@ -104,7 +104,7 @@ TEST_F(LevelPanel, OnlyAFileThatDecodesReplacesTheProfilePicture) {
     picture.LoadProfilePicture();
     EXPECT_EQ(image.sprite, blank);
 
-    ASSERT_TRUE(WriteFile(file, platform::ImageCodec().EncodePng({2, 1, std::vector<std::uint8_t>(8, 255)})));
+    ASSERT_TRUE(WriteFile(file, platform::ImageCodec().EncodePng({2, 1, PixelBytes(8, 255)})));
     picture.LoadProfilePicture();
     EXPECT_EQ(image.sprite->Size(), Vec2(2, 1));
 }
@@ -112,7 +112,7 @@ TEST_F(LevelPanel, OnlyAFileThatDecodesReplacesTheProfilePicture) {
 TEST_F(LevelPanel, OnlyAFacebookPlayerSeesTheStoredPicture) {
     Start(PreparedSave("0_1_2"));
     ASSERT_TRUE(WriteFile(platform::Files().DataPath(ProfilePicController::kFileName),
-                          platform::ImageCodec().EncodePng({2, 1, std::vector<std::uint8_t>(8, 255)})));
+                          platform::ImageCodec().EncodePng({2, 1, PixelBytes(8, 255)})));
     auto& picture = game.Find<ProfilePicController>("Portrait");
     Image& image = *picture.Object().Get<Image>();
     const Sprite blank = image.sprite;

@@ -127,7 +127,7 @@ private:
         if (!scaler_) return {};
         const int strides[4] = {frame.width * 4};
         const std::size_t size = std::size_t(strides[0]) * frame.height;
-        Bitmap bitmap{frame.width, frame.height, std::vector<std::uint8_t>(size + kScalerSlack)};
+        Bitmap bitmap{frame.width, frame.height, PixelBytes(size + kScalerSlack)};
         std::uint8_t* const planes[4] = {bitmap.rgba.data()};
         sws_scale(scaler_, frame.data, frame.linesize, 0, frame.height, planes, strides);
         bitmap.rgba.resize(size);

@@ -22,7 +22,7 @@ std::string Filled(std::string_view paint, std::string_view attributes = "") {
     return Svg(fmt::format(R"(<rect width="20" height="10" fill="{}"/>)", paint), attributes);
 }
 
-std::vector<std::uint8_t> FirstPixel(const Sprite& sprite) {
+PixelBytes FirstPixel(const Sprite& sprite) {
     auto pixels = sprite->Decode().rgba;
     pixels.resize(4);
     return pixels;

@@ -19,7 +19,7 @@ TEST(ImageCodec, PngsOfOtherFormsComeOutAsRgba) {
     struct Case {
         png_uint_32 format;
         std::vector<std::uint8_t> pixels;
-        std::vector<std::uint8_t> rgba;
+        PixelBytes rgba;
     };
     const Case cases[] = {
         {PNG_FORMAT_GRAY, {10, 200}, {10, 10, 10, 255, 200, 200, 200, 255}},
@@ -43,7 +43,7 @@ TEST(ImageCodec, PngsOfOtherFormsComeOutAsRgba) {
 TEST(ImageCodec, RefusesWhatIsDamagedForeignOrHuge) {
     const FileImageCodec codec;
     const std::string png = codec.EncodePng(kTwoPixels);
-    const std::string wide = codec.EncodePng({9000, 1, std::vector<std::uint8_t>(std::size_t{9000} * 4)});
+    const std::string wide = codec.EncodePng({9000, 1, PixelBytes(std::size_t{9000} * 4)});
     for (const std::string& bytes :
          {std::string(), png.substr(0, 40), wide, std::string("\xFF\xD8\xFF junk"), std::string("<html>")}) {
         EXPECT_TRUE(codec.Decode(bytes).Empty()) << bytes.size();

@@ -15,7 +15,7 @@ std::uint32_t WordAt(Surface& surface, int index) {
 
 TEST(Surface, PremultipliesWhatIsSeenThroughAndKnowsWhatIsNot) {
     struct Case {
-        std::vector<std::uint8_t> rgba;
+        PixelBytes rgba;
         bool opaque;
         std::vector<std::uint32_t> words;
     };
