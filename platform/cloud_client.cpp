@@ -131,14 +131,21 @@ public:
     const CloudUser user;
 
     /// A token that the server turns down before its time is renewed too, once.
-    void Send(const HttpRequest& request, DateTime now, const ICourier::Answered& answered) {
+    void Send(HttpRequest request, DateTime now, const ICourier::Answered& answered) {
+        Send(std::make_shared<const HttpRequest>(std::move(request)), now, answered);
+    }
+
+private:
+    /// An upload holds a whole save, so its attempts share the one request, and each carries a signed copy of it.
+    using SharedRequest = std::shared_ptr<const HttpRequest>;
+
+    void Send(const SharedRequest& request, DateTime now, const ICourier::Answered& answered) {
         if (now >= Current().renewAt) return RenewAndSend(request, now, answered);
-        courier_.Carry(Signed(request), [=, self = shared_from_this()](const HttpResponse& response) {
+        courier_.Carry(Signed(*request), [=, self = shared_from_this()](const HttpResponse& response) {
             response.status == kUnauthorised ? self->RenewAndSend(request, now, answered) : answered(response);
         });
     }
 
-private:
     struct Tokens {
         std::string id;
         std::string refresh;
@@ -160,7 +167,7 @@ private:
         return Timed(std::move(request));
     }
 
-    void RenewAndSend(const HttpRequest& request, DateTime now, const ICourier::Answered& answered) {
+    void RenewAndSend(const SharedRequest& request, DateTime now, const ICourier::Answered& answered) {
         const HttpRequest renewal{HttpMethod::Post,
                                   renewalAddress_,
                                   {{"Content-Type", "application/x-www-form-urlencoded"}},
@@ -169,7 +176,7 @@ private:
             const auto grant = ReadGrant(response);
             if (!grant) return answered({.error = "the token cannot be renewed: " + grant.Error()});
             self->Keep(*grant, now);
-            self->courier_.Carry(self->Signed(request), answered);
+            self->courier_.Carry(self->Signed(*request), answered);
         });
     }
 

@@ -59,6 +59,8 @@ Result<std::string> ReadFile(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return Failure{LastError("read", path)};
     std::string bytes;
+    // Room for the whole file at once, as it stands now, rather than a copy of all read so far at each doubling.
+    if (struct stat status{}; fstat(descriptor, &status) == 0 && status.st_size > 0) bytes.reserve(status.st_size);
     char block[1 << 16];
     ssize_t count = 0;
     while ((count = TEMP_FAILURE_RETRY(read(descriptor, block, sizeof block))) > 0) bytes.append(block, count);

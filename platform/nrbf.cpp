@@ -12,7 +12,7 @@ using namespace std::string_view_literals;
 constexpr std::string_view kOpening =
     "\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00"
     "\x06\x01\x00\x00\x00"sv;
-constexpr char kMessageEnd = 0x0B;
+constexpr char kMessageEnd = kNrbfStringClosing[0];
 
 // A length is written seven bits a byte, lowest first; the top bit says that more follow.
 constexpr int kBitsPerByte = 7;
@@ -41,23 +41,33 @@ std::string WriteNrbfString(std::string_view text) {
 std::size_t WriteNrbfStringInto(std::string& bytes, std::string_view text) {
     bytes.clear();
     bytes.reserve(kOpening.size() + kMaxLengthBytes + text.size() + 1);
-    bytes += kOpening;
-    std::size_t length = text.size();
-    for (; length >= kMoreFollows; length >>= kBitsPerByte) bytes += char(length | kMoreFollows);
-    bytes += char(length);
+    bytes += NrbfStringOpening(text.size());
     const std::size_t textAt = bytes.size();
     bytes += text;
-    bytes += kMessageEnd;
+    bytes += kNrbfStringClosing;
     return textAt;
 }
 
+std::string NrbfStringOpening(std::size_t textBytes) {
+    std::string bytes(kOpening);
+    for (; textBytes >= kMoreFollows; textBytes >>= kBitsPerByte) bytes += char(textBytes | kMoreFollows);
+    bytes += char(textBytes);
+    return bytes;
+}
+
 Result<std::string> ReadNrbfString(std::string_view bytes) {
+    const auto text = FindNrbfString(bytes);
+    if (!text) return Failure{text.Error()};
+    return std::string(*text);
+}
+
+Result<std::string_view> FindNrbfString(std::string_view bytes) {
     if (!bytes.starts_with(kOpening)) return Failure{"the file does not begin with a string record"};
     bytes.remove_prefix(kOpening.size());
     const auto length = TakeLength(bytes);
     if (!length || *length >= bytes.size()) return Failure{"the string record is cut short"};
     if (bytes[*length] != kMessageEnd) return Failure{"the string record is not followed by the end record"};
-    return std::string(bytes.substr(0, *length));
+    return bytes.substr(0, *length);
 }
 
 }  // namespace dwellmix

@@ -215,8 +215,6 @@ private:
     /// The JSON and the image of the record that the file was last given or read from, once `hasWritten_`.
     JsonRewrite written_;
     bool hasWritten_ = false;
-    /// The bytes of the last write, whose room the next one reuses.
-    std::string fileBytes_;
     /// How often the pointer had been let go at the last end of a frame.
     int releasesSeen_ = 0;
 };

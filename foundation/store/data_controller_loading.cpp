@@ -119,8 +119,8 @@ bool DataController::ReadSaveFile() {
     const auto path = SavePath();
     if (!FileExists(path)) return false;
 
-    const auto bytes = ReadFile(path);
-    auto save = bytes ? DecodeSave(*bytes, SaveKey()) : Failure{bytes.Error()};
+    auto bytes = ReadFile(path);
+    auto save = bytes ? DecodeSave(std::move(*bytes), SaveKey()) : Failure{bytes.Error()};
     if (save) {
         gameData_ = std::make_shared<GameData>(std::move(*save));
         RememberWritten();
@@ -223,8 +223,7 @@ std::string_view DataController::WriteSaveFile() {
     saveBehind_ = true;
     const std::string_view json = written_.Json();
     if (!SetUnreadableSaveAside()) return json;
-    EncodeSaveJsonInto(fileBytes_, json, SaveKey());
-    if (const auto written = WriteFile(SavePath(), fileBytes_); !written) {
+    if (const auto written = WriteSaveJsonFile(SavePath(), json, SaveKey()); !written) {
         LogError("The game cannot be saved: {}", written.Error());
         return json;
     }

@@ -17,8 +17,9 @@ std::string XOROperator(std::string input, std::string_view key);
 std::string EncodeSave(const GameData& save, std::string_view key);
 /// The same, of the record's JSON as it stands.
 std::string EncodeSaveJson(std::string_view json, std::string_view key);
-/// The same in place of what `bytes` held, in the room that it has.
-void EncodeSaveJsonInto(std::string& bytes, std::string_view json, std::string_view key);
-Result<GameData> DecodeSave(std::string_view bytes, std::string_view key);
+/// Writes the file that `EncodeSaveJson` gives, whole or not at all, through a small buffer.
+Outcome WriteSaveJsonFile(const std::string& path, std::string_view json, std::string_view key);
+/// Unscrambles the text where it lies in `bytes`.
+Result<GameData> DecodeSave(std::string bytes, std::string_view key);
 
 }  // namespace dwellmix

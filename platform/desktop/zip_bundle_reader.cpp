@@ -34,21 +34,45 @@ std::shared_ptr<Archive> OpenArchive(const std::string& path, bool checkConsiste
     return std::make_shared<Archive>(std::unique_ptr<zip_t, decltype(&zip_discard)>(zip, zip_discard));
 }
 
+using ZipFile = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+/// Null when the entry is missing or claims too much. The archive's lock must be held.
+ZipFile OpenEntry(Archive& archive, const std::string& name, zip_stat_t& entry) {
+    zip_t& zip = *archive.zip;
+    if (zip_stat(&zip, name.c_str(), 0, &entry) != 0 || entry.size > kLargestEntry) return {nullptr, zip_fclose};
+    return {zip_fopen_index(&zip, entry.index, 0), zip_fclose};
+}
+
 /// Nothing when the entry is missing or fails its checksum.
 std::optional<std::string> ReadEntry(Archive& archive, const std::string& name) {
     const std::scoped_lock lock(archive.reading);
-    zip_t& zip = *archive.zip;
     zip_stat_t entry{};
-    if (zip_stat(&zip, name.c_str(), 0, &entry) != 0 || entry.size > kLargestEntry) return std::nullopt;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(&zip, entry.index, 0), zip_fclose);
+    const ZipFile file = OpenEntry(archive, name, entry);
+    if (!file) return std::nullopt;
     std::string bytes(entry.size, '\0');
     char beyond = 0;
     // The checksum is only compared on reaching the end.
-    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != zip_int64_t(bytes.size()) ||
+    if (zip_fread(file.get(), bytes.data(), bytes.size()) != zip_int64_t(bytes.size()) ||
         zip_fread(file.get(), &beyond, 1) != 0) {
         return std::nullopt;
     }
     return bytes;
+}
+
+/// Whether the entry is there and passes its checksum. Through a small buffer, since a bundle that is opened often
+/// must not leave the heap strewn with pictures' worth of freed blocks.
+bool IsIntact(Archive& archive, const std::string& name) {
+    const std::scoped_lock lock(archive.reading);
+    zip_stat_t entry{};
+    const ZipFile file = OpenEntry(archive, name, entry);
+    if (!file) return false;
+    std::array<char, 16 << 10> room;
+    zip_uint64_t total = 0;
+    // Past the end, the checksum has been compared.
+    for (zip_int64_t read; (read = zip_fread(file.get(), room.data(), room.size())) != 0; total += zip_uint64_t(read)) {
+        if (read < 0 || total + zip_uint64_t(read) > entry.size) return false;
+    }
+    return total == entry.size;
 }
 
 template <class Map>
@@ -70,7 +94,9 @@ public:
             const std::array<float, 4> slice = row.at("slice");
             if (!(size[0] > 0 && size[1] > 0)) throw std::runtime_error(sprite + " has no size");
             sprites_[sprite] = {row.at("file"), {size[0], size[1]}, {slice[0], slice[1], slice[2], slice[3]}};
-            if (checkPictures) Require(sprites_[sprite].file);
+            if (checkPictures && !IsIntact(*zip_, sprites_[sprite].file)) {
+                throw std::runtime_error(sprites_[sprite].file + " is missing or damaged");
+            }
         }
         for (zip_int64_t i = 0; i < zip_get_num_entries(zip_->zip.get(), 0); ++i) {
             const char* file = zip_get_name(zip_->zip.get(), i, 0);

@@ -71,13 +71,13 @@ void StandInServer::On(HttpMethod method, std::string pattern, Handler handler) 
     routes_.push_back({method, std::move(pattern), std::move(handler)});
 }
 
-ServerReply StandInServer::Handle(HttpMethod method, std::string_view target, std::string body) {
+ServerReply StandInServer::Handle(HttpMethod method, std::string_view target, std::string_view body) {
     const std::string_view path = TakeUntil(target, '?');
     const std::lock_guard lock(mutex_);
     for (const Route& route : routes_) {
         if (route.method != method) continue;
         if (auto captures = Match(route.pattern, path)) {
-            return route.handler({std::move(*captures), ParseQuery(target), std::move(body)});
+            return route.handler({std::move(*captures), ParseQuery(target), body});
         }
     }
     return ServerReply::NotFound();

@@ -19,7 +19,8 @@ struct ServerRequest {
     /// What stood in the place of each '*' of the route, unescaped.
     std::vector<std::string> captures;
     std::map<std::string, std::string, std::less<>> query;
-    std::string body;
+    /// Of the request being handled: an upload holds a whole save, which the server reads where it was sent.
+    std::string_view body;
 
     /// Empty when the address has no such parameter.
     std::string Query(std::string_view name) const;
@@ -56,7 +57,7 @@ public:
     /// A '*' in the pattern stands for one step of the path, or for the start of one, as in "/*.json".
     void On(HttpMethod method, std::string pattern, Handler handler);
     /// `target` is the path with its query, as sent.
-    ServerReply Handle(HttpMethod method, std::string_view target, std::string body);
+    ServerReply Handle(HttpMethod method, std::string_view target, std::string_view body);
 
     /// `DataPath` names the server's state, and `PackagedPath` the files that it serves.
     const FileStore& Files() const { return files_; }

@@ -98,6 +98,19 @@ TEST(Save, TheFileKeepsItsBytes) {
     EXPECT_EQ(read->ListItemInQueue.size(), LargeSave().ListItemInQueue.size());
 }
 
+// The game writes the file a piece at a time.
+TEST(Save, TheFileIsWrittenAsItIsEncodedWhereverACharacterFalls) {
+    HeadlessGame game;
+    const std::string path = platform::Files().DataPath(kSaveFileName);
+    for (const std::string_view character : {"é", "家", "\U0001F3E0"}) {
+        for (std::size_t before = (64 << 10) - 4; before <= (64 << 10) + 1; ++before) {
+            const std::string json = R"([")" + std::string(before, 'a') + std::string(character) + R"("])";
+            ASSERT_TRUE(WriteSaveJsonFile(path, json, "hmx"));
+            EXPECT_EQ(ReadFile(path).ValueOr(""), EncodeSaveJson(json, "hmx")) << character << ' ' << before;
+        }
+    }
+}
+
 TEST(Save, ANewGameIsWrittenAtOnceAndComesBack) {
     HeadlessGame game;
     game.Start();

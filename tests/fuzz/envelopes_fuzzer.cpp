@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::string_view kKey = "hmx";
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     (void)ReadNrbfString(bytes);
-    (void)DecodeSave(bytes, kKey);
+    (void)DecodeSave(std::string(bytes), kKey);
     // Past the envelope, so that the mutations reach the record's reader too.
     (void)DecodeSave(WriteNrbfString(XOROperator(std::string(bytes), kKey)), kKey);
     return 0;

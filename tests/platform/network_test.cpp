@@ -53,7 +53,7 @@ protected:
 
 TEST_F(LoopbackTest, CarriesMethodsPathsQueriesAndBodies) {
     server.On(HttpMethod::Put, "/echo/*.json", [](const ServerRequest& request) {
-        return ServerReply{.body = request.captures[0] + '|' + request.Query("auth") + '|' + request.body};
+        return ServerReply{.body = request.captures[0] + '|' + request.Query("auth") + '|' + std::string(request.body)};
     });
     EXPECT_EQ(Exchange(HttpRequest::PutJson(address + "/echo/a%2Fb.json?x&auth=t%26", "[1]")).body, "a/b|t&|[1]");
     EXPECT_TRUE(Exchange(HttpRequest::Get(address)).Ok());
