@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -122,6 +123,10 @@ public:
     }
     bool IsReading() const { return reader_ != nullptr; }
     bool IsWriting() const { return writer_ != nullptr; }
+    /// Whether the walk takes or matches an image, in which a record may give a run of its plain fields as one.
+    bool TakesImage() const { return image_ || cursor_; }
+    /// In an image, the bytes of the record's own fields that lie side by side and hold no padding.
+    void Bytes(const void* data, std::size_t size);
 
 private:
     template <class T>
@@ -148,8 +153,10 @@ struct JsonImageMatch {
     void operator()(std::string_view, T& value);
     template <class T>
     void Computed(std::string_view, const T&) {}
+    [[gnu::always_inline]] void Bytes(const void* data, std::size_t size);
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return false; }
+    static constexpr bool TakesImage() { return true; }
 };
 struct JsonImageAppend {
     std::string& image;
@@ -157,8 +164,10 @@ struct JsonImageAppend {
     void operator()(std::string_view, T& value);
     template <class T>
     void Computed(std::string_view, const T&) {}
+    void Bytes(const void* data, std::size_t size) { image.append(static_cast<const char*>(data), size); }
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return false; }
+    static constexpr bool TakesImage() { return true; }
 };
 struct JsonFieldWrite {
     JsonWriter& writer;
@@ -168,8 +177,10 @@ struct JsonFieldWrite {
     }
     template <class T>
     void Computed(std::string_view key, const T& value);
+    void Bytes(const void*, std::size_t) {}
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return true; }
+    static constexpr bool TakesImage() { return false; }
 };
 
 class JsonRewrite;
@@ -179,8 +190,10 @@ struct JsonImageRewrite {
     void operator()(std::string_view, T& value);
     template <class T>
     void Computed(std::string_view, const T&) {}
+    void Bytes(const void* data, std::size_t size);
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return false; }
+    static constexpr bool TakesImage() { return true; }
 };
 struct JsonFieldRewrite {
     JsonRewrite& rewrite;
@@ -189,8 +202,10 @@ struct JsonFieldRewrite {
     void operator()(std::string_view key, T& value);
     template <class T>
     void Computed(std::string_view key, const T& value);
+    void Bytes(const void*, std::size_t) {}
     static constexpr bool IsReading() { return false; }
     static constexpr bool IsWriting() { return true; }
+    static constexpr bool TakesImage() { return false; }
 };
 
 /// Beside a record's template `Fields`: the walks that it is compiled for.
@@ -220,11 +235,13 @@ public:
     // For the walks.
     template <class T>
     void Image(const T& value);
+    void ImageBytes(const void* data, std::size_t size) { image_.append(static_cast<const char*>(data), size); }
     template <class T>
     void Json(JsonWriter& writer, const T& value);
 
 private:
     struct Piece {
+        const void* record = nullptr;
         std::size_t imageAt = 0, imageSize = 0, jsonAt = 0, jsonSize = 0;
         /// Where the text that this write takes lies in the last one.
         std::size_t keptAt = 0, keptSize = 0;
@@ -234,9 +251,17 @@ private:
     void ImageOfShared(const Record& record);
     template <class Record>
     void JsonOfShared(JsonWriter& writer, const Record& record);
+    /// The last write's piece of the record, if it had one. Mostly the records come in the order in which they came
+    /// then, so it looks next to the last one found before it asks an index.
+    const Piece* LastPieceOf(const void* record);
 
     std::string json_, lastJson_, image_, lastImage_;
-    std::unordered_map<const void*, Piece> pieces_, lastPieces_;
+    /// In the order of the walk, which the image and the text take alike.
+    std::vector<Piece> pieces_, lastPieces_;
+    /// Of the last pieces, by their record: made only when a record is not where the order puts it.
+    std::unordered_map<const void*, std::size_t> lastIndex_;
+    bool hasLastIndex_ = false;
+    std::size_t nextLast_ = 0, nextJson_ = 0;
     std::size_t kept_ = 0;
 };
 
@@ -433,7 +458,40 @@ template <class T>
     return true;
 }
 
+/// Records held through pointers lie apart on the heap, and a walk over a long list of them would wait on memory for
+/// each: it asks for the one after next while it walks this one.
+template <class Iterator>
+[[gnu::always_inline]] inline void PrefetchAhead(Iterator element, Iterator end) {
+    using Element = typename std::iterator_traits<Iterator>::value_type;
+    if constexpr (kIs<Element, std::shared_ptr> && std::random_access_iterator<Iterator>) {
+        if (end - element <= 2) return;
+        if (const auto* record = element[2].get()) {
+            const char* bytes = reinterpret_cast<const char*>(record);
+            for (std::size_t line = 0; line < sizeof *record; line += 64) __builtin_prefetch(bytes + line);
+        }
+    }
+}
+
+[[gnu::always_inline]] inline bool MatchRun(JsonImageCursor& cursor, const void* data, std::size_t size) {
+    if (cursor.rest.size() < size || std::memcmp(cursor.rest.data(), data, size) != 0) return false;
+    cursor.rest.remove_prefix(size);
+    return true;
+}
+
 }  // namespace json_detail
+
+inline void JsonFields::Bytes(const void* data, std::size_t size) {
+    if (image_) image_->append(static_cast<const char*>(data), size);
+    if (cursor_ && cursor_->same) cursor_->same = json_detail::MatchRun(*cursor_, data, size);
+}
+
+inline void JsonImageMatch::Bytes(const void* data, std::size_t size) {
+    cursor.same = cursor.same && json_detail::MatchRun(cursor, data, size);
+}
+
+inline void JsonImageRewrite::Bytes(const void* data, std::size_t size) {
+    rewrite.ImageBytes(data, size);
+}
 
 template <class T>
 void AppendImage(std::string& image, const T& value) {
@@ -488,6 +546,7 @@ void MatchImage(JsonImageCursor& cursor, const T& value) {
     } else if constexpr (json_detail::Map<T> || json_detail::List<T>) {
         cursor.same = json_detail::MatchBytes(cursor, std::size_t(value.size()));
         for (auto element = value.begin(); cursor.same && element != value.end(); ++element) {
+            json_detail::PrefetchAhead(element, value.end());
             if constexpr (json_detail::Map<T>) {
                 MatchImage(cursor, element->first);
                 MatchImage(cursor, element->second);
@@ -519,6 +578,13 @@ template <class T>
         cursor.same = size == value.size() && size <= cursor.rest.size() - sizeof size &&
                       json_detail::SameText(cursor.rest.substr(sizeof size, size), value);
         if (cursor.same) cursor.rest.remove_prefix(sizeof size + size);
+    } else if constexpr (json_detail::List<T>) {
+        // Most lists of an item are empty.
+        if (value.empty()) {
+            cursor.same = cursor.same && json_detail::MatchBytes(cursor, std::size_t(0));
+        } else {
+            MatchImage(cursor, value);
+        }
     } else {
         MatchImage(cursor, value);
     }
@@ -573,6 +639,9 @@ void JsonRewrite::Write(const T& value) {
     std::swap(pieces_, lastPieces_);
     image_.clear();
     pieces_.clear();
+    lastIndex_.clear();
+    hasLastIndex_ = false;
+    nextLast_ = nextJson_ = 0;
     kept_ = 0;
     // The image first, which decides what is kept; then the text, which takes what was.
     Image(value);
@@ -590,9 +659,10 @@ void JsonRewrite::Image(const T& value) {
         if (value) Image(*value);
     } else if constexpr (json_detail::SharedRecords<T>) {
         json_detail::AppendBytes(image_, std::size_t(value.size()));
-        for (const auto& element : value) {
-            image_ += char(bool(element));
-            if (element) ImageOfShared(*element);
+        for (auto element = value.begin(); element != value.end(); ++element) {
+            json_detail::PrefetchAhead(element, value.end());
+            image_ += char(bool(*element));
+            if (*element) ImageOfShared(**element);
         }
     } else if constexpr (json_detail::WalksAs<T, JsonImageRewrite>) {
         JsonImageRewrite walk{*this};
@@ -622,26 +692,44 @@ void JsonRewrite::Json(JsonWriter& writer, const T& value) {
     }
 }
 
+inline const JsonRewrite::Piece* JsonRewrite::LastPieceOf(const void* record) {
+    if (nextLast_ < lastPieces_.size() && lastPieces_[nextLast_].record == record) return &lastPieces_[nextLast_++];
+    if (!hasLastIndex_) {
+        hasLastIndex_ = true;
+        lastIndex_.reserve(lastPieces_.size());
+        for (std::size_t i = 0; i < lastPieces_.size(); ++i) lastIndex_.emplace(lastPieces_[i].record, i);
+    }
+    const auto found = lastIndex_.find(record);
+    if (found == lastIndex_.end()) return nullptr;
+    nextLast_ = found->second + 1;
+    return &lastPieces_[found->second];
+}
+
 template <class Record>
 void JsonRewrite::ImageOfShared(const Record& record) {
-    Piece piece{.imageAt = image_.size()};
-    const auto last = lastPieces_.find(&record);
-    if (last != lastPieces_.end() && last->second.written &&
-        MatchesImage(record, std::string_view(lastImage_).substr(last->second.imageAt, last->second.imageSize))) {
-        image_.append(lastImage_, last->second.imageAt, last->second.imageSize);
+    Piece piece{.record = &record, .imageAt = image_.size()};
+    const Piece* last = LastPieceOf(&record);
+    if (last && last->written &&
+        MatchesImage(record, std::string_view(lastImage_).substr(last->imageAt, last->imageSize))) {
+        image_.append(lastImage_, last->imageAt, last->imageSize);
         piece.kept = true;
-        piece.keptAt = last->second.jsonAt;
-        piece.keptSize = last->second.jsonSize;
+        piece.keptAt = last->jsonAt;
+        piece.keptSize = last->jsonSize;
     } else {
         AppendImage(image_, record);
     }
     piece.imageSize = image_.size() - piece.imageAt;
-    pieces_[&record] = piece;
+    pieces_.push_back(piece);
 }
 
 template <class Record>
 void JsonRewrite::JsonOfShared(JsonWriter& writer, const Record& record) {
-    Piece& piece = pieces_[&record];
+    // The text walks the records in the order of the image. Were it ever to stray, it writes afresh and keeps nothing.
+    if (nextJson_ >= pieces_.size() || pieces_[nextJson_].record != &record) {
+        WriteJson(writer, record);
+        return;
+    }
+    Piece& piece = pieces_[nextJson_++];
     const std::size_t at = writer.BeginValue();
     if (piece.kept) {
         writer.Raw(std::string_view(lastJson_).substr(piece.keptAt, piece.keptSize));

@@ -29,27 +29,29 @@ struct IngameItemData {
     /// Every record on a board has a cell; elsewhere it means nothing.
     std::optional<dwellmix::Point> Point;
     std::string InstanceID;
-    dwellmix::ITEM_STATUS ITEM_STATUS = dwellmix::ITEM_STATUS::NONE;
 
     /// For each drop id, the drops left before it is forced.
     KeyValues DropItemPoint;
+    KeyValues SubTypeDropPoint;
+    /// What the slots of a recipe item hold.
+    std::vector<std::string> Type8SlotIDs;
+
+    // The numbers lie side by side, without padding, so that an image takes them as one run (`Fields`); the JSON
+    // lists them in its own order.
+
+    /// The start of the running recharge period.
+    double DropItemTimeStamp = 0;
+    double SubTypeDropTimeStamp = 0;
+    double BubbleTimeStamp = 0;
+    double InInventoryTimeStamp = 0;
+    dwellmix::ITEM_STATUS ITEM_STATUS = dwellmix::ITEM_STATUS::NONE;
     /// At most 0 while the producer waits for its recharge.
     int Stack = 0;
     int CurrentItemCandrop = 0;
-    /// The start of the running recharge period.
-    double DropItemTimeStamp = 0;
-
-    KeyValues SubTypeDropPoint;
     int StackSubType = 0;
-    double SubTypeDropTimeStamp = 0;
     int CurrentSubTypeItemCandrop = 0;
-
-    double BubbleTimeStamp = 0;
-    double InInventoryTimeStamp = 0;
     /// Of a chest or a self-unlocking item.
     UnlockState UnlockStart = UnlockState::Locked;
-    /// What the slots of a recipe item hold.
-    std::vector<std::string> Type8SlotIDs;
 
     int GetItemTypeID() const { return ItemId::Parse(ID).chain; }
     ItemType GetItemType() const { return ItemId::Parse(ID).type; }

@@ -1,4 +1,7 @@
 // The JSON keys of the save, in the order in which they are written. Saves in players' hands depend on them.
+#include <cstddef>
+#include <type_traits>
+
 #include "foundation/records/game_data.h"
 #include "platform/json.h"
 
@@ -30,6 +33,23 @@ DWELLMIX_WALKS_FIELDS(Point);
 
 template <class Field>
 void IngameItemData::Fields(Field& field) {
+    if (field.TakesImage()) {
+        // The numbers as one run, then what the heap holds. An image is the game's own, so its order is free.
+        static_assert(std::has_unique_object_representations_v<dwellmix::Point>);
+        constexpr std::size_t kNumbersAt = offsetof(IngameItemData, DropItemTimeStamp);
+        constexpr std::size_t kNumbersEnd = offsetof(IngameItemData, UnlockStart) + sizeof(UnlockStart);
+        static_assert(kNumbersEnd - kNumbersAt == 4 * sizeof(double) + 6 * sizeof(int), "the run has no padding");
+        field.Bytes(&DropItemTimeStamp, kNumbersEnd - kNumbersAt);
+        const char hasPoint = Point.has_value();
+        field.Bytes(&hasPoint, 1);
+        if (hasPoint) field.Bytes(&*Point, sizeof(dwellmix::Point));
+        field("ID", ID);
+        field("InstanceID", InstanceID);
+        field("DropItemPoint", DropItemPoint);
+        field("SubTypeDropPoint", SubTypeDropPoint);
+        field("Type8SlotIDs", Type8SlotIDs);
+        return;
+    }
     field("ID", ID);
     field("Point", Point);
     field("InstanceID", InstanceID);

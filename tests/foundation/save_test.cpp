@@ -288,6 +288,64 @@ TEST(Save, AWriteTakesFromTheLastOnlyTheItemsThatAreAsItLeftThem) {
     }
 }
 
+// An item's image takes its numbers as one run of bytes: a change to any field, the first and the last of the run too,
+// tells it from the image of the item as it was.
+TEST(Save, AnItemsImageTellsAChangeOfEachOfItsFields) {
+    HeadlessGame game;
+    const auto make = [] {
+        auto item = NewItem("1_2_4", Point{2, 5});
+        item->DropItemPoint = {{"1_1_1", "4"}};
+        item->SubTypeDropPoint = {{"3_1_1", "2"}};
+        item->Type8SlotIDs = {"1023_1_2"};
+        item->DropItemTimeStamp = 1.5;
+        item->SubTypeDropTimeStamp = 2.5;
+        item->BubbleTimeStamp = 3.5;
+        item->InInventoryTimeStamp = 4.5;
+        item->Stack = item->CurrentItemCandrop = item->StackSubType = item->CurrentSubTypeItemCandrop = 1;
+        return item;
+    };
+    const std::vector<std::pair<const char*, std::function<void(IngameItemData&)>>> changes = {
+        {"ID", [](IngameItemData& i) { i.ID = "1_2_5"; }},
+        {"Point", [](IngameItemData& i) { i.Point->X = 3; }},
+        {"Point.Y", [](IngameItemData& i) { i.Point->Y = 6; }},
+        {"no Point", [](IngameItemData& i) { i.Point.reset(); }},
+        {"InstanceID", [](IngameItemData& i) { i.InstanceID[0] ^= 1; }},
+        {"ITEM_STATUS", [](IngameItemData& i) { i.ITEM_STATUS = ITEM_STATUS::COBWEBBED; }},
+        {"DropItemPoint", [](IngameItemData& i) { i.DropItemPoint[0].Value = "3"; }},
+        {"no DropItemPoint", [](IngameItemData& i) { i.DropItemPoint.clear(); }},
+        {"Stack", [](IngameItemData& i) { i.Stack = 0; }},
+        {"CurrentItemCandrop", [](IngameItemData& i) { i.CurrentItemCandrop = 2; }},
+        {"DropItemTimeStamp", [](IngameItemData& i) { i.DropItemTimeStamp = 1.25; }},
+        {"SubTypeDropPoint", [](IngameItemData& i) { i.SubTypeDropPoint[0].Key = "3_1_2"; }},
+        {"StackSubType", [](IngameItemData& i) { i.StackSubType = -1; }},
+        {"SubTypeDropTimeStamp", [](IngameItemData& i) { i.SubTypeDropTimeStamp = -2.5; }},
+        {"CurrentSubTypeItemCandrop", [](IngameItemData& i) { i.CurrentSubTypeItemCandrop = 1 << 30; }},
+        {"BubbleTimeStamp", [](IngameItemData& i) { i.BubbleTimeStamp = 3.5000001; }},
+        {"InInventoryTimeStamp", [](IngameItemData& i) { i.InInventoryTimeStamp = 0; }},
+        {"UnlockStart", [](IngameItemData& i) { i.UnlockStart = UnlockState::Unlocked; }},
+        {"Type8SlotIDs", [](IngameItemData& i) { i.Type8SlotIDs.push_back(""); }},
+    };
+    for (const auto& [field, change] : changes) {
+        SCOPED_TRACE(field);
+        GameData save;
+        save.ListItemInQueue = {NewItem("3_1_1"), make(), NewItem("3_1_1")};
+        std::string image;
+        AppendImage(image, save);
+        ASSERT_TRUE(MatchesImage(save, image));
+        const std::string json = ToJson(save);
+        change(*save.ListItemInQueue[1]);
+        ASSERT_NE(ToJson(save), json);
+        EXPECT_FALSE(MatchesImage(save, image));
+        JsonRewrite rewrite;
+        save.ListItemInQueue[1] = make();
+        rewrite.Write(save);
+        change(*save.ListItemInQueue[1]);
+        rewrite.Write(save);
+        EXPECT_EQ(rewrite.Json(), ToJson(save));
+        EXPECT_EQ(rewrite.Kept(), 2U);
+    }
+}
+
 TEST(Save, AWriteThatFailsHalfwayLeavesTheOldFileAndTheNextOneTriesAgain) {
     HeadlessGame game;
     StartManagersOnly(game, PreparedSave());
