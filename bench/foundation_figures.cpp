@@ -179,6 +179,18 @@ std::vector<Vec2> PrepareTheWayToTheBoard(const std::string& folder) {
     HeadlessGame game;
     GameData save = PreparedSave("0_1_8");
     PutItemsFor(save, "0_1_10");
+    // Half the board, as a player's is in the first hours: producers of four kinds and items of five chains, some of
+    // which can merge, each with what it shows at rest.
+    const char* const kKinds[] = {"1_2_5", "2_2_5", "6_2_5", "8_2_5", "3_1_1", "3_1_2", "4_1_1", "5_1_2", "7_1_1"};
+    std::size_t kind = 0;
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const bool taken = std::ranges::any_of(save.IIDOnBoard, [&](const auto& item) {
+                return item->Point == Point{x, y};
+            });
+            if (!taken && (x + y) % 2 == 0) Put(save, kKinds[kind++ % std::size(kKinds)], {x, y});
+        }
+    }
     WriteSave(save);
     std::filesystem::copy_file(platform::Files().DataPath(kSaveFileName),
                                std::filesystem::path(folder) / kSaveFileName);
