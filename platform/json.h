@@ -146,30 +146,36 @@ private:
     bool deepening_ = false;
 };
 
-/// The walks that a record with a template `Fields` takes beside `JsonFields`, each fixed to one purpose.
-struct JsonImageMatch {
+/// The walks that a record with a template `Fields` takes beside `JsonFields`, each fixed to one purpose. Those that
+/// take or match an image read and write no JSON, and pass over computed fields.
+struct JsonImageWalk {
+    template <class T>
+    void Computed(std::string_view, const T&) {}
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return false; }
+    static constexpr bool TakesImage() { return true; }
+};
+/// Those that write JSON take no image.
+struct JsonWriteWalk {
+    void Bytes(const void*, std::size_t) {}
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool IsWriting() { return true; }
+    static constexpr bool TakesImage() { return false; }
+};
+
+struct JsonImageMatch : JsonImageWalk {
     JsonImageCursor& cursor;
     template <class T>
     void operator()(std::string_view, T& value);
-    template <class T>
-    void Computed(std::string_view, const T&) {}
     [[gnu::always_inline]] void Bytes(const void* data, std::size_t size);
-    static constexpr bool IsReading() { return false; }
-    static constexpr bool IsWriting() { return false; }
-    static constexpr bool TakesImage() { return true; }
 };
-struct JsonImageAppend {
+struct JsonImageAppend : JsonImageWalk {
     std::string& image;
     template <class T>
     void operator()(std::string_view, T& value);
-    template <class T>
-    void Computed(std::string_view, const T&) {}
     void Bytes(const void* data, std::size_t size) { image.append(static_cast<const char*>(data), size); }
-    static constexpr bool IsReading() { return false; }
-    static constexpr bool IsWriting() { return false; }
-    static constexpr bool TakesImage() { return true; }
 };
-struct JsonFieldWrite {
+struct JsonFieldWrite : JsonWriteWalk {
     JsonWriter& writer;
     template <class T>
     [[gnu::always_inline]] void operator()(std::string_view key, T& value) {
@@ -177,35 +183,22 @@ struct JsonFieldWrite {
     }
     template <class T>
     void Computed(std::string_view key, const T& value);
-    void Bytes(const void*, std::size_t) {}
-    static constexpr bool IsReading() { return false; }
-    static constexpr bool IsWriting() { return true; }
-    static constexpr bool TakesImage() { return false; }
 };
 
 class JsonRewrite;
-struct JsonImageRewrite {
+struct JsonImageRewrite : JsonImageWalk {
     JsonRewrite& rewrite;
     template <class T>
     void operator()(std::string_view, T& value);
-    template <class T>
-    void Computed(std::string_view, const T&) {}
     void Bytes(const void* data, std::size_t size);
-    static constexpr bool IsReading() { return false; }
-    static constexpr bool IsWriting() { return false; }
-    static constexpr bool TakesImage() { return true; }
 };
-struct JsonFieldRewrite {
+struct JsonFieldRewrite : JsonWriteWalk {
     JsonRewrite& rewrite;
     JsonWriter& writer;
     template <class T>
     void operator()(std::string_view key, T& value);
     template <class T>
     void Computed(std::string_view key, const T& value);
-    void Bytes(const void*, std::size_t) {}
-    static constexpr bool IsReading() { return false; }
-    static constexpr bool IsWriting() { return true; }
-    static constexpr bool TakesImage() { return false; }
 };
 
 /// Beside a record's template `Fields`: the walks that it is compiled for.
@@ -404,7 +397,7 @@ void WriteJson(JsonWriter& writer, const T& value) {
         if constexpr (json_detail::Map<T>) {
             for (const auto& [key, element] : value) fields.Computed(key, element);
         } else if constexpr (requires(T & record, JsonFieldWrite & walk) { record.Fields(walk); }) {
-            JsonFieldWrite walk{writer};
+            JsonFieldWrite walk{{}, writer};
             // The list takes its fields by reference for the sake of reading; writing changes none of them.
             const_cast<T&>(value).Fields(walk);
         } else {
@@ -518,7 +511,7 @@ void AppendImage(std::string& image, const T& value) {
             }
         }
     } else if constexpr (requires(T & record, JsonImageAppend & walk) { record.Fields(walk); }) {
-        JsonImageAppend walk{image};
+        JsonImageAppend walk{{}, image};
         // The list takes its fields by reference for the sake of reading; an image changes none of them.
         const_cast<T&>(value).Fields(walk);
     } else {
@@ -555,7 +548,7 @@ void MatchImage(JsonImageCursor& cursor, const T& value) {
             }
         }
     } else if constexpr (requires(T & record, JsonImageMatch & walk) { record.Fields(walk); }) {
-        JsonImageMatch walk{cursor};
+        JsonImageMatch walk{{}, cursor};
         // The list takes its fields by reference for the sake of reading; matching changes none of them.
         const_cast<T&>(value).Fields(walk);
     } else {
@@ -665,7 +658,7 @@ void JsonRewrite::Image(const T& value) {
             if (*element) ImageOfShared(**element);
         }
     } else if constexpr (json_detail::WalksAs<T, JsonImageRewrite>) {
-        JsonImageRewrite walk{*this};
+        JsonImageRewrite walk{{}, *this};
         const_cast<T&>(value).Fields(walk);
     } else {
         AppendImage(image_, value);
@@ -684,7 +677,7 @@ void JsonRewrite::Json(JsonWriter& writer, const T& value) {
         writer.Close(']');
     } else if constexpr (json_detail::WalksAs<T, JsonFieldRewrite>) {
         writer.Open('{');
-        JsonFieldRewrite walk{*this, writer};
+        JsonFieldRewrite walk{{}, *this, writer};
         const_cast<T&>(value).Fields(walk);
         writer.Close('}');
     } else {
