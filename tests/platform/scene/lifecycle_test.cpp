@@ -57,6 +57,31 @@ TEST_F(SceneLife, AChildMovedOutOfADoomedParentSurvivesWhereItWas) {
     EXPECT_EQ(child->Position(), Vec2(880, 200));
 }
 
+// The layout at the end of a frame passes by a branch that lays nothing out, so each branch must know what comes and
+// goes.
+TEST_F(SceneLife, ALayoutDeepInABranchIsReachedWhereverItMoves) {
+    struct Layout : Witness {
+        using Witness::Witness;
+        void OnLayout() override { Note("layout"); }
+    };
+    SceneObject& shelf = root.AddChild("shelf");
+    SceneObject& box = shelf.AddChild("box").AddChild("box");
+    Play(kFrame);
+    SceneObject& laid = box.AddChild("laid").Add<Layout>(trace).Object();
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"laid layout"}));
+
+    laid.SetParent(root.AddChild("other").AddChild("inner"));
+    EXPECT_FALSE(shelf.BranchLaysOut());
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"laid layout"}));
+
+    laid.Destroy();
+    Play(kFrame);
+    EXPECT_EQ(Take(), Trace{});
+    EXPECT_FALSE(root.BranchLaysOut());
+}
+
 TEST_F(SceneLife, AHeldBackLoadWaitsAndASingleLoadSparesOnlyWhatLasts) {
     Scenes& scenes = stage.Scenes();
     for (const char* name : {"one", "two"}) {
