@@ -18,6 +18,23 @@ namespace {
 /// Where a text stops being scrambled: at bytes that are no UTF-8.
 constexpr std::size_t kGaveUp = std::size_t(-1);
 
+constexpr std::size_t kMostWords = 8;
+
+/// Scrambles the run of ASCII that begins at `at`, `kWords` words at a time, and gives where it ends.
+template <std::size_t kWords>
+[[gnu::always_inline]] inline std::size_t InWords(const char* input, char* to, std::size_t at, std::size_t size,
+                                                  const std::uint64_t* mask) {
+    for (std::uint64_t eight[kWords]; at + sizeof eight <= size; at += sizeof eight) {
+        std::memcpy(eight, input + at, sizeof eight);
+        std::uint64_t high = 0;
+        for (std::size_t word = 0; word < kWords; ++word) high |= eight[word];
+        if ((high & 0x8080808080808080) != 0) break;
+        for (std::size_t word = 0; word < kWords; ++word) eight[word] ^= mask[word];
+        std::memcpy(to + at, eight, sizeof eight);
+    }
+    return at;
+}
+
 // A letter of the key changes only the low seven bits of a unit, so every character keeps its length in UTF-8, and the
 // text is scrambled where it stands, without a round trip through UTF-16. Writes the scrambled `from` to `to`, which
 // may be the same bytes, starting with the key's letter `unit`, and gives the one that would come next. Past bytes that
@@ -31,7 +48,6 @@ std::size_t Scramble(std::span<const char> from, char* to, std::string_view key,
     }
     // Most of a save is ASCII, one unit a byte. A run of it goes as many words at a time as the key has letters, which
     // ends where it began in the key: for each letter that it may begin with, the key's letters in those words.
-    constexpr std::size_t kMostWords = 8;
     const std::size_t words = key.size();
     const bool inWords = std::endian::native == std::endian::little && words <= kMostWords;
     std::vector<std::uint64_t> letters(inWords ? words * words : 0);
@@ -50,13 +66,15 @@ std::size_t Scramble(std::span<const char> from, char* to, std::string_view key,
     for (std::size_t at = 0; at < size;) {
         if (inWords) {
             const std::uint64_t* mask = &letters[unit * words];
-            for (std::uint64_t eight[kMostWords]; at + 8 * words <= size; at += 8 * words) {
-                std::memcpy(eight, input + at, 8 * words);
-                std::uint64_t high = 0;
-                for (std::size_t word = 0; word < words; ++word) high |= eight[word];
-                if ((high & 0x8080808080808080) != 0) break;
-                for (std::size_t word = 0; word < words; ++word) eight[word] ^= mask[word];
-                std::memcpy(to + at, eight, 8 * words);
+            switch (words) {
+                case 1: at = InWords<1>(input, to, at, size, mask); break;
+                case 2: at = InWords<2>(input, to, at, size, mask); break;
+                case 3: at = InWords<3>(input, to, at, size, mask); break;
+                case 4: at = InWords<4>(input, to, at, size, mask); break;
+                case 5: at = InWords<5>(input, to, at, size, mask); break;
+                case 6: at = InWords<6>(input, to, at, size, mask); break;
+                case 7: at = InWords<7>(input, to, at, size, mask); break;
+                default: at = InWords<kMostWords>(input, to, at, size, mask); break;
             }
             if (at >= size) break;
         }
