@@ -317,10 +317,16 @@ concept List = !Map<T> && !std::is_convertible_v<const T&, std::string_view> && 
     if (one.size() != two.size()) return false;
     const std::size_t size = one.size();
     if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (one[i] != two[i]) return false;
+        // Two loads that may overlap, rather than a loop over the bytes.
+        if (size >= 4) {
+            const auto fourAt = [](std::string_view text, std::size_t at) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, text.data() + at, 4);
+                return word;
+            };
+            return fourAt(one, 0) == fourAt(two, 0) && fourAt(one, size - 4) == fourAt(two, size - 4);
         }
-        return true;
+        return size == 0 || (one[0] == two[0] && one[size / 2] == two[size / 2] && one[size - 1] == two[size - 1]);
     }
     const auto eightAt = [](std::string_view text, std::size_t at) {
         std::uint64_t word = 0;

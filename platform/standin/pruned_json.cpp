@@ -281,6 +281,17 @@ private:
     /// A text without escapes and of printable ASCII alone, written as it stands.
     bool String() {
         const char* start = at_++;
+        // Eight bytes at a time while none of them ends the text or asks for the document.
+        constexpr std::uint64_t kEach = 0x0101010101010101;
+        constexpr std::uint64_t kHigh = 0x8080808080808080;
+        const auto hasZero = [](std::uint64_t word) { return (word - kEach) & ~word & kHigh; };
+        for (std::uint64_t eight = 0; end_ - at_ >= 8; at_ += 8) {
+            std::memcpy(&eight, at_, 8);
+            if ((eight & kHigh) != 0 || hasZero(eight ^ ('"' * kEach)) != 0 || hasZero(eight ^ ('\\' * kEach)) != 0 ||
+                ((eight - 0x20 * kEach) & ~eight & kHigh) != 0) {
+                break;
+            }
+        }
         for (; at_ != end_; ++at_) {
             const auto c = static_cast<unsigned char>(*at_);
             if (c == '"') {
@@ -423,6 +434,16 @@ private:
 
     /// The library keeps the last of a key that comes twice; the document leaves that to it, and so does this.
     bool RepeatsAKey(std::size_t keysFrom) {
+        // A record has a few keys, most of them of lengths of their own.
+        constexpr std::size_t kFewKeys = 24;
+        if (keys_.size() - keysFrom <= kFewKeys) {
+            for (std::size_t one = keysFrom; one < keys_.size(); ++one) {
+                for (std::size_t other = one + 1; other < keys_.size(); ++other) {
+                    if (keys_[one].size() == keys_[other].size() && keys_[one] == keys_[other]) return true;
+                }
+            }
+            return false;
+        }
         scratch_.assign(keys_.begin() + std::ptrdiff_t(keysFrom), keys_.end());
         std::sort(scratch_.begin(), scratch_.end());
         return std::adjacent_find(scratch_.begin(), scratch_.end()) != scratch_.end();

@@ -216,7 +216,9 @@ TEST(PrunedJson, KeepsWhatATreeKeepsOfAnyUpload) {
                                               R"("a0c3e51f9b2d4e6f8a1b3c5d7e9f0a2b")",
                                               R"("t\u00e9")",
                                               "\"\xC3\xA9\"",
-                                              R"("q\"")"};
+                                              R"("q\"")",
+                                              R"("a longer text, with a quote \" far in")",
+                                              "\"a longer text, with a letter \xC3\xA9 far in\""};
     const std::vector<std::string> keys = {R"("ID")", R"("Point")", R"("X")",
                                            R"("")",   R"("Stack")", R"("Type8SlotIDs")"};
     bool oneReading = false;
@@ -225,7 +227,7 @@ TEST(PrunedJson, KeepsWhatATreeKeepsOfAnyUpload) {
         const std::string space = pick(8) == 0 ? " \n" : "";
         std::string text;
         // Half the uploads hold only what is read in one pass.
-        if (kind == 0) return space + scalars[std::size_t(pick(int(scalars.size()) - (oneReading ? 3 : 0)))] + space;
+        if (kind == 0) return space + scalars[std::size_t(pick(int(scalars.size()) - (oneReading ? 5 : 0)))] + space;
         const int count = pick(6);
         text = kind == 1 ? "[" : "{";
         for (int i = 0; i < count; ++i) {
