@@ -147,6 +147,26 @@ TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
     EXPECT_EQ(decodes, 2) << "at rest it gets one texture of its exact size";
 }
 
+TEST(Renderer, MakesNoTextureForTheSizesThatAPulsePassesThroughAndOneForTheSizeItRestsAt) {
+    std::atomic<int> decodes = 0;
+    const auto pulsing =
+        std::make_shared<Picture>("pulsing", Vec2{40, 40}, Insets{}, [&] { return ++decodes, Quarters(); });
+    Renderer renderer(960, 540);
+    DrawCommand command{.picture = pulsing.get(), .box = Rect::Around({0, 0}, {400, 400})};
+    // Slow enough that it shows at each whole pixel for a frame or two, as an item that breathes does.
+    for (int frame = 0; frame < 100; ++frame) {
+        command.transform = Transform::From({0, 0}, 0, Vec2(1 + 0.03F * std::sin(float(frame) * 0.25F)));
+        renderer.Draw(OverBlack(command));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(decodes, 1) << "only its resting size";
+
+    command.transform = Transform::From({0, 0}, 0, Vec2(1.02F));
+    for (int frame = 0; frame < 20; ++frame) renderer.Draw(OverBlack(command));
+    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(renderer.Shown().rgba, Renderer(960, 540).Capture(OverBlack(command)).rgba);
+}
+
 TEST(Renderer, DecodesAPictureOnceForAllTheSizesThatAFrameShowsItAt) {
     int decodes = 0;
     const Picture counted("counted", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
