@@ -527,5 +527,57 @@ TEST(Renderer, ShowsAFadeOverTheLayerOfTheSceneAsPaintingItWholeDoes) {
     }
 }
 
+TEST(Renderer, PaintsSmallChangesOverAStillSceneFromItsLayerAndShowsWhatChangesBeneath) {
+    constexpr int kWidth = 960, kHeight = 540;
+    const Sprite backdrop = MakeSprite("backdrop", Quarters()), picture = MakeSprite("picture", Quarters());
+    // A board at rest: a backdrop and a tray, items on it, and badges over some of them that pulse. Beneath the
+    // badges, an item may change, or one may come or go.
+    enum class Beneath { Still, Tinted, Added, Gone };
+    const auto frame = [&](int step, Beneath beneath) {
+        std::vector<DrawCommand> commands{{.picture = backdrop.get(), .box = kEverywhere, .clip = kEverywhere},
+                                          {.picture = picture.get(),
+                                           .box = Rect::Around({0, 0}, {1400, 1000}),
+                                           .clip = kEverywhere,
+                                           .tint = kWhite.WithAlpha(0.8F)}};
+        for (int i = 0; i < 6; ++i) {
+            if (beneath == Beneath::Gone && i == 2) continue;
+            commands.push_back({.picture = picture.get(),
+                                .box = Rect::Around({-500 + i * 200.0F, 0}, {120, 120}),
+                                .clip = kEverywhere,
+                                .tint = beneath == Beneath::Tinted && i == 2 ? Colour::Hex(kGreen) : kWhite});
+            if (beneath == Beneath::Added && i == 2) {
+                commands.push_back({.box = Rect::Around({-100, -150}, {60, 60}), .clip = kEverywhere});
+            }
+        }
+        for (int i = 0; i < 6; ++i) {
+            commands.push_back(
+                {.picture = picture.get(),
+                 .box = Rect::Around({-500 + i * 200.0F, 0}, {80, 80}),
+                 .transform = Transform::From({0, 0}, 0, Vec2(1 + 0.1F * std::sin(float(step + i) * 0.4F))),
+                 .clip = kEverywhere});
+        }
+        return DrawList{kDesignSize, std::move(commands)};
+    };
+    long painted = 0, withoutLayer = 0;
+    Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, &painted));
+    Renderer layerless(std::make_unique<CountingPainter>(kWidth, kHeight, &withoutLayer, false));
+    Renderer whole(std::make_unique<CountingPainter>(kWidth, kHeight, nullptr, false));
+    int overLayer = 0;
+    for (int step = 0; step < 100; ++step) {
+        const Beneath beneath = step < 60 ? Beneath::Still : Beneath(step / 10 % 4);
+        const DrawList list = frame(step, beneath);
+        painted = withoutLayer = 0;
+        renderer.Draw(list);
+        layerless.Draw(list);
+        whole.Forget();
+        whole.Draw(list);
+        ASSERT_TRUE(renderer.Shown().rgba == whole.Shown().rgba) << "frame " << step;
+        overLayer += step < 60 && painted * 2 < withoutLayer;
+        // The layer is made on another thread, which the frames do not wait for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(overLayer, 20) << "of the frames at rest painted over the layer";
+}
+
 }  // namespace
 }  // namespace dwellmix
