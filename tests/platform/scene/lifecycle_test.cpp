@@ -57,26 +57,32 @@ TEST_F(SceneLife, AChildMovedOutOfADoomedParentSurvivesWhereItWas) {
     EXPECT_EQ(child->Position(), Vec2(880, 200));
 }
 
+struct Laying : Witness {
+    using Witness::Witness;
+    void OnLayout() override { Note("layout"); }
+};
+
 // The layout at the end of a frame passes by a branch that lays nothing out, so each branch must know what comes and
 // goes.
-TEST_F(SceneLife, ALayoutDeepInABranchIsReachedWhereverItMoves) {
-    struct Layout : Witness {
-        using Witness::Witness;
-        void OnLayout() override { Note("layout"); }
-    };
-    SceneObject& shelf = root.AddChild("shelf");
-    SceneObject& box = shelf.AddChild("box").AddChild("box");
+TEST_F(SceneLife, LaysOutEachFrameWhateverLaysOutWhereverItHasComeToBe) {
+    SceneObject& plain = root.AddChild("plain");
+    SceneObject& deep = plain.AddChild("x").AddChild("y").AddChild("deep");
+    SceneObject& far = root.AddChild("far").AddChild("z");
+    SceneObject& moving = plain.AddChild("moving");
+    moving.AddChild("inner").Add<Laying>(trace);
     Play(kFrame);
-    SceneObject& laid = box.AddChild("laid").Add<Layout>(trace).Object();
-    Play(kFrame);
-    EXPECT_EQ(Take(), (Trace{"laid layout"}));
+    EXPECT_EQ(Take(), (Trace{"inner layout"}));
 
-    laid.SetParent(root.AddChild("other").AddChild("inner"));
-    EXPECT_FALSE(shelf.BranchLaysOut());
+    moving.SetParent(far);
+    EXPECT_FALSE(plain.BranchLaysOut());
+    deep.Add<Laying>(trace);
     Play(kFrame);
-    EXPECT_EQ(Take(), (Trace{"laid layout"}));
+    EXPECT_EQ(Take(), (Trace{"deep layout", "inner layout"})) << "in the order of the tree";
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"deep layout", "inner layout"})) << "and again in the next frame";
 
-    laid.Destroy();
+    moving.Destroy();
+    deep.Destroy();
     Play(kFrame);
     EXPECT_EQ(Take(), Trace{});
     EXPECT_FALSE(root.BranchLaysOut());
