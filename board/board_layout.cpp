@@ -54,7 +54,7 @@ void PreloadItems(const BoardController& board) {
 void BuildBoard(BoardController& board, const BoardParts& parts) {
     SceneObject& screen = kit::Layer(board.Object(), "GameBoard", layer::kBoard);
     board.goGamePlay = screen;
-    kit::Backdrop(screen, parts.backdrop).Object().takesPointer = true;
+    kit::Backdrop(screen, parts.backdrop).Object().SetTakesPointer(true);
     SceneObject& tray = kit::Icon(screen, "Tray", "board_tray", {.at = kTrayPosition}).Object();
     board.itemHoldersContain = BuildCells(tray, parts);
 

@@ -12,7 +12,7 @@ using kit::Material;
 void AddChangeFurnitureMode(DecoController& deco) {
     SceneObject& root = kit::Layer(deco.Object(), "ChangeFurniture", layer::kHud);
     SceneObject& bar = kit::Plate(root, "Bar", "tray", {{0, 100}, {940, 184}, anchor::Bottom}).Object();
-    bar.takesPointer = true;
+    bar.SetTakesPointer(true);
     deco.goPanelChangeFurniture = kit::Animate(root, bar);
 
     kit::Label(bar, "Title", kit::Ink(38), {.at = {0, 26}, .size = {560, 50}}, "txt_decorate");

@@ -14,7 +14,7 @@ public:
 
     /// Reads PNG or JPEG bytes. Anything else, damaged or absurdly large gives an empty bitmap.
     virtual Bitmap Decode(std::string_view bytes) const = 0;
-    /// The bytes of a PNG file; none for an empty bitmap.
+    /// The bytes of a PNG file, made quickly rather than small; none for an empty bitmap.
     virtual std::string EncodePng(const Bitmap& bitmap) const = 0;
 };
 

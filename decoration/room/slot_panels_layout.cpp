@@ -33,7 +33,7 @@ StylePicker::Card AddCard(SceneObject& tray, ItemDecoController& slot, int style
 
 void AddStylePicker(SceneObject& parent, ItemDecoController& slot) {
     SceneObject& root = kit::Layer(parent, "StylePicker", layer::kPopup);
-    root.takesPointer = true;
+    root.SetTakesPointer(true);
     root.SetActive(false);
     auto& picker = root.Add<StylePicker>();
     slot.goPanelSelectItem = picker;

@@ -9,7 +9,7 @@ CaptureScreenShot& BuildScreenshotPanel(SceneObject& parent) {
     auto& panel = parent.AddChild("Screenshot", Placement::Fill()).Add<CaptureScreenShot>();
 
     SceneObject& flash = kit::Layer(panel.Object(), "Flash", layer::kPopup);
-    flash.takesPointer = true;
+    flash.SetTakesPointer(true);
     flash.SetActive(false);
     flash.Add<Image>(nullptr, Image::Fit::Plain);
     flash.Add<Animator>()

@@ -43,7 +43,7 @@ void AddItemCheat(SceneObject& boardScreen, CheatController& cheats) {
     SceneObject& card =
         kit::Plate(boardScreen, "CheatIngame", "card", {{-330, 40}, {200, 236}, anchor::Right}).Object();
     card.sortingOrder = layer::kHud;
-    card.takesPointer = true;
+    card.SetTakesPointer(true);
     cheats.inputField = kit::TextField(card, "ItemId", {}, {{0, 56}, {176, 96}});
     cheats.inputField->Submitted.Connect(cheats, &CheatController::OnBtnAddClick);
     AddButton(card, "AddItem", Material::Leaf, {{0, -48}, {176, 96}}).OnClick(cheats, &CheatController::OnBtnAddClick);

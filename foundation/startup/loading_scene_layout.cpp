@@ -46,7 +46,7 @@ void AddHoppers(SceneObject& screen) {
 
 LoadingSceneController& BuildLoadingScene(SceneObject& parent) {
     SceneObject& screen = kit::Layer(parent, "LoadingScreen", layer::kLoading);
-    screen.takesPointer = true;
+    screen.SetTakesPointer(true);
     auto& loading = screen.Add<LoadingSceneController>();
     loading.canvasGroup = screen;
 

@@ -86,11 +86,15 @@ std::string FileImageCodec::EncodePng(const Bitmap& bitmap) const {
     image.width = std::uint32_t(bitmap.width);
     image.height = std::uint32_t(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, bitmap.rgba.data(), 0, nullptr)) return {};
+    // A screenshot is encoded between two frames: a fifth more bytes cost less than the quarter of a second that
+    // the usual compression takes over a window's pixels.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    // Room for the largest that it can come to: asking for its size first would compress the picture twice.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.rgba.data(), 0, nullptr)) return {};
     bytes.resize(size);
+    bytes.shrink_to_fit();
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "platform/scene/stage.h"
 
@@ -10,7 +11,9 @@ namespace dwellmix {
 SceneObject::~SceneObject() {
     while (!children_.empty()) delete children_.back();
     components_.clear();
-    if (parent_) std::erase(parent_->children_, this);
+    if (!parent_) return;
+    parent_->AddToBranch(-branch_);
+    std::erase(parent_->children_, this);
 }
 
 SceneObject& SceneObject::AddChild(std::string childName, const Placement& childPlace) {
@@ -24,10 +27,11 @@ SceneObject& SceneObject::AddChild(std::string childName, const Placement& child
 void SceneObject::SetParent(SceneObject& parent) {
     assert(parent_ && !parent.IsBelow(*this));
     const Vec2 position = Position();
+    parent_->AddToBranch(-branch_);
     std::erase(parent_->children_, this);
     parent_ = &parent;
     parent.children_.push_back(this);
-    if (layoutBelow_) NoteLayoutBelow();
+    parent.AddToBranch(branch_);
     SetPosition(position);
     RefreshActive();
 }
@@ -62,6 +66,18 @@ SceneObject* SceneObject::Find(std::string_view path) {
 
 bool SceneObject::IsBelow(const SceneObject& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsBelow(ancestor));
+}
+
+void SceneObject::SetTakesPointer(bool takes) {
+    if (std::exchange(takesPointer_, takes) != takes) AddToBranch({.pointerTakers = takes ? 1 : -1});
+}
+
+void SceneObject::AddToBranch(BranchCounts change) {
+    if (change.pointerTakers == 0 && change.layouts == 0) return;
+    for (SceneObject* object = this; object; object = object->parent_) {
+        object->branch_.pointerTakers += change.pointerTakers;
+        object->branch_.layouts += change.layouts;
+    }
 }
 
 void SceneObject::SetActive(bool active) {
@@ -123,24 +139,17 @@ Vec2 SceneObject::FromWorld(Vec2 position) const {
 
 void SceneObject::RebuildLayout() {
     for (SceneObject* child : children_) {
-        if (child->active_ && child->layoutBelow_) child->RebuildLayout();
+        if (child->active_ && child->BranchLaysOut()) child->RebuildLayout();
     }
     if (!laysOut_) return;
     for (const auto& component : components_) component->OnLayout();
-}
-
-void SceneObject::NoteLayoutBelow() {
-    layoutBelow_ = true;
-    for (SceneObject* above = parent_; above && !above->layoutBelow_; above = above->parent_)
-        above->layoutBelow_ = true;
 }
 
 void SceneObject::Adopt(std::unique_ptr<Component> component, bool updates, bool laysOut, bool tellsRest) {
     component->object_ = this;
     component->updates_ = updates;
     component->tellsRest_ = tellsRest;
-    laysOut_ |= laysOut;
-    if (laysOut) NoteLayoutBelow();
+    if (laysOut && !std::exchange(laysOut_, true)) AddToBranch({.layouts = 1});
     Stage::Current().Lives().QueueCreate(*components_.emplace_back(std::move(component)));
 }
 

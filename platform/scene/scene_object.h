@@ -27,14 +27,20 @@ public:
     float rotation = 0;
     /// Fades the object together with all below it.
     float alpha = 1;
-    /// The pointer stops at this object's box. Adding a pointer handler sets it; pictures alone let the pointer pass.
-    bool takesPointer = false;
     /// The pointer passes through this object and all below it.
     bool ignoresPointer = false;
     /// Hides what its children draw outside its box.
     bool clipsChildren = false;
     /// Lifts the object and all below it out of the child order and of any clip: higher orders lie over lower ones.
     std::optional<int> sortingOrder;
+
+    /// The pointer stops at this object's box. Adding a pointer handler sets it; pictures alone let the pointer pass.
+    bool TakesPointer() const { return takesPointer_; }
+    void SetTakesPointer(bool takes);
+    /// It or something below it takes the pointer, or lays out: a walk that looks for either passes a branch by
+    /// when it has none.
+    bool BranchTakesPointer() const { return branch_.pointerTakers > 0; }
+    bool BranchLaysOut() const { return branch_.layouts > 0; }
 
     // The tree
 
@@ -95,7 +101,7 @@ public:
         // A class that updates in its own way may not have been told of the rest that its base promises.
         constexpr bool tellsRest = std::same_as<typename MemberOf<decltype(&T::UpdateDue)>::Class,
                                                 typename MemberOf<decltype(&T::OnUpdate)>::Class>;
-        if constexpr (std::derived_from<T, PointerHandler>) takesPointer = true;
+        if constexpr (std::derived_from<T, PointerHandler>) SetTakesPointer(true);
         if constexpr (requires { typename T::IsGraphic; }) graphic_ = component;
         Adopt(std::unique_ptr<Component>(component), !idle, !still, tellsRest);
         return *component;
@@ -162,7 +168,16 @@ private:
         for (const SceneObject* child : children_) child->Collect(matches);
     }
 
+    /// Of an object and all below it.
+    struct BranchCounts {
+        int pointerTakers = 0;
+        int layouts = 0;
+        BranchCounts operator-() const { return {-pointerTakers, -layouts}; }
+    };
+
     void Adopt(std::unique_ptr<Component> component, bool updates, bool laysOut, bool tellsRest);
+    /// To this object's counts and to those of every object above it.
+    void AddToBranch(BranchCounts change);
     Rect ParentBox() const { return parent_ ? parent_->Box() : Rect{}; }
     void RefreshActive();
     void MarkActive(std::vector<Component*>& changed);
@@ -172,16 +187,12 @@ private:
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Graphic* graphic_ = nullptr;
+    BranchCounts branch_;
+    bool takesPointer_ = false;
     bool active_ = true;
     bool activeInScene_ = true;
     bool destroyed_ = false;
     bool laysOut_ = false;
-    /// This or something beneath it lays out, so that a layout walks only such branches. Once set it stays, which
-    /// costs no more than the walk it spares.
-    bool layoutBelow_ = false;
-
-    /// Sets `layoutBelow_` here and above, after something that lays out has come here.
-    void NoteLayoutBelow();
 };
 
 }  // namespace dwellmix

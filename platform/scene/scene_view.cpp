@@ -53,7 +53,9 @@ void SceneView::Flatten(SceneObject& root, Purpose purpose) {
 
 void SceneView::Visit(SceneObject& object, const Entry& parent, Purpose purpose) {
     const bool drawing = purpose == Purpose::Drawing;
-    if (!object.IsActive() || object.IsDestroyed() || (drawing ? object.alpha <= 0 : object.ignoresPointer)) return;
+    if (!object.IsActive() || object.IsDestroyed()) return;
+    // A branch in which nothing takes the pointer adds nothing to what the pointer can land on.
+    if (drawing ? object.alpha <= 0 : object.ignoresPointer || !object.BranchTakesPointer()) return;
 
     const Vec2 position = object.place.AnchorIn(parent.box) + object.place.at;
     Entry entry{.object = &object,
@@ -64,7 +66,7 @@ void SceneView::Visit(SceneObject& object, const Entry& parent, Purpose purpose)
                 .order = object.sortingOrder.value_or(parent.order),
                 .sequence = int(entries_.size())};
     const Graphic* graphic = object.GetGraphic();
-    if (drawing ? graphic && graphic->tint.a > 0 : object.takesPointer) {
+    if (drawing ? graphic && graphic->tint.a > 0 : object.TakesPointer()) {
         entries_.push_back(entry);
     }
 

@@ -11,6 +11,8 @@ namespace {
 Stage* current = nullptr;
 
 void CollectLive(const SceneObject& object, std::vector<Component*>& components) {
+    // Nothing lives below an object that is hidden.
+    if (!object.IsActiveInScene()) return;
     for (const auto& component : object.Components()) {
         if (component->IsLive()) components.push_back(component.get());
     }

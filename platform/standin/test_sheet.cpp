@@ -65,7 +65,7 @@ SceneObject& ShowTestSheet(std::string title, std::string text, std::vector<Test
     const CreationScope scope;
     SceneObject& root = Stage::Current().Scenes().Lasting().AddChild("TestSheet", Placement::Fill());
     root.sortingOrder = kSortingOrder;
-    root.takesPointer = true;
+    root.SetTakesPointer(true);
     root.Add<Image>(nullptr, Image::Fit::Plain).tint = kVeil;
 
     const Sprite plate = LoadPlate();

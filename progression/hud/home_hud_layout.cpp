@@ -167,7 +167,7 @@ void AddTopBar(UIController& hud) {
 
 SceneObject& AddLongLoading(SceneObject& parent) {
     SceneObject& screen = kit::Layer(parent, "LongLoading", layer::kLoading);
-    screen.takesPointer = true;
+    screen.SetTakesPointer(true);
     kit::Backdrop(screen, kit::Art("loading_backdrop"));
     kit::Icon(screen, "House", "moving_in", {.at = {0, 112}});
     kit::Twinkle(screen, {.at = {0, 150}, .size = {760, 360}});

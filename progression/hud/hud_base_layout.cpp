@@ -59,7 +59,7 @@ void AddCounters(SceneObject& bar, UIMainController& hud) {
 
 Curtains& AddCurtains(SceneObject& parent) {
     SceneObject& root = kit::Layer(parent, "Curtains", layer::kCurtain);
-    root.takesPointer = true;
+    root.SetTakesPointer(true);
     auto& curtains = root.Add<Curtains>();
     curtains.curtains = {
         kit::Icon(root, "Left", "curtain_half", {.anchor = anchor::Bottom, .pivot = {1, 0}}).Object(),

@@ -126,7 +126,7 @@ TEST_F(Dragging, CellsWorkWhileATutorialHoldsThemOverItsDimmer) {
     Open();
     SceneObject& overlay = Scene().AddChild("Overlay", Placement::Fill());
     overlay.sortingOrder = 600;
-    overlay.takesPointer = true;
+    overlay.SetTakesPointer(true);
     for (const Point cell : {Point{2, 4}, Point{3, 4}}) Board().GetItemHolder(cell)->GetTransform().SetParent(overlay);
     ItemAt({3, 4}).SetIgnoreByTutorial(true);
 

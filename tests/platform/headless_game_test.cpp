@@ -41,7 +41,7 @@ TEST(HeadlessGameTest, TapsOnlyWhatAPlayerCouldReach) {
     game.Tap("Panel/Buy");
 
     SceneObject& cover = AddBox(game.Scene(), "Cover", {200, 200});
-    cover.takesPointer = true;
+    cover.SetTakesPointer(true);
     EXPECT_THAT([&] { game.Tap("Buy"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cover")));
     cover.Destroy();
     panel.SetActive(false);

@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,6 +51,17 @@ double CpuSeconds() {
 double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+/// Those that take taps, where they are shown: a hidden branch has none to offer.
+void AddShownButtons(SceneObject& object, std::vector<SceneObject*>& buttons) {
+    if (!object.IsActiveInScene() || object.alpha <= 0 || object.IsDestroyed()) return;
+    const auto takesTaps = [](const auto& component) {
+        const auto* button = dynamic_cast<const Button*>(component.get());
+        return button && button->IsInteractable();
+    };
+    if (std::ranges::any_of(object.Components(), takesTaps)) buttons.push_back(&object);
+    for (SceneObject* child : object.Children()) AddShownButtons(*child, buttons);
 }
 
 }  // namespace
@@ -125,9 +137,7 @@ void RandomPlayer::Forget() {
 bool RandomPlayer::HasAWayOut(double seconds) {
     const auto anyReachable = [&] {
         std::vector<SceneObject*> buttons;
-        for (Button* button : game_.GetStage().Root().GetAllInChildren<Button>()) {
-            if (button->IsInteractable()) buttons.push_back(&button->Object());
-        }
+        AddShownButtons(game_.GetStage().Root(), buttons);
         return ReachablePointOfAny(buttons).has_value();
     };
     for (double waited = 0; !anyReachable(); waited += kPatienceStep) {

@@ -20,7 +20,7 @@ void Collect(const SceneObject& parent, std::string_view path, std::vector<Scene
 /// Whether the pointer, landing on `hit`, reaches the object.
 bool Reaches(const SceneObject* hit, const SceneObject& object) {
     // A label or picture is tapped by way of the button that it lies on.
-    return hit && (hit->IsBelow(object) || (!object.takesPointer && object.IsBelow(*hit)));
+    return hit && (hit->IsBelow(object) || (!object.TakesPointer() && object.IsBelow(*hit)));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ Image& Dimmer(SceneObject& parent) {
 
 SceneObject& Blocker(SceneObject& parent, std::string name) {
     SceneObject& object = parent.AddChild(std::move(name), Placement::Fill());
-    object.takesPointer = true;
+    object.SetTakesPointer(true);
     return object;
 }
 

@@ -47,7 +47,7 @@ PopupParts Popup(SceneObject& parent, std::string name, std::string titleKey, Ve
     SceneObject& root = Layer(parent, std::move(name), layer::kPopup);
     Dimmer(root);
     SceneObject& window = root.AddChild("Window", {.at = {0, -kDrop}, .size = size});
-    window.takesPointer = true;
+    window.SetTakesPointer(true);
     Plate(window, "Frame", "popup_frame", Placement::Fill(Insets::All(-kShadow)));
     AddDots(window);
     SceneObject& body = window.AddChild("Body", Placement::Fill({50, 96, 50, 54}));

@@ -18,7 +18,7 @@ constexpr Placement kCorner{{-6, -6}, {122, 122}, anchor::TopRight};
 SceneObject& AddScreen(FullScreenCampaignView& view, const AdsElement& element) {
     view.element = element;
     SceneObject& root = view.Object();
-    root.takesPointer = true;
+    root.SetTakesPointer(true);
     root.Add<Image>(nullptr, Image::Fit::Plain).tint = kSurround;
 
     const bool portrait = element.Is(ElementType::PortraitImage) || element.Is(ElementType::PortraitVideo);

@@ -62,6 +62,8 @@ struct Laying : Witness {
     void OnLayout() override { Note("layout"); }
 };
 
+// The layout at the end of a frame passes by a branch that lays nothing out, so each branch must know what comes and
+// goes.
 TEST_F(SceneLife, LaysOutEachFrameWhateverLaysOutWhereverItHasComeToBe) {
     SceneObject& plain = root.AddChild("plain");
     SceneObject& deep = plain.AddChild("x").AddChild("y").AddChild("deep");
@@ -72,11 +74,18 @@ TEST_F(SceneLife, LaysOutEachFrameWhateverLaysOutWhereverItHasComeToBe) {
     EXPECT_EQ(Take(), (Trace{"inner layout"}));
 
     moving.SetParent(far);
+    EXPECT_FALSE(plain.BranchLaysOut());
     deep.Add<Laying>(trace);
     Play(kFrame);
     EXPECT_EQ(Take(), (Trace{"deep layout", "inner layout"})) << "in the order of the tree";
     Play(kFrame);
     EXPECT_EQ(Take(), (Trace{"deep layout", "inner layout"})) << "and again in the next frame";
+
+    moving.Destroy();
+    deep.Destroy();
+    Play(kFrame);
+    EXPECT_EQ(Take(), Trace{});
+    EXPECT_FALSE(root.BranchLaysOut());
 }
 
 TEST_F(SceneLife, AHeldBackLoadWaitsAndASingleLoadSparesOnlyWhatLasts) {

@@ -155,7 +155,7 @@ TEST_F(Rest, AFrameInWhichARoutineWentOnIsFollowedByAnother) {
 }
 
 TEST_F(Rest, APressAndASceneLoadWantTheNextFrame) {
-    root.AddChild("button", {.size = {100, 100}}).takesPointer = true;
+    root.AddChild("button", {.size = {100, 100}}).SetTakesPointer(true);
     Play(kFrame);
     ASSERT_EQ(stage.SecondsUntilDue(), kNever);
     stage.PointerDown({0, 0});

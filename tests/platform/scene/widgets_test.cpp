@@ -92,6 +92,29 @@ TEST_F(Widgets, OrderClipsAndClearPixelsDecideWhatIsHit) {
     EXPECT_TRUE(commands[1].picture);
 }
 
+// The pointer's walk passes by a branch in which nothing takes it, so each branch must know what comes and goes.
+TEST_F(Widgets, WhatTakesThePointerIsHitDeepInABranchAndWhereverItMoves) {
+    SceneObject& shelf = root.AddChild("shelf", {.size = {100, 100}});
+    SceneObject& box = shelf.AddChild("box", Placement::Fill()).AddChild("box", Placement::Fill());
+    EXPECT_EQ(stage.ObjectAt({0, 0}), nullptr);
+    SceneObject& button = AddButton(box, "button", Placement::Fill());
+    EXPECT_EQ(stage.ObjectAt({0, 0}), &button);
+
+    SceneObject& other = root.AddChild("other", {{300, 0}, {100, 100}}).AddChild("inner", Placement::Fill());
+    button.SetParent(other);
+    button.place = Placement::Fill();
+    EXPECT_EQ(stage.ObjectAt({300, 0}), &button);
+    EXPECT_FALSE(shelf.BranchTakesPointer());
+    box.SetTakesPointer(true);
+    EXPECT_EQ(stage.ObjectAt({0, 0}), &box);
+
+    button.SetTakesPointer(false);
+    EXPECT_EQ(stage.ObjectAt({300, 0}), nullptr);
+    box.Destroy();
+    Play(kFrame);
+    EXPECT_FALSE(root.BranchTakesPointer());
+}
+
 TEST_F(Widgets, OnlyAStageThatIsDrawnFrameAfterFrameDecodesItsLargePicturesAhead) {
     const auto main = std::this_thread::get_id();
     std::atomic<int> elsewhere = 0;
