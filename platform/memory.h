@@ -10,6 +10,15 @@ namespace dwellmix {
 /// and which the heap would otherwise keep for good.
 void ReturnFreeMemory();
 
+/// Below this many bytes a block comes from the heap, and above this many free bytes at its top the heap gives them
+/// back.
+inline constexpr std::size_t kHeapThreshold = std::size_t{256} << 10;
+
+/// Fixes both of the heap's thresholds at `kHeapThreshold`. Left to itself, the heap raises them to the size of each
+/// larger mapped block that is freed, up to tens of megabytes, and from then on keeps what any passing burst of blocks
+/// left free at its top until the next `ReturnFreeMemory`.
+void KeepHeapTrimmed();
+
 /// A block of at least this many bytes is mapped on its own, so that freeing it gives its pages back at once.
 inline constexpr std::size_t kLeastMappedBlock = std::size_t{4} << 20;
 
