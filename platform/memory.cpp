@@ -16,8 +16,8 @@ void ReturnFreeMemory() {
 
 void KeepHeapTrimmed() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, int(kHeapThreshold));
-    mallopt(M_TRIM_THRESHOLD, int(kHeapThreshold));
+    mallopt(M_MMAP_THRESHOLD, int(kLeastMappedBlock));
+    mallopt(M_TRIM_THRESHOLD, int(kLeastMappedBlock));
 #endif
 }
 

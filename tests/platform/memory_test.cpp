@@ -48,7 +48,7 @@ TEST(Memory, ABurstOfBlocksLeavesNoPagesBehindWhileTheHeapKeepsTrimmed) {
     FreeALargeBlock();
 
     constexpr std::size_t kBlock = std::size_t{16} << 10;
-    std::vector<void*> burst(1024);
+    std::vector<void*> burst(2048);
     const long before = ResidentBytes();
     for (void*& block : burst) {
         block = std::malloc(kBlock);
@@ -57,7 +57,7 @@ TEST(Memory, ABurstOfBlocksLeavesNoPagesBehindWhileTheHeapKeepsTrimmed) {
     }
     ASSERT_GT(ResidentBytes(), before + long(burst.size() * kBlock) * 9 / 10);
     for (void* block : burst) std::free(block);
-    EXPECT_LT(ResidentBytes(), before + long(2 * kHeapThreshold));
+    EXPECT_LT(ResidentBytes(), before + long(2 * kLeastMappedBlock));
 }
 
 }  // namespace
