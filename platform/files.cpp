@@ -44,6 +44,12 @@ std::string DraftPathFor(const std::string& path) {
     return fmt::format("{}.{}-{}.part", path, getpid(), drafts++);
 }
 
+/// One for each file, named as a draft, so that what a killed process leaves goes with the drafts. Not beginning with
+/// the file's name and a dot, which is how the copies that are set aside begin.
+std::string RoomOfTheLast(const std::string& path) {
+    return path.empty() ? path : fmt::format("{}~room.0-0.part", path);
+}
+
 bool IsDraft(const std::string& path) {
     return fnmatch("*.+([0-9])-+([0-9]).part", path.c_str(), FNM_EXTMATCH) == 0;
 }
@@ -92,10 +98,17 @@ bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == name.npos;
 }
 
-PendingFile::PendingFile(std::string path) : path_(std::move(path)), draftPath_(DraftPathFor(path_)) {
+PendingFile::PendingFile(std::string path, Room room)
+    : path_(std::move(path)), draftPath_(room == Room::Own ? DraftPathFor(path_) : RoomOfTheLast(path_)), room_(room) {
     if (path_.empty()) {
         error_ = "cannot write a file without a valid name";
         return;
+    }
+    if (room_ == Room::OfTheLast) {
+        // Written over from its start: its pages are taken again, where a new file would be given new ones.
+        descriptor_ = open(draftPath_.c_str(), O_WRONLY | O_CLOEXEC);
+        hasLeftOver_ = descriptor_ >= 0;
+        if (hasLeftOver_) return;
     }
     std::error_code reportedByOpen;
     std::filesystem::create_directories(FolderOf(path_), reportedByOpen);
@@ -112,13 +125,29 @@ PendingFile::~PendingFile() {
 bool PendingFile::Append(std::string_view bytes) {
     while (error_.empty() && !bytes.empty()) {
         const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor_, bytes.data(), bytes.size()));
-        count < 0 ? Fail() : bytes.remove_prefix(count);
+        if (count < 0) {
+            Fail();
+        } else {
+            bytes.remove_prefix(count);
+            size_ += std::size_t(count);
+        }
     }
     return error_.empty();
 }
 
 Outcome PendingFile::Commit() {
-    if (error_.empty() && (fsync(descriptor_) != 0 || std::rename(draftPath_.c_str(), path_.c_str()) != 0)) Fail();
+    // What an older, longer file left beyond the end of this one goes.
+    if (error_.empty() && hasLeftOver_ && ftruncate(descriptor_, off_t(size_)) != 0) Fail();
+    if (error_.empty() && fsync(descriptor_) != 0) Fail();
+    if (error_.empty()) {
+        // The file that this one replaces becomes the room of the next; either stands whole under its name throughout.
+        // Whatever else stands in its place is not the file's to take: a rename replaces it or fails, as it would.
+        struct stat replaced {};
+        const bool exchanged = room_ == Room::OfTheLast && lstat(path_.c_str(), &replaced) == 0 &&
+                               S_ISREG(replaced.st_mode) &&
+                               renameat2(AT_FDCWD, draftPath_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0;
+        if (!exchanged && std::rename(draftPath_.c_str(), path_.c_str()) != 0) Fail();
+    }
     if (!error_.empty()) return Failure{error_};
     close(std::exchange(descriptor_, -1));
     SyncFolder(FolderOf(path_));

@@ -23,7 +23,16 @@ bool IsPlainFileName(std::string_view name);
 /// A file written piece by piece beside its place. Only `Commit` puts it there; dropped, it leaves no trace.
 class PendingFile {
 public:
-    explicit PendingFile(std::string path);
+    /// Where the pieces go until `Commit`.
+    enum class Room {
+        /// A draft of its own.
+        Own,
+        /// The file that the last commit replaced, which stays beside it under a draft's name: a file that is
+        /// replaced again and again takes no new room each time. Only one writer of the file may ask for it.
+        OfTheLast,
+    };
+
+    explicit PendingFile(std::string path, Room room = Room::Own);
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
@@ -39,6 +48,10 @@ private:
     std::string draftPath_;
     std::string error_;
     int descriptor_ = -1;
+    Room room_ = Room::Own;
+    /// What the draft held before that has not been written over yet.
+    bool hasLeftOver_ = false;
+    std::size_t size_ = 0;
 };
 
 /// Removes the drafts of `PendingFile` that a killed process has left. Nobody may be writing to the folder.

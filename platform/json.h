@@ -175,6 +175,18 @@ struct JsonImageAppend : JsonImageWalk {
     void operator()(std::string_view, T& value);
     void Bytes(const void* data, std::size_t size) { image.append(static_cast<const char*>(data), size); }
 };
+/// Asks for the texts and lists that a record holds on the heap, which an image walk will soon read.
+struct JsonImagePrefetch : JsonImageWalk {
+    template <class T>
+    [[gnu::always_inline]] void operator()(std::string_view, T& value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            __builtin_prefetch(value.data());
+        } else if constexpr (requires { value.data(); }) {
+            __builtin_prefetch(value.data());
+        }
+    }
+    void Bytes(const void*, std::size_t) {}
+};
 struct JsonFieldWrite : JsonWriteWalk {
     JsonWriter& writer;
     template <class T>
@@ -202,12 +214,13 @@ struct JsonFieldRewrite : JsonWriteWalk {
 };
 
 /// Beside a record's template `Fields`: the walks that it is compiled for.
-#define DWELLMIX_WALKS_FIELDS(Record)                \
-    template void Record::Fields(JsonFields&);       \
-    template void Record::Fields(JsonImageMatch&);   \
-    template void Record::Fields(JsonImageAppend&);  \
-    template void Record::Fields(JsonFieldWrite&);   \
-    template void Record::Fields(JsonImageRewrite&); \
+#define DWELLMIX_WALKS_FIELDS(Record)                 \
+    template void Record::Fields(JsonFields&);        \
+    template void Record::Fields(JsonImageMatch&);    \
+    template void Record::Fields(JsonImageAppend&);   \
+    template void Record::Fields(JsonImagePrefetch&); \
+    template void Record::Fields(JsonFieldWrite&);    \
+    template void Record::Fields(JsonImageRewrite&);  \
     template void Record::Fields(JsonFieldRewrite&)
 
 /// Writes a value's JSON and takes its image, as `WriteJson` and `AppendImage` would, again and again. Of each record
@@ -309,10 +322,16 @@ concept List = !Map<T> && !std::is_convertible_v<const T&, std::string_view> && 
     if (one.size() != two.size()) return false;
     const std::size_t size = one.size();
     if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (one[i] != two[i]) return false;
+        // Two loads that may overlap, rather than a loop over the bytes.
+        if (size >= 4) {
+            const auto fourAt = [](std::string_view text, std::size_t at) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, text.data() + at, 4);
+                return word;
+            };
+            return fourAt(one, 0) == fourAt(two, 0) && fourAt(one, size - 4) == fourAt(two, size - 4);
         }
-        return true;
+        return size == 0 || (one[0] == two[0] && one[size / 2] == two[size / 2] && one[size - 1] == two[size - 1]);
     }
     const auto eightAt = [](std::string_view text, std::size_t at) {
         std::uint64_t word = 0;
@@ -456,16 +475,28 @@ template <class T>
     return true;
 }
 
-/// Records held through pointers lie apart on the heap, and a walk over a long list of them would wait on memory for
-/// each: it asks for the one after next while it walks this one.
+/// Records held through pointers lie apart on the heap, and so do the texts and lists that they hold: a walk over a
+/// long list of them would wait on memory for each. While it walks one record, it asks for the one four places on, and
+/// for what the one two places on holds, which has come by then.
 template <class Iterator>
 [[gnu::always_inline]] inline void PrefetchAhead(Iterator element, Iterator end) {
     using Element = typename std::iterator_traits<Iterator>::value_type;
     if constexpr (kIs<Element, std::shared_ptr> && std::random_access_iterator<Iterator>) {
-        if (end - element <= 2) return;
-        if (const auto* record = element[2].get()) {
-            const char* bytes = reinterpret_cast<const char*>(record);
-            for (std::size_t line = 0; line < sizeof *record; line += 64) __builtin_prefetch(bytes + line);
+        using Record = std::remove_const_t<typename Element::element_type>;
+        const auto left = end - element;
+        if (left > 4) {
+            if (const auto* record = element[4].get()) {
+                const char* bytes = reinterpret_cast<const char*>(record);
+                for (std::size_t line = 0; line < sizeof *record; line += 64) __builtin_prefetch(bytes + line);
+            }
+        }
+        if constexpr (requires(Record & record, JsonImagePrefetch & walk) { record.Fields(walk); }) {
+            if (left <= 2) return;
+            if (auto* record = element[2].get()) {
+                JsonImagePrefetch walk;
+                // Asking for memory changes no field.
+                const_cast<Record*>(record)->Fields(walk);
+            }
         }
     }
 }

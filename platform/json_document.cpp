@@ -475,7 +475,16 @@ void JsonDocument::DumpInto(const JsonValue& value, std::string& out) const {
         case JsonKind::Boolean: out += value.boolean ? "true" : "false"; return;
         case JsonKind::Integer: out.append(digits, std::to_chars(digits, std::end(digits), value.integer).ptr); return;
         case JsonKind::Unsigned: out.append(digits, std::to_chars(digits, std::end(digits), value.whole).ptr); return;
-        case JsonKind::Real: out += Json(value.real).dump(); return;
+        case JsonKind::Real: {
+            // As the library writes a number, without making a value of its own for it.
+            if (!std::isfinite(value.real)) {
+                out += "null";
+                return;
+            }
+            char real[64];
+            out.append(real, nlohmann::detail::to_chars(real, std::end(real), value.real));
+            return;
+        }
         case JsonKind::String:
             if (NeedsEscapes(Text(value))) {
                 out += Json(std::string(Text(value))).dump();

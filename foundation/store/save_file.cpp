@@ -18,50 +18,82 @@ namespace {
 /// Where a text stops being scrambled: at bytes that are no UTF-8.
 constexpr std::size_t kGaveUp = std::size_t(-1);
 
+constexpr std::size_t kMostWords = 8;
+
+/// Scrambles the run of ASCII that begins at `at`, `kWords` words at a time, and gives where it ends.
+template <std::size_t kWords>
+[[gnu::always_inline]] inline std::size_t InWords(const char* input, char* to, std::size_t at, std::size_t size,
+                                                  const std::uint64_t* mask) {
+    for (std::uint64_t eight[kWords]; at + sizeof eight <= size; at += sizeof eight) {
+        std::memcpy(eight, input + at, sizeof eight);
+        std::uint64_t high = 0;
+        for (std::size_t word = 0; word < kWords; ++word) high |= eight[word];
+        if ((high & 0x8080808080808080) != 0) break;
+        for (std::size_t word = 0; word < kWords; ++word) eight[word] ^= mask[word];
+        std::memcpy(to + at, eight, sizeof eight);
+    }
+    return at;
+}
+
 // A letter of the key changes only the low seven bits of a unit, so every character keeps its length in UTF-8, and the
-// text is scrambled where it stands, without a round trip through UTF-16. Starts with the key's letter `unit`, and
-// gives the one that would come next.
-std::size_t Scramble(std::span<char> input, std::string_view key, std::size_t unit = 0) {
-    if (key.empty()) return 0;
-    // Eight letters of the key at a time, for each place in it where they may start.
-    std::vector<std::uint64_t> eightLetters(key.size());
-    for (std::size_t start = 0; start < key.size(); ++start) {
-        for (std::size_t i = 0; i < 8; ++i) {
-            eightLetters[start] |= std::uint64_t(key[(start + i) % key.size()] & 0x7F) << (8 * i);
+// text is scrambled where it stands, without a round trip through UTF-16. Writes the scrambled `from` to `to`, which
+// may be the same bytes, starting with the key's letter `unit`, and gives the one that would come next. Past bytes that
+// are no UTF-8 it copies the rest as it is.
+std::size_t Scramble(std::span<const char> from, char* to, std::string_view key, std::size_t unit = 0) {
+    const char* input = from.data();
+    const std::size_t size = from.size();
+    if (key.empty()) {
+        std::memmove(to, input, size);
+        return 0;
+    }
+    // Most of a save is ASCII, one unit a byte. A run of it goes as many words at a time as the key has letters, which
+    // ends where it began in the key: for each letter that it may begin with, the key's letters in those words.
+    const std::size_t words = key.size();
+    const bool inWords = std::endian::native == std::endian::little && words <= kMostWords;
+    std::vector<std::uint64_t> letters(inWords ? words * words : 0);
+    for (std::size_t start = 0; start < words && inWords; ++start) {
+        for (std::size_t i = 0; i < 8 * words; ++i) {
+            letters[start * words + i / 8] |= std::uint64_t(key[(start + i) % words] & 0x7F) << (8 * (i % 8));
         }
     }
-    const std::size_t eightOn = 8 % key.size();
     const auto nextLetter = [&] {
         const int letter = key[unit] & 0x7F;
         unit = unit + 1 == key.size() ? 0 : unit + 1;
         return letter;
     };
-    const auto flip = [&](std::size_t at, int bits) { input[at] = char(input[at] ^ bits); };
+    const auto flip = [&](std::size_t at, int bits) { to[at] = char(to[at] ^ bits); };
 
-    for (std::size_t at = 0; at < input.size();) {
-        // Most of a save is ASCII, one unit a byte.
-        if (std::endian::native == std::endian::little && at + 8 <= input.size()) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, &input[at], 8);
-            if ((eight & 0x8080808080808080) == 0) {
-                eight ^= eightLetters[unit];
-                std::memcpy(&input[at], &eight, 8);
-                at += 8;
-                unit += eightOn;
-                if (unit >= key.size()) unit -= key.size();
-                continue;
+    for (std::size_t at = 0; at < size;) {
+        if (inWords) {
+            const std::uint64_t* mask = &letters[unit * words];
+            switch (words) {
+                case 1: at = InWords<1>(input, to, at, size, mask); break;
+                case 2: at = InWords<2>(input, to, at, size, mask); break;
+                case 3: at = InWords<3>(input, to, at, size, mask); break;
+                case 4: at = InWords<4>(input, to, at, size, mask); break;
+                case 5: at = InWords<5>(input, to, at, size, mask); break;
+                case 6: at = InWords<6>(input, to, at, size, mask); break;
+                case 7: at = InWords<7>(input, to, at, size, mask); break;
+                default: at = InWords<kMostWords>(input, to, at, size, mask); break;
             }
+            if (at >= size) break;
         }
         const auto lead = static_cast<unsigned char>(input[at]);
         if (lead < 0x80) {
-            flip(at++, nextLetter());
+            to[at] = char(input[at] ^ nextLetter());
+            ++at;
             continue;
         }
         const auto length = std::size_t(std::countl_one(lead));
-        if (length == 1 || length > 4 || at + length > input.size()) return kGaveUp;  // Not UTF-8, so no save of ours.
+        if (length == 1 || length > 4 || at + length > size) {
+            // Not UTF-8, so no save of ours.
+            std::memmove(to + at, input + at, size - at);
+            return kGaveUp;
+        }
+        std::memmove(to + at, input + at, length);
         if (length == 4) {
             // The first unit of a surrogate pair holds bits 10 to 19 of the code point less 0x10000.
-            const int plane = (input[at] & 0x07) << 2 | (input[at + 1] & 0x30) >> 4;
+            const int plane = (to[at] & 0x07) << 2 | (to[at + 1] & 0x30) >> 4;
             const int letter = nextLetter();
             const int changed = plane ^ (((plane - 1) ^ letter >> 6) + 1);
             flip(at, changed >> 2 & 0x07);
@@ -74,6 +106,10 @@ std::size_t Scramble(std::span<char> input, std::string_view key, std::size_t un
         flip(at - 1, letter & 0x3F);
     }
     return unit;
+}
+
+std::size_t Scramble(std::span<char> input, std::string_view key) {
+    return Scramble(input, input.data(), key);
 }
 
 }  // namespace
@@ -96,7 +132,8 @@ std::string EncodeSaveJson(std::string_view json, std::string_view key) {
 }
 
 Outcome WriteSaveJsonFile(const std::string& path, std::string_view json, std::string_view key) {
-    PendingFile file(path);
+    // The save is replaced at many ends of a frame.
+    PendingFile file(path, PendingFile::Room::OfTheLast);
     file.Append(NrbfStringOpening(json.size()));
     // A piece at a time, so that no copy of the whole save is made for the file.
     std::array<char, 64 << 10> piece;
@@ -105,10 +142,13 @@ Outcome WriteSaveJsonFile(const std::string& path, std::string_view json, std::s
         std::size_t end = std::min(json.size(), at + piece.size());
         // Each character whole in one piece.
         while (end < json.size() && end > at + 1 && (static_cast<unsigned char>(json[end]) & 0xC0) == 0x80) --end;
-        const std::span<char> bytes(piece.data(), end - at);
-        std::memcpy(bytes.data(), json.data() + at, bytes.size());
-        if (unit != kGaveUp) unit = Scramble(bytes, key, unit);
-        file.Append(std::string_view(bytes.data(), bytes.size()));
+        const std::span<const char> bytes(json.data() + at, end - at);
+        if (unit != kGaveUp) {
+            unit = Scramble(bytes, piece.data(), key, unit);
+            file.Append(std::string_view(piece.data(), bytes.size()));
+        } else {
+            file.Append(std::string_view(bytes.data(), bytes.size()));
+        }
         at = end;
     }
     file.Append(kNrbfStringClosing);

@@ -15,8 +15,9 @@ constexpr std::size_t kLookAhead = 64;
 /// Boxes closer than this are painted as one, which costs less than painting what lies across both twice.
 constexpr int kNearby = 16;
 /// More boxes than this are joined, those that grow least by it first; more than the second number, all into one, as
-/// finding the best pairs among many would cost more than it saves.
-constexpr std::size_t kMostBoxes = 12, kMostPaired = 48;
+/// finding the best pairs among many would cost more than it saves. A board at rest has a few more than a dozen items
+/// that move, each of which costs a box little more than its pixels, as what lies beneath them is copied.
+constexpr std::size_t kMostBoxes = 24, kMostPaired = 48;
 /// A frame that changes more than this share of the window is painted whole.
 constexpr long long kWholeShare = 2;
 

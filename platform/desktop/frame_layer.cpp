@@ -1,5 +1,6 @@
 #include "platform/desktop/frame_layer.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace dwellmix {
@@ -10,6 +11,21 @@ constexpr long long kSmallShare = 8;
 /// The layer is made for a run of strokes that paints at least this many windows' worth of pixels, which is well
 /// over the one that copying it costs.
 constexpr double kLongRun = 1.5;
+/// The first of the strokes that differs from the last frame's in its place, below which all stood still.
+std::size_t FirstChange(std::span<const Stroke> now, std::span<const Stroke> last) {
+    return std::size_t(std::ranges::mismatch(now, last).in1 - now.begin());
+}
+
+/// Whether the strokes cover the parts `times` over between them.
+bool CoversOver(std::span<const Stroke> strokes, std::span<const PixelBox> parts, double times) {
+    long long area = 0, covered = 0;
+    for (const PixelBox& part : parts) area += Area(part);
+    for (const Stroke& stroke : strokes) {
+        for (const PixelBox& part : parts) covered += Area(Within(stroke.reach, part));
+    }
+    return double(covered) >= times * double(area);
+}
+
 }  // namespace
 
 std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> last, const PixelBox& window) {
@@ -22,11 +38,18 @@ std::size_t ChangingTop(std::span<const Stroke> now, std::span<const Stroke> las
     return now.size();
 }
 
+std::size_t FrameLayer::SteadyBeneath() const {
+    return std::ranges::min(firstChanges_);
+}
+
 LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std::span<const PixelBox> changed,
                            const PixelBox& window, std::span<const Stroke> shown,
                            const std::function<bool()>& hasLayer) {
-    if (window != window_) held_.clear();
+    const bool sameWindow = window == window_;
+    if (!sameWindow) held_.clear();
     window_ = window;
+    firstChanges_[std::size_t(frames_) % kSteadyFrames] = sameWindow ? FirstChange(strokes, last_) : 0;
+    last_.assign(strokes.begin(), strokes.end());
     const bool ready = ++frames_ > 1 && hasLayer();
     if (changed.empty()) return {};
     const bool whole = changed.size() == 1 && changed.front() == window;
@@ -72,6 +95,13 @@ LayerPlan FrameLayer::Next(std::span<const Stroke> strokes, std::size_t top, std
     }
     if (plan.split == 0 && whole && top > 0 && top < strokes.size() && longRun(top)) {
         plan = {.split = top, .repaint = {window}, .extendFrom = top};
+    }
+    // Small changes over a scene that stands still, such as the motions of a board at rest, start from a copy of what
+    // lies beneath them all, once that is more than copying it costs.
+    const std::size_t steady = SteadyBeneath();
+    if (plan.split == 0 && !whole && ready && steady > 0 && steady < strokes.size() &&
+        CoversOver(strokes.first(steady), changed, kLongRun)) {
+        plan = {.split = steady, .repaint = {window}, .extendFrom = steady};
     }
     held_.assign(strokes.begin(), strokes.begin() + std::ptrdiff_t(plan.split));
     return plan;

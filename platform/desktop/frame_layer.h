@@ -2,6 +2,7 @@
 // that fades in, so that a frame which changes only what lies over them starts from a copy rather than painting them.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -41,8 +42,18 @@ public:
                    const PixelBox& window, std::span<const Stroke> shown, const std::function<bool()>& hasLayer);
 
 private:
+    /// Frames in which the strokes beneath small changes must stand still before the layer is made of them.
+    static constexpr std::size_t kSteadyFrames = 30;
+
+    /// The strokes beneath all that changed in the last `kSteadyFrames` frames; zero before there were so many.
+    std::size_t SteadyBeneath() const;
+
     /// The strokes that made what the layer holds.
     std::vector<Stroke> held_;
+    /// Those of the frame before.
+    std::vector<Stroke> last_;
+    /// The `FirstChange` of the latest frames, by turns; zero for those before the first.
+    std::array<std::size_t, kSteadyFrames> firstChanges_{};
     PixelBox window_;
     long frames_ = 0;
 };

@@ -103,6 +103,18 @@ struct TextureCache::Entry {
     /// When it was asked for. One that is not made yet is forgotten as soon as a frame passes it over.
     long firstFrame = 0, lastFrame = 0;
     std::shared_ptr<Job> job;
+    /// The size before rounding that the frame before and this one last asked for it at.
+    std::optional<Vec2> before, now;
+    long sizeFrame = 0;
+
+    /// Notes the size asked for, and answers whether the frame before asked for this very size: a motion passes
+    /// through each whole pixel in a frame or two, where a size that is coming to rest holds.
+    bool Holds(Vec2 size, long frame) {
+        if (sizeFrame != frame) before = sizeFrame == frame - 1 ? now : std::nullopt;
+        sizeFrame = frame;
+        now = size;
+        return before == size;
+    }
 
     float Bytes() const { return print.size.x * print.size.y * 4; }
 };
@@ -155,11 +167,12 @@ void TextureCache::BeginFrame(float windowScale, bool exact) {
 const Print& TextureCache::Find(const DrawCommand& command, Vec2 scale, bool canWait) {
     Shelf& shelf = ShelfOf(command);
     Entry* entry = &Use(shelf, CutFor(command, scale));
+    const bool holds = entry->Holds(command.box.Size() * scale, frame_);
     if (!entry->made && !exact_ && frame_ - entry->firstFrame < kFramesToRest) {
-        // A size asked for twice running may be coming to rest, so its texture is begun while another stands in. It
-        // shows only once the size has rested, as without a worker, so that what a frame shows never hangs on how
-        // quick the worker was.
-        if (frame_ > entry->firstFrame && !entry->job) StartMaking(*entry, command);
+        // A size that holds may be coming to rest, so its texture is begun while another stands in; a size that an
+        // idle motion only passes through gets none. It shows only once the size has rested, as without a worker, so
+        // that what a frame shows never hangs on how quick the worker was.
+        if (holds && !entry->job) StartMaking(*entry, command);
         const float share = BorrowedShare(std::max(scale.x, scale.y) / restingScale_);
         entry = &Use(shelf, CutFor(command, Vec2(restingScale_ * share)));
         settling_ = true;

@@ -27,6 +27,7 @@ void SceneObject::SetParent(SceneObject& parent) {
     std::erase(parent_->children_, this);
     parent_ = &parent;
     parent.children_.push_back(this);
+    if (layoutBelow_) NoteLayoutBelow();
     SetPosition(position);
     RefreshActive();
 }
@@ -122,10 +123,16 @@ Vec2 SceneObject::FromWorld(Vec2 position) const {
 
 void SceneObject::RebuildLayout() {
     for (SceneObject* child : children_) {
-        if (child->active_) child->RebuildLayout();
+        if (child->active_ && child->layoutBelow_) child->RebuildLayout();
     }
     if (!laysOut_) return;
     for (const auto& component : components_) component->OnLayout();
+}
+
+void SceneObject::NoteLayoutBelow() {
+    layoutBelow_ = true;
+    for (SceneObject* above = parent_; above && !above->layoutBelow_; above = above->parent_)
+        above->layoutBelow_ = true;
 }
 
 void SceneObject::Adopt(std::unique_ptr<Component> component, bool updates, bool laysOut, bool tellsRest) {
@@ -133,6 +140,7 @@ void SceneObject::Adopt(std::unique_ptr<Component> component, bool updates, bool
     component->updates_ = updates;
     component->tellsRest_ = tellsRest;
     laysOut_ |= laysOut;
+    if (laysOut) NoteLayoutBelow();
     Stage::Current().Lives().QueueCreate(*components_.emplace_back(std::move(component)));
 }
 

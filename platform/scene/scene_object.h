@@ -176,6 +176,12 @@ private:
     bool activeInScene_ = true;
     bool destroyed_ = false;
     bool laysOut_ = false;
+    /// This or something beneath it lays out, so that a layout walks only such branches. Once set it stays, which
+    /// costs no more than the walk it spares.
+    bool layoutBelow_ = false;
+
+    /// Sets `layoutBelow_` here and above, after something that lays out has come here.
+    void NoteLayoutBelow();
 };
 
 }  // namespace dwellmix

@@ -102,7 +102,8 @@ TEST(Save, TheFileKeepsItsBytes) {
 TEST(Save, TheFileIsWrittenAsItIsEncodedWhereverACharacterFalls) {
     HeadlessGame game;
     const std::string path = platform::Files().DataPath(kSaveFileName);
-    for (const std::string_view character : {"é", "家", "\U0001F3E0"}) {
+    // A byte that is no UTF-8 ends the scrambling, in whichever piece it falls.
+    for (const std::string_view character : {"é", "家", "\U0001F3E0", "\xFF"}) {
         for (std::size_t before = (64 << 10) - 4; before <= (64 << 10) + 1; ++before) {
             const std::string json = R"([")" + std::string(before, 'a') + std::string(character) + R"("])";
             ASSERT_TRUE(WriteSaveJsonFile(path, json, "hmx"));

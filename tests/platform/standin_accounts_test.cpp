@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "platform/crypto.h"
 #include "platform/json.h"
+#include "platform/standin/pruned_json.h"
 #include "platform/standin/stand_in_server.h"
 #include "platform/standin/test_accounts.h"
 #include "platform/url.h"
@@ -165,6 +167,87 @@ TEST_F(StandInAccounts, TheDatabaseKeepsNoNullNorWhatHoldsNothingElse) {
     for (const auto& [body, said] : cases) {
         const ServerReply reply = server.Handle(HttpMethod::Put, record, body);
         EXPECT_EQ(fmt::format("{} {}", reply.status, reply.body), said) << body;
+    }
+}
+
+// What the database keeps of an upload, as a tree of the library's would keep it: the server reads most uploads in one
+// pass as it writes, and gives the others, which hold escapes, letters beyond ASCII or a key twice, to a parser.
+TEST(PrunedJson, KeepsWhatATreeKeepsOfAnyUpload) {
+    using Ordered = nlohmann::ordered_json;
+    const auto pruned = [](const std::string& text) {
+        struct Prune {
+            static void Value(Ordered& value) {
+                if (!value.is_structured()) return;
+                for (Ordered& child : value) Value(child);
+                if (value.is_object()) {
+                    for (auto child = value.begin(); child != value.end();) {
+                        child = child->is_null() ? value.erase(child) : std::next(child);
+                    }
+                } else {
+                    while (!value.empty() && value.back().is_null()) value.erase(value.size() - 1);
+                }
+                if (value.empty()) value = nullptr;
+            }
+        };
+        Ordered value = Ordered::parse(text);
+        Prune::Value(value);
+        return value.dump();
+    };
+    std::mt19937 dice(11);
+    const auto pick = [&](int below) { return int(dice() % unsigned(below)); };
+    const std::vector<std::string> scalars = {"null",
+                                              "true",
+                                              "false",
+                                              "0",
+                                              "-0",
+                                              "7",
+                                              "-12",
+                                              "18446744073709551615",
+                                              "-9223372036854775808",
+                                              "1.0",
+                                              "0.25",
+                                              "-0.0",
+                                              "1e300",
+                                              "-9e-7",
+                                              "750000000.125",
+                                              "1.5E+3",
+                                              R"("")",
+                                              R"("20_4_2")",
+                                              R"("a0c3e51f9b2d4e6f8a1b3c5d7e9f0a2b")",
+                                              R"("t\u00e9")",
+                                              "\"\xC3\xA9\"",
+                                              R"("q\"")",
+                                              R"("a longer text, with a quote \" far in")",
+                                              "\"a longer text, with a letter \xC3\xA9 far in\""};
+    const std::vector<std::string> keys = {R"("ID")", R"("Point")", R"("X")",
+                                           R"("")",   R"("Stack")", R"("Type8SlotIDs")"};
+    bool oneReading = false;
+    const auto value = [&](const auto& self, int depth) -> std::string {
+        const int kind = depth > 5 ? 0 : pick(4);
+        const std::string space = pick(8) == 0 ? " \n" : "";
+        std::string text;
+        // Half the uploads hold only what is read in one pass.
+        if (kind == 0) return space + scalars[std::size_t(pick(int(scalars.size()) - (oneReading ? 5 : 0)))] + space;
+        const int count = pick(6);
+        text = kind == 1 ? "[" : "{";
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) text += ',';
+            if (kind != 1) text += keys[std::size_t(pick(int(keys.size())))] + space + ':';
+            text += self(self, depth + 1);
+        }
+        return text + (kind == 1 ? "]" : "}") + space;
+    };
+    for (int upload = 0; upload < 3000; ++upload) {
+        oneReading = upload % 2 == 0;
+        const std::string text = value(value, 0);
+        EXPECT_EQ(PrunedJson(text).value_or("(refused)"), pruned(text)) << text;
+    }
+    const std::string deepest = std::string(64, '[') + "1" + std::string(64, ']');
+    EXPECT_EQ(PrunedJson(deepest).value_or("(refused)"), pruned(deepest));
+    for (const std::string& refused :
+         std::vector<std::string>{"[1,]", "{\"a\" 1}", "[01]", "[1.]", "[-]", "[+1]", "[1e400]", "[\"\x01\"]", "[nul]",
+                                  "[1] 2", "", "[\"open]", std::string(65, '[') + std::string(65, ']')}) {
+        EXPECT_EQ(PrunedJson(refused), std::nullopt) << refused;
     }
 }
 

@@ -31,6 +31,46 @@ TEST(FilesTest, AFileIsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2) << "drafts were left";
 }
 
+// A file replaced again and again is written into the one that it replaced last: each holds its own bytes alone,
+// whatever the last held, and stands whole or not at all, as any other.
+TEST(FilesTest, AFileWrittenInTheRoomOfTheLastHoldsItsOwnBytes) {
+    const TempFolder folder;
+    const std::string path = folder / "new/save";
+    const auto write = [](const std::string& to, std::string_view bytes) {
+        PendingFile file(to, PendingFile::Room::OfTheLast);
+        file.Append(bytes);
+        return file.Commit();
+    };
+    const auto rooms = [&] {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "new")) {
+            if (entry.path() != path) texts.push_back(Contents(entry.path()));
+        }
+        return texts;
+    };
+    std::string last;
+    for (const std::string_view text : {"first", "a second and much longer text", "third", "", "fifth, at last"}) {
+        ASSERT_TRUE(write(path, text)) << text;
+        EXPECT_EQ(Contents(path), text);
+        // Beside it, in the room of the next, the file as it was.
+        if (text != "first") {
+            EXPECT_THAT(rooms(), testing::ElementsAre(last));
+        }
+        last = text;
+    }
+
+    {
+        PendingFile abandoned(path, PendingFile::Room::OfTheLast);
+        abandoned.Append("abandoned, longer than the file");
+    }
+    EXPECT_EQ(Contents(path), "fifth, at last");
+    EXPECT_FALSE(write(folder / "new", "over a folder"));
+    ASSERT_TRUE(write(path, "sixth"));
+    EXPECT_EQ(Contents(path), "sixth");
+    RemoveAbandonedDrafts(folder.Path());
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2) << "drafts were left";
+}
+
 TEST(FilesTest, ADraftWrittenOnAThreadIsWholeAndInOrderOrNothing) {
     const TempFolder folder;
     const std::string path = folder / "rooms/room";

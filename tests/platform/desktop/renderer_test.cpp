@@ -147,6 +147,26 @@ TEST(Renderer, DecodesNothingAgainWhileAPictureMovesPulsesOrLiesHidden) {
     EXPECT_EQ(decodes, 2) << "at rest it gets one texture of its exact size";
 }
 
+TEST(Renderer, MakesNoTextureForTheSizesThatAPulsePassesThroughAndOneForTheSizeItRestsAt) {
+    std::atomic<int> decodes = 0;
+    const auto pulsing =
+        std::make_shared<Picture>("pulsing", Vec2{40, 40}, Insets{}, [&] { return ++decodes, Quarters(); });
+    Renderer renderer(960, 540);
+    DrawCommand command{.picture = pulsing.get(), .box = Rect::Around({0, 0}, {400, 400})};
+    // Slow enough that it shows at each whole pixel for a frame or two, as an item that breathes does.
+    for (int frame = 0; frame < 100; ++frame) {
+        command.transform = Transform::From({0, 0}, 0, Vec2(1 + 0.03F * std::sin(float(frame) * 0.25F)));
+        renderer.Draw(OverBlack(command));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(decodes, 1) << "only its resting size";
+
+    command.transform = Transform::From({0, 0}, 0, Vec2(1.02F));
+    for (int frame = 0; frame < 20; ++frame) renderer.Draw(OverBlack(command));
+    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(renderer.Shown().rgba, Renderer(960, 540).Capture(OverBlack(command)).rgba);
+}
+
 TEST(Renderer, DecodesAPictureOnceForAllTheSizesThatAFrameShowsItAt) {
     int decodes = 0;
     const Picture counted("counted", {40, 40}, {}, [&] { return ++decodes, Quarters(); });
@@ -505,6 +525,58 @@ TEST(Renderer, ShowsAFadeOverTheLayerOfTheSceneAsPaintingItWholeDoes) {
         }
         EXPECT_GT(overLayer, 30) << "of the frames of the fade painted over the layer of the scene";
     }
+}
+
+TEST(Renderer, PaintsSmallChangesOverAStillSceneFromItsLayerAndShowsWhatChangesBeneath) {
+    constexpr int kWidth = 960, kHeight = 540;
+    const Sprite backdrop = MakeSprite("backdrop", Quarters()), picture = MakeSprite("picture", Quarters());
+    // A board at rest: a backdrop and a tray, items on it, and badges over some of them that pulse. Beneath the
+    // badges, an item may change, or one may come or go.
+    enum class Beneath { Still, Tinted, Added, Gone };
+    const auto frame = [&](int step, Beneath beneath) {
+        std::vector<DrawCommand> commands{{.picture = backdrop.get(), .box = kEverywhere, .clip = kEverywhere},
+                                          {.picture = picture.get(),
+                                           .box = Rect::Around({0, 0}, {1400, 1000}),
+                                           .clip = kEverywhere,
+                                           .tint = kWhite.WithAlpha(0.8F)}};
+        for (int i = 0; i < 6; ++i) {
+            if (beneath == Beneath::Gone && i == 2) continue;
+            commands.push_back({.picture = picture.get(),
+                                .box = Rect::Around({-500 + i * 200.0F, 0}, {120, 120}),
+                                .clip = kEverywhere,
+                                .tint = beneath == Beneath::Tinted && i == 2 ? Colour::Hex(kGreen) : kWhite});
+            if (beneath == Beneath::Added && i == 2) {
+                commands.push_back({.box = Rect::Around({-100, -150}, {60, 60}), .clip = kEverywhere});
+            }
+        }
+        for (int i = 0; i < 6; ++i) {
+            commands.push_back(
+                {.picture = picture.get(),
+                 .box = Rect::Around({-500 + i * 200.0F, 0}, {80, 80}),
+                 .transform = Transform::From({0, 0}, 0, Vec2(1 + 0.1F * std::sin(float(step + i) * 0.4F))),
+                 .clip = kEverywhere});
+        }
+        return DrawList{kDesignSize, std::move(commands)};
+    };
+    long painted = 0, withoutLayer = 0;
+    Renderer renderer(std::make_unique<CountingPainter>(kWidth, kHeight, &painted));
+    Renderer layerless(std::make_unique<CountingPainter>(kWidth, kHeight, &withoutLayer, false));
+    Renderer whole(std::make_unique<CountingPainter>(kWidth, kHeight, nullptr, false));
+    int overLayer = 0;
+    for (int step = 0; step < 100; ++step) {
+        const Beneath beneath = step < 60 ? Beneath::Still : Beneath(step / 10 % 4);
+        const DrawList list = frame(step, beneath);
+        painted = withoutLayer = 0;
+        renderer.Draw(list);
+        layerless.Draw(list);
+        whole.Forget();
+        whole.Draw(list);
+        ASSERT_TRUE(renderer.Shown().rgba == whole.Shown().rgba) << "frame " << step;
+        overLayer += step < 60 && painted * 2 < withoutLayer;
+        // The layer is made on another thread, which the frames do not wait for.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(overLayer, 20) << "of the frames at rest painted over the layer";
 }
 
 }  // namespace

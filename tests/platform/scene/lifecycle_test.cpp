@@ -57,6 +57,28 @@ TEST_F(SceneLife, AChildMovedOutOfADoomedParentSurvivesWhereItWas) {
     EXPECT_EQ(child->Position(), Vec2(880, 200));
 }
 
+struct Laying : Witness {
+    using Witness::Witness;
+    void OnLayout() override { Note("layout"); }
+};
+
+TEST_F(SceneLife, LaysOutEachFrameWhateverLaysOutWhereverItHasComeToBe) {
+    SceneObject& plain = root.AddChild("plain");
+    SceneObject& deep = plain.AddChild("x").AddChild("y").AddChild("deep");
+    SceneObject& far = root.AddChild("far").AddChild("z");
+    SceneObject& moving = plain.AddChild("moving");
+    moving.AddChild("inner").Add<Laying>(trace);
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"inner layout"}));
+
+    moving.SetParent(far);
+    deep.Add<Laying>(trace);
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"deep layout", "inner layout"})) << "in the order of the tree";
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"deep layout", "inner layout"})) << "and again in the next frame";
+}
+
 TEST_F(SceneLife, AHeldBackLoadWaitsAndASingleLoadSparesOnlyWhatLasts) {
     Scenes& scenes = stage.Scenes();
     for (const char* name : {"one", "two"}) {
