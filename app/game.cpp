@@ -5,10 +5,13 @@
 #include "app/scenes.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/widgets/language.h"
+#include "platform/memory.h"
 
 namespace dwellmix {
 
 Game::Game(Platform& platform) : platform_(platform), installed_(platform), stage_(*platform.typesetter) {
+    // A day's play passes through many bursts of large blocks, each of which would otherwise leave its pages behind.
+    KeepHeapTrimmed();
     platform_.localisation->onChanged = [this] { ApplyLanguage(); };
     ApplyLanguage();
 }

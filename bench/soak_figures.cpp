@@ -2,7 +2,9 @@
 // run; each run prints its line of progress after each 100,000 inputs.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +19,10 @@ constexpr std::uint64_t kInputs = 1'000'000;
 constexpr std::uint64_t kStretch = 100'000;
 /// As often as the soak test checks.
 constexpr std::uint64_t kCheckEvery = 50;
+/// A stretch's memory is the lowest of this many readings, one every `kReadEvery` inputs up to its end: a single
+/// reading may fall in a passing burst, such as a scene's pictures while they are decoded, but a leak raises them all.
+constexpr std::uint64_t kReadings = 10;
+constexpr std::uint64_t kReadEvery = 1'000;
 
 std::uint64_t Seed() {
     const char* seed = std::getenv("DWELLMIX_SEED");
@@ -35,6 +41,7 @@ std::pair<Stretch, Stretch> Soak() {
     player.Start();
     Stretch first, last;
     double stretchSeconds = 0;
+    double lowest = std::numeric_limits<double>::infinity();
     for (std::uint64_t input = 1; input <= kInputs; ++input) {
         stretchSeconds += SecondsOf([&] {
             player.Play();
@@ -42,12 +49,16 @@ std::pair<Stretch, Stretch> Soak() {
             player.Forget();
             if (!player.HasAWayOut()) throw std::runtime_error("No button takes taps");
         });
-        if (input % kStretch != 0) continue;
-        const Stretch now{stretchSeconds, Megabytes()};
-        fmt::print(stderr, "seed {}: {}\n", Seed(), ToString(player.Progress(input)));
+        const std::uint64_t toEnd = (kStretch - input % kStretch) % kStretch;
+        if (input % kReadEvery == 0 && toEnd < kReadings * kReadEvery) lowest = std::min(lowest, Megabytes());
+        if (toEnd != 0) continue;
+        const Stretch now{stretchSeconds, lowest};
+        fmt::print(stderr, "seed {}: {}; lowest of its last {} readings {:.1f} MB\n", Seed(),
+                   ToString(player.Progress(input)), kReadings, lowest);
         if (input == kStretch) first = now;
         last = now;
         stretchSeconds = 0;
+        lowest = std::numeric_limits<double>::infinity();
     }
     return {first, last};
 }

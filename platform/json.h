@@ -260,6 +260,11 @@ private:
     /// The last write's piece of the record, if it had one. Mostly the records come in the order in which they came
     /// then, so it looks next to the last one found before it asks an index.
     const Piece* LastPieceOf(const void* record);
+    /// Leaves `room` space for a little more than `size`, which the last write took, unless it has that and not much
+    /// more. The text's room is resident to its end, and growth by doubling alone would leave a large save's two texts
+    /// and two images with up to as much again of it empty.
+    template <class Room>
+    static void FitRoom(Room& room, std::size_t size);
 
     std::string json_, lastJson_, image_, lastImage_;
     /// In the order of the walk, which the image and the text take alike.
@@ -663,6 +668,9 @@ void JsonRewrite::Write(const T& value) {
     std::swap(pieces_, lastPieces_);
     image_.clear();
     pieces_.clear();
+    FitRoom(json_, lastJson_.size());
+    FitRoom(image_, lastImage_.size());
+    FitRoom(pieces_, lastPieces_.size());
     lastIndex_.clear();
     hasLastIndex_ = false;
     nextLast_ = nextJson_ = 0;
@@ -672,6 +680,15 @@ void JsonRewrite::Write(const T& value) {
     JsonWriter writer(std::move(json_));
     Json(writer, value);
     json_ = writer.Take();
+}
+
+template <class Room>
+void JsonRewrite::FitRoom(Room& room, std::size_t size) {
+    const std::size_t margin = size / 8 + 256;
+    if (room.capacity() >= size + margin / 2 && room.capacity() <= size + 2 * margin) return;
+    Room fitted;
+    fitted.reserve(size + margin);
+    room.swap(fitted);
 }
 
 // Each step as `AppendImage` takes it, but for the lists of shared records.

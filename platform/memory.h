@@ -13,6 +13,13 @@ void ReturnFreeMemory();
 /// A block of at least this many bytes is mapped on its own, so that freeing it gives its pages back at once.
 inline constexpr std::size_t kLeastMappedBlock = std::size_t{4} << 20;
 
+/// Has the heap map a block of `kLeastMappedBlock` or more on its own, and give back what is free at its top beyond
+/// as much again. Left to itself, it raises both thresholds to the size of each larger mapped block that is freed, up
+/// to tens of megabytes, and from then on keeps what any passing burst of blocks left free at its top until the next
+/// `ReturnFreeMemory`. Lower thresholds would have it give back and take again so often that the page faults cost
+/// more than the pages.
+void KeepHeapTrimmed();
+
 /// Pages of the system's for one block, which `UnmapBlock` gives back; throws `std::bad_alloc` when there are none.
 void* MapBlock(std::size_t bytes);
 void UnmapBlock(void* block, std::size_t bytes) noexcept;
