@@ -24,9 +24,10 @@ void KeepHeapTrimmed();
 void* MapBlock(std::size_t bytes);
 void UnmapBlock(void* block, std::size_t bytes) noexcept;
 
-/// For buffers as large as a decoded picture. The heap would serve them from the arena of the thread that asked, and
-/// keep a picture's worth of pages free there once it dies, for as long as nothing else on that thread wants them; a
-/// heap that has seen such a block freed also serves the next ones from among its small blocks.
+/// For buffers as large as a decoded picture. A heap whose thresholds are left to it (no `KeepHeapTrimmed`, as in a
+/// program without a `Game`) would serve them from the arena of the thread that asked, and keep a picture's worth of
+/// pages free there once it dies, for as long as nothing else on that thread wants them; a heap that has seen such a
+/// block freed also serves the next ones from among its small blocks.
 template <class T>
 struct LargeBlockAllocator {
     using value_type = T;
