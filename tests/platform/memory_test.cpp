@@ -44,6 +44,9 @@ TEST(Memory, APictureLetGoGivesItsPagesBackAtOnce) {
 }
 
 TEST(Memory, ABurstOfBlocksLeavesNoPagesBehindWhileTheHeapKeepsTrimmed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's heap keeps what is freed aside for a while, whatever the thresholds";
+#endif
     KeepHeapTrimmed();
     FreeALargeBlock();
 
