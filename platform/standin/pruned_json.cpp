@@ -1,10 +1,7 @@
 #include "platform/standin/pruned_json.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -13,12 +10,10 @@
 #include "platform/json_stream.h"
 
 namespace dwellmix {
-namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Reads the whole text, then prunes it. A key that comes twice in an object keeps its first place and its last value.
-std::optional<std::string> PrunedByTree(std::string_view text) {
+std::optional<std::string> PrunedJsonByTree(std::string_view text) {
     struct Prune {
         static void Value(Json& value) {
             if (!value.is_structured()) return;
@@ -38,6 +33,8 @@ std::optional<std::string> PrunedByTree(std::string_view text) {
     Prune::Value(value);
     return value.dump();
 }
+
+namespace {
 
 /// Writes the pruned text as the parser reads the values, and takes back each one that turns out to hold nothing. An
 /// upload is a whole save, which a tree would take many times its size and time to hold.
@@ -230,237 +227,9 @@ bool PruneInto(const JsonDocument& document, const JsonValue& value, std::string
     return false;
 }
 
-/// Prunes as it reads, in one pass and without a document, what an upload of the game's mostly is: texts of plain
-/// ASCII, numbers that fit, keys that come once. On anything else it gives up, and the document reads the text: what
-/// it writes is what the document's pruning would.
-class OnePassPruner {
-public:
-    explicit OnePassPruner(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {
-        out_.reserve(text.size());
-    }
-
-    std::optional<std::string> Pruned() {
-        SkipSpace();
-        bool kept = false;
-        if (!Value(kept)) return std::nullopt;
-        SkipSpace();
-        if (at_ != end_) return std::nullopt;
-        if (!kept) out_ = "null";
-        return std::move(out_);
-    }
-
-private:
-    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-    void SkipSpace() {
-        while (at_ != end_ && IsSpace(*at_)) ++at_;
-    }
-
-    /// Writes the value when it holds something, and says so in `kept`.
-    bool Value(bool& kept) {
-        if (at_ == end_) return false;
-        switch (*at_) {
-            case '{': return Object(kept);
-            case '[': return List(kept);
-            case '"': return kept = String();
-            case 't': return kept = Literal("true");
-            case 'f': return kept = Literal("false");
-            case 'n': kept = false; return Literal("null", false);
-            default: return kept = Number();
-        }
-    }
-
-    bool Literal(std::string_view word, bool written = true) {
-        if (std::size_t(end_ - at_) < word.size() || std::memcmp(at_, word.data(), word.size()) != 0) return false;
-        at_ += word.size();
-        if (written) out_ += word;
-        return true;
-    }
-
-    /// A text without escapes and of printable ASCII alone, written as it stands.
-    bool String() {
-        const char* start = at_++;
-        // Eight bytes at a time while none of them ends the text or asks for the document.
-        constexpr std::uint64_t kEach = 0x0101010101010101;
-        constexpr std::uint64_t kHigh = 0x8080808080808080;
-        const auto hasZero = [](std::uint64_t word) { return (word - kEach) & ~word & kHigh; };
-        for (std::uint64_t eight = 0; end_ - at_ >= 8; at_ += 8) {
-            std::memcpy(&eight, at_, 8);
-            if ((eight & kHigh) != 0 || hasZero(eight ^ ('"' * kEach)) != 0 || hasZero(eight ^ ('\\' * kEach)) != 0 ||
-                ((eight - 0x20 * kEach) & ~eight & kHigh) != 0) {
-                break;
-            }
-        }
-        for (; at_ != end_; ++at_) {
-            const auto c = static_cast<unsigned char>(*at_);
-            if (c == '"') {
-                out_.append(start, ++at_);
-                return true;
-            }
-            if (c < 0x20 || c >= 0x80 || c == '\\') return false;
-        }
-        return false;
-    }
-
-    bool Digits() {
-        const char* from = at_;
-        while (at_ != end_ && IsDigit(*at_)) ++at_;
-        return at_ != from;
-    }
-
-    /// As the document reads a number and writes it back.
-    bool Number() {
-        const char* start = at_;
-        if (*at_ == '-') ++at_;
-        if (at_ == end_) return false;
-        if (*at_ == '0') {
-            ++at_;
-        } else if (!Digits()) {
-            return false;
-        }
-        bool whole = true;
-        if (at_ != end_ && *at_ == '.') {
-            whole = false;
-            ++at_;
-            if (!Digits()) return false;
-        }
-        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
-            whole = false;
-            if (++at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
-            if (!Digits()) return false;
-        }
-        char digits[64];
-        const auto write = [&](auto number) {
-            const auto read = std::from_chars(start, at_, number);
-            if (read.ec != std::errc{} || read.ptr != at_) return false;
-            if constexpr (std::is_floating_point_v<decltype(number)>) {
-                if (!std::isfinite(number)) return false;
-                out_.append(digits, nlohmann::detail::to_chars(digits, std::end(digits), number));
-            } else {
-                out_.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
-            }
-            return true;
-        };
-        if (!whole) return write(0.0);
-        return *start == '-' ? write(std::int64_t(0)) : write(std::uint64_t(0));
-    }
-
-    bool Deeper() { return ++depth_ <= kJsonMaxDepth; }
-
-    bool List(bool& kept) {
-        if (!Deeper()) return false;
-        const std::size_t start = out_.size();
-        std::size_t keptEnd = 0;
-        out_ += '[';
-        ++at_;
-        SkipSpace();
-        if (at_ != end_ && *at_ == ']') {
-            ++at_;
-        } else {
-            for (bool first = true;; first = false) {
-                if (!first) out_ += ',';
-                bool element = false;
-                if (!Value(element)) return false;
-                if (element) {
-                    keptEnd = out_.size();
-                } else {
-                    out_ += "null";
-                }
-                SkipSpace();
-                if (at_ == end_) return false;
-                if (*at_ == ']') {
-                    ++at_;
-                    break;
-                }
-                if (*at_++ != ',') return false;
-                SkipSpace();
-            }
-        }
-        --depth_;
-        kept = keptEnd != 0;
-        out_.resize(kept ? keptEnd : start);
-        if (kept) out_ += ']';
-        return true;
-    }
-
-    bool Object(bool& kept) {
-        if (!Deeper()) return false;
-        const std::size_t start = out_.size();
-        const std::size_t keysFrom = keys_.size();
-        kept = false;
-        out_ += '{';
-        ++at_;
-        SkipSpace();
-        if (at_ != end_ && *at_ == '}') {
-            ++at_;
-        } else {
-            for (;;) {
-                const std::size_t memberStart = out_.size();
-                if (kept) out_ += ',';
-                if (at_ == end_ || *at_ != '"') return false;
-                const char* key = at_;
-                if (!String()) return false;
-                keys_.emplace_back(key, std::size_t(at_ - key));
-                SkipSpace();
-                if (at_ == end_ || *at_ != ':') return false;
-                ++at_;
-                out_ += ':';
-                SkipSpace();
-                bool member = false;
-                if (!Value(member)) return false;
-                if (member) {
-                    kept = true;
-                } else {
-                    out_.resize(memberStart);
-                }
-                SkipSpace();
-                if (at_ == end_) return false;
-                if (*at_ == '}') {
-                    ++at_;
-                    break;
-                }
-                if (*at_++ != ',') return false;
-                SkipSpace();
-            }
-        }
-        --depth_;
-        if (RepeatsAKey(keysFrom)) return false;
-        keys_.resize(keysFrom);
-        out_.resize(kept ? out_.size() : start);
-        if (kept) out_ += '}';
-        return true;
-    }
-
-    /// The library keeps the last of a key that comes twice; the document leaves that to it, and so does this.
-    bool RepeatsAKey(std::size_t keysFrom) {
-        // A record has a few keys, most of them of lengths of their own.
-        constexpr std::size_t kFewKeys = 24;
-        if (keys_.size() - keysFrom <= kFewKeys) {
-            for (std::size_t one = keysFrom; one < keys_.size(); ++one) {
-                for (std::size_t other = one + 1; other < keys_.size(); ++other) {
-                    if (keys_[one].size() == keys_[other].size() && keys_[one] == keys_[other]) return true;
-                }
-            }
-            return false;
-        }
-        scratch_.assign(keys_.begin() + std::ptrdiff_t(keysFrom), keys_.end());
-        std::sort(scratch_.begin(), scratch_.end());
-        return std::adjacent_find(scratch_.begin(), scratch_.end()) != scratch_.end();
-    }
-
-    const char* at_;
-    const char* end_;
-    std::string out_;
-    /// Of the objects that are open, as they stand in the text.
-    std::vector<std::string_view> keys_, scratch_;
-    int depth_ = 0;
-};
-
 }  // namespace
 
 std::optional<std::string> PrunedJson(std::string_view text) {
-    if (auto pruned = OnePassPruner(text).Pruned()) return pruned;
     if (JsonDocument document; document.Parse(text)) {
         std::string out;
         out.reserve(text.size());
@@ -471,7 +240,7 @@ std::optional<std::string> PrunedJson(std::string_view text) {
     Pruner pruner;
     pruner.out.reserve(text.size());
     if (Json::sax_parse(text, &pruner)) return std::move(pruner.out);
-    if (pruner.gaveUp) return PrunedByTree(text);
+    if (pruner.gaveUp) return PrunedJsonByTree(text);
     return std::nullopt;
 }
 

@@ -11,4 +11,9 @@ namespace dwellmix {
 /// Nothing for a text that is no JSON.
 std::optional<std::string> PrunedJson(std::string_view text);
 
+/// The same, from a whole tree of the JSON library's, which takes many times the text's size and time: for a text
+/// that the quicker readings leave to the library, such as one with a key twice, which keeps its first place and its
+/// last value.
+std::optional<std::string> PrunedJsonByTree(std::string_view text);
+
 }  // namespace dwellmix

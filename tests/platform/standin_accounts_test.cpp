@@ -170,29 +170,10 @@ TEST_F(StandInAccounts, TheDatabaseKeepsNoNullNorWhatHoldsNothingElse) {
     }
 }
 
-// What the database keeps of an upload, as a tree of the library's would keep it: the server reads most uploads in one
-// pass as it writes, and gives the others, which hold escapes, letters beyond ASCII or a key twice, to a parser.
+// What the database keeps of an upload, as a tree of the library's would keep it: the server reads an upload into a
+// document of its own, and leaves to the library only what the document would read otherwise, such as a key twice.
 TEST(PrunedJson, KeepsWhatATreeKeepsOfAnyUpload) {
-    using Ordered = nlohmann::ordered_json;
-    const auto pruned = [](const std::string& text) {
-        struct Prune {
-            static void Value(Ordered& value) {
-                if (!value.is_structured()) return;
-                for (Ordered& child : value) Value(child);
-                if (value.is_object()) {
-                    for (auto child = value.begin(); child != value.end();) {
-                        child = child->is_null() ? value.erase(child) : std::next(child);
-                    }
-                } else {
-                    while (!value.empty() && value.back().is_null()) value.erase(value.size() - 1);
-                }
-                if (value.empty()) value = nullptr;
-            }
-        };
-        Ordered value = Ordered::parse(text);
-        Prune::Value(value);
-        return value.dump();
-    };
+    const auto pruned = [](const std::string& text) { return PrunedJsonByTree(text).value_or("(refused)"); };
     std::mt19937 dice(11);
     const auto pick = [&](int below) { return int(dice() % unsigned(below)); };
     const std::vector<std::string> scalars = {"null",
@@ -221,13 +202,13 @@ TEST(PrunedJson, KeepsWhatATreeKeepsOfAnyUpload) {
                                               "\"a longer text, with a letter \xC3\xA9 far in\""};
     const std::vector<std::string> keys = {R"("ID")", R"("Point")", R"("X")",
                                            R"("")",   R"("Stack")", R"("Type8SlotIDs")"};
-    bool oneReading = false;
+    bool plainOnly = false;
     const auto value = [&](const auto& self, int depth) -> std::string {
         const int kind = depth > 5 ? 0 : pick(4);
         const std::string space = pick(8) == 0 ? " \n" : "";
         std::string text;
-        // Half the uploads hold only what is read in one pass.
-        if (kind == 0) return space + scalars[std::size_t(pick(int(scalars.size()) - (oneReading ? 5 : 0)))] + space;
+        // Half the uploads hold plain texts alone, as the game's mostly do.
+        if (kind == 0) return space + scalars[std::size_t(pick(int(scalars.size()) - (plainOnly ? 5 : 0)))] + space;
         const int count = pick(6);
         text = kind == 1 ? "[" : "{";
         for (int i = 0; i < count; ++i) {
@@ -238,7 +219,7 @@ TEST(PrunedJson, KeepsWhatATreeKeepsOfAnyUpload) {
         return text + (kind == 1 ? "]" : "}") + space;
     };
     for (int upload = 0; upload < 3000; ++upload) {
-        oneReading = upload % 2 == 0;
+        plainOnly = upload % 2 == 0;
         const std::string text = value(value, 0);
         EXPECT_EQ(PrunedJson(text).value_or("(refused)"), pruned(text)) << text;
     }
