@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/scene/scene_object.h"
 
@@ -21,20 +22,29 @@ float& FieldOf(SceneObject& object, Clip::Property property) {
     return object.alpha;
 }
 
-void Set(SceneObject* object, Clip::Property property, float value) {
-    if (!object) return;
-    FieldOf(*object, property) = value;
-    if (property == Clip::Property::Scale) object->scale.y = value;
+/// The value of `keys` at `time`, where `next` is the first key after it.
+float Between(std::span<const Clip::Keyframe> keys, std::size_t next, float time) {
+    if (next == 0) return keys.front().value;
+    const Clip::Keyframe& last = keys[next - 1];
+    if (next == keys.size()) return last.value;
+    const Clip::Keyframe& coming = keys[next];
+    return Lerp(last.value, coming.value, Eased(coming.ease, (time - last.time) / (coming.time - last.time)));
+}
+
+std::size_t FirstAfter(std::span<const Clip::Keyframe> keys, float time) {
+    return std::size_t(std::ranges::upper_bound(keys, time, {}, &Clip::Keyframe::time) - keys.begin());
 }
 
 }  // namespace
 
 float Clip::Track::ValueAt(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
-    if (next == keys.begin()) return next->value;
-    const Keyframe& last = *(next - 1);
-    if (next == keys.end()) return last.value;
-    return Lerp(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
+    return Between(keys, FirstAfter(keys, time), time);
+}
+
+float Clip::Track::ValueAt(float time, std::size_t& next) const {
+    if (next > keys.size() || (next > 0 && time < keys[next - 1].time)) next = FirstAfter(keys, time);
+    while (next < keys.size() && !(time < keys[next].time)) ++next;
+    return Between(keys, next, time);
 }
 
 void ClipPlayer::Play(SceneObject& root, std::shared_ptr<const Clip> clip, bool loop) {
@@ -42,7 +52,16 @@ void ClipPlayer::Play(SceneObject& root, std::shared_ptr<const Clip> clip, bool 
     clip_ = std::move(clip);
     for (const Clip::Track& track : clip_->tracks) {
         SceneObject* object = track.target.empty() ? &root : root.Find(track.target);
-        if (object && !track.keys.empty()) bindings_.push_back({&track, object, FieldOf(*object, track.property)});
+        if (!object || track.keys.empty()) continue;
+        const auto target = std::size_t(std::ranges::find(targets_, object, &Ref<SceneObject>::Get) - targets_.begin());
+        if (target == targets_.size()) targets_.emplace_back(object);
+        float& field = FieldOf(*object, track.property);
+        bindings_.push_back({.track = &track,
+                             .field = &field,
+                             .alsoField = track.property == Clip::Property::Scale ? &object->scale.y : nullptr,
+                             .rest = field,
+                             .target = target,
+                             .ordered = std::ranges::is_sorted(track.keys, {}, &Clip::Keyframe::time)});
     }
     loop_ = loop && clip_->duration > 0;
     playing_ = true;
@@ -50,8 +69,13 @@ void ClipPlayer::Play(SceneObject& root, std::shared_ptr<const Clip> clip, bool 
 }
 
 void ClipPlayer::Stop() {
-    for (const Binding& binding : bindings_) Set(binding.object, binding.track->property, binding.rest);
+    for (Binding& binding : bindings_) {
+        if (!targets_[binding.target].Get()) continue;
+        *binding.field = binding.rest;
+        if (binding.alsoField) *binding.alsoField = binding.rest;
+    }
     bindings_.clear();
+    targets_.clear();
     time_ = 0;
     nextEvent_ = 0;
     playing_ = false;
@@ -61,25 +85,37 @@ void ClipPlayer::Stop() {
 void ClipPlayer::Advance(float seconds) {
     if (!playing_) return;
     const int play = plays_;
-    const auto clip = clip_;
     const float time = time_ += seconds;
-    const bool ended = time >= clip->duration;
-    if (ended && loop_) time_ = std::fmod(time, clip->duration);
+    const bool ended = time >= clip_->duration;
+    if (ended && loop_) time_ = std::fmod(time, clip_->duration);
     playing_ = loop_ || !ended;
     Show();
 
-    while (play == plays_ && nextEvent_ < clip->events.size() && clip->events[nextEvent_].time <= time) {
-        const std::string& name = clip->events[nextEvent_++].name;
-        if (onEvent) onEvent(name);
+    if (nextEvent_ < clip_->events.size() && clip_->events[nextEvent_].time <= time) {
+        // A callback may play another clip, which would free this one under the name that it was given.
+        const auto clip = clip_;
+        while (play == plays_ && nextEvent_ < clip->events.size() && clip->events[nextEvent_].time <= time) {
+            const std::string& name = clip->events[nextEvent_++].name;
+            if (onEvent) onEvent(name);
+        }
     }
     if (!ended || play != plays_) return;
     nextEvent_ = 0;
     if (onEnd) onEnd();
 }
 
-void ClipPlayer::Show() const {
-    for (const Binding& binding : bindings_)
-        Set(binding.object, binding.track->property, binding.track->ValueAt(time_));
+void ClipPlayer::Show() {
+    // Tracks of one object mostly follow each other, so each asks once whether it still lives.
+    std::size_t checked = targets_.size();
+    bool lives = false;
+    for (Binding& binding : bindings_) {
+        if (binding.target != checked) lives = targets_[checked = binding.target].Get() != nullptr;
+        if (!lives) continue;
+        const Clip::Track& track = *binding.track;
+        const float value = binding.ordered ? track.ValueAt(time_, binding.nextKey) : track.ValueAt(time_);
+        *binding.field = value;
+        if (binding.alsoField) *binding.alsoField = value;
+    }
 }
 
 }  // namespace dwellmix

@@ -29,6 +29,9 @@ struct Clip {
         std::vector<Keyframe> keys;
 
         float ValueAt(float time) const;
+        /// The same, from `next`: the index of the first key after the time of the last call, which this updates.
+        /// A track played forward finds its key in a step or two; one that goes back, as a loop does, searches.
+        float ValueAt(float time, std::size_t& next) const;
     };
     struct Event {
         float time = 0;
@@ -55,15 +58,24 @@ public:
     float Duration() const { return clip_ ? clip_->duration : 0; }
 
 private:
+    /// A track and the field that it moves, found once when the clip starts.
     struct Binding {
         const Clip::Track* track;
-        Ref<SceneObject> object;
+        /// In the object of `targets_[target]`, so only while that lives.
+        float* field;
+        /// The second field that a uniform scale sets, or null.
+        float* alsoField;
         float rest;
+        std::size_t target;
+        std::size_t nextKey = 0;
+        bool ordered;
     };
-    void Show() const;
+    void Show();
 
     std::shared_ptr<const Clip> clip_;
     std::vector<Binding> bindings_;
+    /// The objects that the tracks move, each once.
+    std::vector<Ref<SceneObject>> targets_;
     float time_ = 0;
     std::size_t nextEvent_ = 0;
     /// Tells `Advance` that a callback has started something else.

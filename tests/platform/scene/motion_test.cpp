@@ -147,6 +147,23 @@ TEST_F(Motion, ChangingStatePutsBackWhatTheLastOneMoved) {
     EXPECT_EQ(icon.place.at.y, 5);
 }
 
+TEST_F(Motion, ATrackFindsTheSameKeyFromWhereItLastLookedAsBySearching) {
+    // Two keys at one time make a jump there.
+    const Clip::Track track{.keys = {{0.2F, 1}, {0.5F, 4, Ease::OutCubic}, {0.5F, -2}, {0.8F, 3, Ease::Linear}}};
+    std::vector<float> times;
+    for (int loop = 0; loop < 3; ++loop) {
+        for (float time = 0; time < 1; time += 0.07F) times.push_back(time);
+    }
+    for (const Clip::Keyframe& key : track.keys) {
+        times.insert(times.end(), {std::nextafter(key.time, 0.0F), key.time, std::nextafter(key.time, 1.0F)});
+    }
+    times.insert(times.end(), {-1, 0.9F, 0.3F, 2, 0.1F, 0.5F, 0.21F, 0.79F, 0.8F, 0.2F});
+    std::size_t next = 0;
+    for (const float time : times) EXPECT_EQ(track.ValueAt(time, next), track.ValueAt(time)) << time;
+    std::size_t stale = 9;
+    EXPECT_EQ(track.ValueAt(0.6F, stale), track.ValueAt(0.6F));
+}
+
 TEST_F(Motion, ARigReportsEventsAndEndsAndMayBeRestartedFromThem) {
     auto data = std::make_shared<RigData>();
     data->bones = {{.name = "box"}, {.name = "lid", .parent = "box"}};
