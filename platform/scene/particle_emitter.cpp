@@ -1,14 +1,16 @@
 #include "platform/scene/particle_emitter.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 namespace dwellmix {
 namespace {
 
 /// Multiples of an irrational step spread evenly and never repeat, which looks like chance without using the dice.
 float Scatter(unsigned index, double step, ParticleOptions::Range range) {
-    return Lerp(range.min, range.max, float(std::fmod(index * step, 1.0)));
+    // The fraction exactly, as the remainder by 1 gives it: the multiple is positive and far below 2^63.
+    const double multiple = index * step;
+    return Lerp(range.min, range.max, float(multiple - double(std::uint64_t(multiple))));
 }
 
 /// Shares of a life spent fading in and out.
@@ -39,8 +41,16 @@ void ParticleEmitter::Emit() {
 }
 
 void ParticleEmitter::OnUpdate(float deltaTime) {
-    for (Particle& particle : particles_) particle.age += deltaTime;
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    // Ages and drops the spent in one pass, keeping the order in which they are drawn.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& particle = particles_[i];
+        particle.age += deltaTime;
+        if (particle.age >= particle.lifetime) continue;
+        if (kept != i) particles_[kept] = particle;
+        ++kept;
+    }
+    particles_.resize(kept);
     if (!emitting_) return;
     for (owed_ += options_.rate * std::min(deltaTime, options_.lifetime.min); owed_ >= 1; --owed_) Emit();
 }
