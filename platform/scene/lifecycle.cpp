@@ -41,14 +41,26 @@ void Lifecycle::Settle() {
 }
 
 void Lifecycle::Update(float deltaTime, const FrameTime& now, float timeScale) {
-    std::erase_if(updating_, [](const Ref<Component>& component) { return !component; });
-    for (std::size_t i = 0, count = updating_.size(); i < count; ++i) {
-        Component& component = *updating_[i];
-        if (!component.live_ || !component.started_) continue;
-        const Due due = component.tellsRest_ ? component.UpdateDue() : Due::NextFrame();
-        component.wasDue_ = RealSecondsUntil({&due, 1}, now, timeScale) <= 0;
-        component.OnUpdate(deltaTime);
+    // One pass updates and drops what has been freed since the last; what an update makes joins the end of the
+    // list, and waits for the next frame.
+    const std::size_t count = updating_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updating_[i].Get();
+        if (!component) continue;
+        if (kept != i) updating_[kept] = std::move(updating_[i]);
+        ++kept;
+        if (!component->live_ || !component->started_) continue;
+        if (component->tellsRest_) {
+            const Due due = component->UpdateDue();
+            component->wasDue_ = due.kind == Wait::Kind::Frames || due.kind == Wait::Kind::EndOfFrame ||
+                                 RealSecondsUntil({&due, 1}, now, timeScale) <= 0;
+        } else {
+            component->wasDue_ = true;
+        }
+        component->OnUpdate(deltaTime);
     }
+    updating_.erase(updating_.begin() + std::ptrdiff_t(kept), updating_.begin() + std::ptrdiff_t(count));
 }
 
 void Lifecycle::AddDues(std::vector<Due>& dues) const {
