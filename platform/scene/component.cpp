@@ -14,7 +14,11 @@ void Component::RefreshLive() {
     if (live == live_) return;
     live_ = live;
     if (!live) return OnDisable();
-    if (!started_) Stage::Current().Lives().QueueStart(*this);
+    Lifecycle& lives = Stage::Current().Lives();
+    if (started_)
+        lives.Wake(*this);
+    else
+        lives.QueueStart(*this);
     OnEnable();
 }
 

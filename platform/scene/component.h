@@ -1,6 +1,8 @@
 // Behaviour attached to a scene object, driven by the stage's callbacks.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/next_due.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
@@ -60,6 +62,10 @@ private:
     bool updates_ = false;
     bool tellsRest_ = false;
     bool wasDue_ = true;
+    /// Among those that update, in the order in which they were created.
+    std::uint64_t order_ = 0;
+    /// In the lifecycle's list of those that may update.
+    bool listed_ = false;
 };
 
 }  // namespace dwellmix

@@ -46,6 +46,48 @@ TEST_F(SceneLife, CallbacksComeInOrderAndAHiddenObjectWaitsToStart) {
     EXPECT_FALSE(b);
 }
 
+struct Ticking : Witness {
+    using Witness::Witness;
+    std::function<void()> onUpdate;
+    void OnUpdate(float) override {
+        Note("update");
+        if (onUpdate) onUpdate();
+    }
+};
+
+TEST_F(SceneLife, WhatAnUpdateShowsAgainUpdatesInTheSameFrameOnlyWhenItComesLater) {
+    std::vector<Ticking*> made;
+    for (const char* name : {"a", "b", "c", "d"}) made.push_back(&root.AddChild(name).Add<Ticking>(trace));
+    SceneObject &a = made[0]->Object(), &c = made[2]->Object(), &d = made[3]->Object();
+    Play(kFrame);
+    a.SetActive(false);
+    c.SetActive(false);
+    d.SetActive(false);
+    Take();
+
+    made[1]->onUpdate = [&] {
+        a.SetActive(true);
+        c.SetActive(true);
+    };
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"b update", "c update"}));
+
+    made[1]->onUpdate = [&] {
+        a.SetActive(false);
+        a.SetActive(true);
+        c.SetActive(false);
+        d.SetActive(true);
+        d.SetActive(false);
+        d.SetActive(true);
+    };
+    made[3]->onUpdate = [&] { c.SetActive(true); };
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"a update", "b update", "d update"}));
+    made[1]->onUpdate = made[3]->onUpdate = nullptr;
+    Play(kFrame);
+    EXPECT_EQ(Take(), (Trace{"a update", "b update", "c update", "d update"}));
+}
+
 TEST_F(SceneLife, AChildMovedOutOfADoomedParentSurvivesWhereItWas) {
     SceneObject& doomed = root.AddChild("doomed", {{-100, 0}, {200, 200}, anchor::Right});
     doomed.scale = Vec2{2};
