@@ -93,7 +93,7 @@ void Lifecycle::Update(float deltaTime, const FrameTime& now, float timeScale) {
     const Frame frame{deltaTime, now, timeScale};
     std::size_t kept = 0;
     for (std::size_t i = 0; i < awake_.size(); ++i) {
-        UpdateWokenBefore(awake_[i].order, frame);
+        if (aheadDone_ < wokenAhead_.size()) UpdateWokenBefore(awake_[i].order, frame);
         Listed& listed = awake_[i];
         Component* component = listed.component.Get();
         if (!component) continue;
