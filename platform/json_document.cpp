@@ -48,6 +48,24 @@ std::size_t Utf8Length(const char* text, const char* end) {
     return 0;
 }
 
+/// Past the bytes from `at` on that stand for themselves in a text and are ASCII, eight at a time while there are
+/// eight: up to a quote, a backslash, a control character or a byte beyond ASCII.
+const char* PastPlainBytes(const char* at, const char* end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80;
+    const auto zeroIn = [](std::uint64_t bytes) { return (bytes - kOnes) & ~bytes & kTops; };
+    for (std::uint64_t word = 0; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, 8);
+        // Each byte that ends the run sets the top bit of its place, as may those after it.
+        if (((word - kOnes * 0x20) | word | zeroIn(word ^ (kOnes * '"')) | zeroIn(word ^ (kOnes * '\\'))) & kTops)
+            break;
+    }
+    for (; at != end; ++at) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+    }
+    return at;
+}
+
 void AppendUtf8(std::string& out, std::uint32_t point) {
     if (point < 0x80) {
         out += char(point);
@@ -79,7 +97,8 @@ bool NeedsEscapes(std::string_view text) {
 class JsonDocument::Parser {
 public:
     Parser(JsonDocument& document, std::string_view text)
-        : values_(document.values_),
+        : document_(document),
+          values_(document.values_),
           decoded_(document.decoded_),
           begin_(text.data()),
           at_(text.data()),
@@ -96,7 +115,9 @@ public:
 
 private:
     void SkipSpace() {
-        while (at_ != end_ && IsSpace(*at_)) ++at_;
+        const char* at = at_;
+        while (at != end_ && IsSpace(*at)) ++at;
+        at_ = at;
     }
 
     std::uint32_t Begin() {
@@ -163,15 +184,13 @@ private:
 
     bool Object(std::uint32_t index) {
         if (!Deeper()) return false;
+        const auto depth = std::size_t(depth_);
         values_[index].kind = JsonKind::Object;
         if (ClosesAtOnce('}')) return End(index);
-        const std::size_t keysFrom = keyHashes_.size();
         for (std::uint32_t count = 1;; ++count) {
             if (at_ == end_ || *at_ != '"') return false;
             ++at_;
-            const std::uint32_t key = Begin();
-            if (!String(key)) return false;
-            keyHashes_.push_back(Hash(key));
+            if (!String(Begin())) return false;
             SkipSpace();
             if (at_ == end_ || *at_ != ':') return false;
             ++at_;
@@ -182,19 +201,32 @@ private:
             if (next == Next::Element) continue;
             values_[index].count = count;
             // The library keeps the last of a key that comes twice; this leaves that to it.
-            const auto keys = keyHashes_.begin() + std::ptrdiff_t(keysFrom);
-            std::sort(keys, keyHashes_.end());
-            const bool repeats = std::adjacent_find(keys, keyHashes_.end()) != keyHashes_.end();
-            keyHashes_.resize(keysFrom);
-            return !repeats && End(index);
+            return KeysOnce(values_[index], depth) && End(index);
         }
     }
 
-    std::size_t Hash(std::uint32_t key) const {
-        const JsonValue& text = values_[key];
-        return std::hash<std::string_view>{}(
-            (text.decoded ? std::string_view(decoded_) : std::string_view(begin_, std::size_t(end_ - begin_)))
-                .substr(text.textAt, text.textSize));
+    /// Whether each key of the object comes once. The records of a list share their keys and their order, so an
+    /// object with the keys of the last one checked at its depth needs no more than that comparison.
+    bool KeysOnce(const JsonValue& object, std::size_t depth) {
+        if (shapes_.size() <= depth) shapes_.resize(depth + 1);
+        std::vector<std::uint32_t>& shape = shapes_[depth];
+        const auto nextKey = [this](const JsonValue* key) { return values_.data() + values_[key->after].after; };
+        if (shape.size() == object.count) {
+            const JsonValue* key = &object + 1;
+            auto known = shape.begin();
+            for (; known != shape.end() && document_.Text(values_[*known]) == document_.Text(*key); ++known) key = nextKey(key);
+            if (known == shape.end()) return true;
+        }
+        shape.clear();
+        keys_.clear();
+        for (const JsonValue* key = &object + 1; keys_.size() < object.count; key = nextKey(key)) {
+            keys_.push_back(document_.Text(*key));
+            shape.push_back(std::uint32_t(key - values_.data()));
+        }
+        std::sort(keys_.begin(), keys_.end());
+        if (std::adjacent_find(keys_.begin(), keys_.end()) == keys_.end()) return true;
+        shape.clear();
+        return false;
     }
 
     bool List(std::uint32_t index) {
@@ -215,18 +247,21 @@ private:
     /// After the opening quote.
     bool String(std::uint32_t index) {
         const char* start = at_;
-        while (at_ != end_) {
-            const auto c = static_cast<unsigned char>(*at_);
+        const char* at = PastPlainBytes(at_, end_);
+        while (at != end_) {
+            const auto c = static_cast<unsigned char>(*at);
             if (c == '"') {
                 JsonValue& value = values_[index];
                 value.kind = JsonKind::String;
                 value.textAt = std::uint32_t(start - begin_);
-                value.textSize = std::uint32_t(at_ - start);
-                ++at_;
+                value.textSize = std::uint32_t(at - start);
+                at_ = at + 1;
                 return End(index);
             }
+            at_ = at;
             if (c == '\\') return Escaped(index, start);
             if (!Character()) return false;
+            at = PastPlainBytes(at_, end_);
         }
         return false;
     }
@@ -248,7 +283,8 @@ private:
             if (*at_ == '"') break;
             if (*at_ != '\\') {
                 const char* from = at_;
-                if (!Character()) return false;
+                at_ = PastPlainBytes(at_, end_);
+                if (at_ == from && !Character()) return false;
                 decoded_.append(from, at_);
                 continue;
             }
@@ -300,8 +336,10 @@ private:
 
     bool Digits() {
         const char* from = at_;
-        while (at_ != end_ && IsDigit(*at_)) ++at_;
-        return at_ != from;
+        const char* at = at_;
+        while (at != end_ && IsDigit(*at)) ++at;
+        at_ = at;
+        return at != from;
     }
 
     bool Number(std::uint32_t index) {
@@ -341,9 +379,12 @@ private:
         return read.ec == std::errc{} && read.ptr == at_ && End(index);
     }
 
+    const JsonDocument& document_;
     std::vector<JsonValue>& values_;
     std::string& decoded_;
-    std::vector<std::size_t> keyHashes_;
+    /// Of each depth, the keys of the last object there whose keys were checked.
+    std::vector<std::vector<std::uint32_t>> shapes_;
+    std::vector<std::string_view> keys_;
     const char* begin_;
     const char* at_;
     const char* end_;
@@ -486,7 +527,10 @@ void JsonDocument::DumpInto(const JsonValue& value, std::string& out) const {
             return;
         }
         case JsonKind::String:
-            if (NeedsEscapes(Text(value))) {
+            // A text that the parser found without escapes has no byte that needs one, and stands quoted in the source.
+            if (!value.decoded) {
+                out.append(source_.data() + value.textAt - 1, value.textSize + 2);
+            } else if (NeedsEscapes(Text(value))) {
                 out += Json(std::string(Text(value))).dump();
             } else {
                 out.append(1, '"').append(Text(value)).append(1, '"');
