@@ -179,49 +179,56 @@ private:
     Json scratch_;
 };
 
+bool IsContainer(const JsonValue& value) {
+    return value.kind == JsonKind::Array || value.kind == JsonKind::Object;
+}
+
 /// Writes what the value holds, as the pruner does, and writes nothing when it holds nothing.
 bool PruneInto(const JsonDocument& document, const JsonValue& value, std::string& out) {
+    if (!IsContainer(value)) {
+        if (value.kind == JsonKind::Null) return false;
+        document.DumpInto(value, out);
+        return true;
+    }
     const std::size_t start = out.size();
-    switch (value.kind) {
-        case JsonKind::Null: return false;
-        case JsonKind::Array: {
-            std::size_t keptEnd = 0;
-            out += '[';
-            const JsonValue* element = document.First(value);
-            for (std::uint32_t number = 0; number < value.count; ++number, element = document.After(*element)) {
-                if (number > 0) out += ',';
-                if (PruneInto(document, *element, out)) {
-                    keptEnd = out.size();
-                } else {
-                    out += "null";
-                }
+    if (value.kind == JsonKind::Array) {
+        std::size_t keptEnd = 0;
+        out += '[';
+        const JsonValue* element = document.First(value);
+        for (std::uint32_t number = 0; number < value.count; ++number, element = document.After(*element)) {
+            if (number > 0) out += ',';
+            if (PruneInto(document, *element, out)) {
+                keptEnd = out.size();
+            } else {
+                out += "null";
             }
-            if (keptEnd == 0) break;
+        }
+        if (keptEnd != 0) {
             out.resize(keptEnd);
             out += ']';
             return true;
         }
-        case JsonKind::Object: {
-            bool kept = false;
-            out += '{';
-            const JsonValue* name = document.First(value);
-            for (std::uint32_t number = 0; number < value.count;
-                 ++number, name = document.After(document.Next(*name))) {
-                const std::size_t memberStart = out.size();
-                if (kept) out += ',';
-                document.DumpInto(*name, out);
-                out += ':';
-                if (PruneInto(document, document.Next(*name), out)) {
-                    kept = true;
-                } else {
-                    out.resize(memberStart);
-                }
+    } else {
+        bool kept = false;
+        out += '{';
+        const JsonValue* name = document.First(value);
+        for (std::uint32_t number = 0; number < value.count; ++number, name = document.After(document.Next(*name))) {
+            const JsonValue& member = document.Next(*name);
+            if (member.kind == JsonKind::Null) continue;
+            const std::size_t memberStart = out.size();
+            if (kept) out += ',';
+            document.DumpInto(*name, out);
+            out += ':';
+            if (PruneInto(document, member, out)) {
+                kept = true;
+            } else {
+                out.resize(memberStart);
             }
-            if (!kept) break;
+        }
+        if (kept) {
             out += '}';
             return true;
         }
-        default: document.DumpInto(value, out); return true;
     }
     out.resize(start);
     return false;
