@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -48,22 +49,48 @@ std::size_t Utf8Length(const char* text, const char* end) {
     return 0;
 }
 
-/// Past the bytes from `at` on that stand for themselves in a text and are ASCII, eight at a time while there are
-/// eight: up to a quote, a backslash, a control character or a byte beyond ASCII.
-const char* PastPlainBytes(const char* at, const char* end) {
+/// Past the bytes from `at` on that stand for themselves in a text and are ASCII: up to a quote, a backslash, a control
+/// character or a byte beyond ASCII.
+[[gnu::always_inline]] inline const char* PastPlainBytes(const char* at, const char* end) {
     constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80;
     const auto zeroIn = [](std::uint64_t bytes) { return (bytes - kOnes) & ~bytes & kTops; };
+    // Eight at a time: each byte that ends the run sets the top bit of its place, and so may bytes after the first.
     for (std::uint64_t word = 0; end - at >= 8; at += 8) {
         std::memcpy(&word, at, 8);
-        // Each byte that ends the run sets the top bit of its place, as may those after it.
-        if (((word - kOnes * 0x20) | word | zeroIn(word ^ (kOnes * '"')) | zeroIn(word ^ (kOnes * '\\'))) & kTops)
-            break;
+        const std::uint64_t stops =
+            ((word - kOnes * 0x20) | word | zeroIn(word ^ (kOnes * '"')) | zeroIn(word ^ (kOnes * '\\'))) & kTops;
+        if (stops == 0) continue;
+        if constexpr (std::endian::native == std::endian::little) return at + std::countr_zero(stops) / 8;
+        break;
     }
     for (; at != end; ++at) {
         const auto c = static_cast<unsigned char>(*at);
         if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
     }
     return at;
+}
+
+/// Keys are a few bytes long, which a call to compare them would cost more than.
+bool SameText(std::string_view one, std::string_view other) {
+    std::size_t size = one.size();
+    if (size != other.size()) return false;
+    const char* a = one.data();
+    const char* b = other.data();
+    const auto same = [&]<class Word>(Word /*kind*/, std::size_t at) {
+        Word x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (size >= 8) {
+        // Eights, the last of which may overlap the one before it.
+        for (; size > 8; size -= 8, a += 8, b += 8) {
+            if (!same(std::uint64_t{}, 0)) return false;
+        }
+        return same(std::uint64_t{}, size - 8);
+    }
+    if (size >= 4) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, size - 4);
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
 }
 
 void AppendUtf8(std::string& out, std::uint32_t point) {
@@ -184,13 +211,19 @@ private:
 
     bool Object(std::uint32_t index) {
         if (!Deeper()) return false;
-        const auto depth = std::size_t(depth_);
         values_[index].kind = JsonKind::Object;
         if (ClosesAtOnce('}')) return End(index);
+        // The records of a list share their keys and their order: while this one's keys are those of the last object
+        // checked at its depth, each of them comes once.
+        const std::vector<std::uint32_t>& shape = shapes_[std::size_t(depth_)];
+        bool shaped = true;
         for (std::uint32_t count = 1;; ++count) {
             if (at_ == end_ || *at_ != '"') return false;
             ++at_;
-            if (!String(Begin())) return false;
+            const std::uint32_t key = Begin();
+            if (!String(key)) return false;
+            shaped = shaped && count <= shape.size() &&
+                     SameText(document_.Text(values_[shape[count - 1]]), document_.Text(values_[key]));
             SkipSpace();
             if (at_ == end_ || *at_ != ':') return false;
             ++at_;
@@ -201,25 +234,17 @@ private:
             if (next == Next::Element) continue;
             values_[index].count = count;
             // The library keeps the last of a key that comes twice; this leaves that to it.
-            return KeysOnce(values_[index], depth) && End(index);
+            return ((shaped && count == shape.size()) || KeysOnce(values_[index], depth_ + 1)) && End(index);
         }
     }
 
-    /// Whether each key of the object comes once. The records of a list share their keys and their order, so an
-    /// object with the keys of the last one checked at its depth needs no more than that comparison.
-    bool KeysOnce(const JsonValue& object, std::size_t depth) {
-        if (shapes_.size() <= depth) shapes_.resize(depth + 1);
-        std::vector<std::uint32_t>& shape = shapes_[depth];
-        const auto nextKey = [this](const JsonValue* key) { return values_.data() + values_[key->after].after; };
-        if (shape.size() == object.count) {
-            const JsonValue* key = &object + 1;
-            auto known = shape.begin();
-            for (; known != shape.end() && document_.Text(values_[*known]) == document_.Text(*key); ++known) key = nextKey(key);
-            if (known == shape.end()) return true;
-        }
+    /// Whether each key of the object comes once. It becomes the shape of its depth when they do.
+    bool KeysOnce(const JsonValue& object, int depth) {
+        std::vector<std::uint32_t>& shape = shapes_[std::size_t(depth)];
         shape.clear();
         keys_.clear();
-        for (const JsonValue* key = &object + 1; keys_.size() < object.count; key = nextKey(key)) {
+        for (const JsonValue* key = &object + 1; keys_.size() < object.count;
+             key = values_.data() + values_[key->after].after) {
             keys_.push_back(document_.Text(*key));
             shape.push_back(std::uint32_t(key - values_.data()));
         }
@@ -253,8 +278,7 @@ private:
             if (c == '"') {
                 JsonValue& value = values_[index];
                 value.kind = JsonKind::String;
-                value.textAt = std::uint32_t(start - begin_);
-                value.textSize = std::uint32_t(at - start);
+                value.text = {std::uint32_t(start - begin_), std::uint32_t(at - start)};
                 at_ = at + 1;
                 return End(index);
             }
@@ -319,8 +343,7 @@ private:
         JsonValue& value = values_[index];
         value.kind = JsonKind::String;
         value.decoded = true;
-        value.textAt = textAt;
-        value.textSize = std::uint32_t(decoded_.size() - textAt);
+        value.text = {textAt, std::uint32_t(decoded_.size() - textAt)};
         return End(index);
     }
 
@@ -383,7 +406,7 @@ private:
     std::vector<JsonValue>& values_;
     std::string& decoded_;
     /// Of each depth, the keys of the last object there whose keys were checked.
-    std::vector<std::vector<std::uint32_t>> shapes_;
+    std::vector<std::vector<std::uint32_t>> shapes_ = std::vector<std::vector<std::uint32_t>>(kJsonMaxDepth + 1);
     std::vector<std::string_view> keys_;
     const char* begin_;
     const char* at_;
@@ -418,8 +441,7 @@ std::string JsonDocument::ParseThroughLibrary(std::string_view text) {
             JsonValue& value = values_.back();
             value.kind = JsonKind::String;
             value.decoded = true;
-            value.textAt = std::uint32_t(decoded_.size());
-            value.textSize = std::uint32_t(string.size());
+            value.text = {std::uint32_t(decoded_.size()), std::uint32_t(string.size())};
             decoded_ += string;
         };
         JsonValue& value = values_[index];
@@ -529,7 +551,7 @@ void JsonDocument::DumpInto(const JsonValue& value, std::string& out) const {
         case JsonKind::String:
             // A text that the parser found without escapes has no byte that needs one, and stands quoted in the source.
             if (!value.decoded) {
-                out.append(source_.data() + value.textAt - 1, value.textSize + 2);
+                out.append(source_.data() + value.text.at - 1, value.text.size + 2);
             } else if (NeedsEscapes(Text(value))) {
                 out += Json(std::string(Text(value))).dump();
             } else {
