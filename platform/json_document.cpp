@@ -386,9 +386,22 @@ private:
             if (!Digits()) return false;
         }
         JsonValue& value = values_[index];
+        const bool negative = *start == '-';
+        // Eighteen digits fit either kind, as most numbers of a record do with room to spare.
+        if (constexpr std::ptrdiff_t kDigitsThatFit = 18; whole && at_ - start - negative <= kDigitsThatFit) {
+            std::uint64_t number = 0;
+            for (const char* digit = start + negative; digit != at_; ++digit) number = 10 * number + (*digit - '0');
+            value.kind = negative ? JsonKind::Integer : JsonKind::Unsigned;
+            if (negative) {
+                value.integer = -std::int64_t(number);
+            } else {
+                value.whole = number;
+            }
+            return End(index);
+        }
         // What does not fit, the library reads in its own way.
         std::from_chars_result read{};
-        if (whole && *start == '-') {
+        if (whole && negative) {
             value.kind = JsonKind::Integer;
             read = std::from_chars(start, at_, value.integer);
         } else if (whole) {

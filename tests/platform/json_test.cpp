@@ -98,6 +98,7 @@ TEST(JsonTest, SaysWhatIsWrongWithTheRest) {
 TEST(JsonTest, ReadsWhatTheLibraryReadsAsTheLibraryReadsIt) {
     const std::string texts[] = {
         R"({"b":[1,-0,-1.5e+3,0.1,1E-5,18446744073709551615,-9223372036854775808],"a":{"d":[],"c":{}}})",
+        R"([999999999999999999,-999999999999999999,1000000000000000000,-1000000000000000000])",
         R"({"a":1,"a":2,"b":{"x":true,"x":null}})",
         R"([{"a":1,"b":2},{"a":3,"b":4},{"a":5,"a":6}])",
         R"([{"a":1,"b":2},{"b":3,"b":4}])",
