@@ -238,18 +238,19 @@ private:
         }
     }
 
-    /// Whether each key of the object comes once. It becomes the shape of its depth when they do.
+    /// Whether each key of the object comes once. It becomes the shape of its depth when they do. Two keys of the same
+    /// hash leave the text to the library, which reads it as well.
     bool KeysOnce(const JsonValue& object, int depth) {
         std::vector<std::uint32_t>& shape = shapes_[std::size_t(depth)];
         shape.clear();
-        keys_.clear();
-        for (const JsonValue* key = &object + 1; keys_.size() < object.count;
+        hashes_.clear();
+        for (const JsonValue* key = &object + 1; shape.size() < object.count;
              key = values_.data() + values_[key->after].after) {
-            keys_.push_back(document_.Text(*key));
+            hashes_.push_back(std::hash<std::string_view>{}(document_.Text(*key)));
             shape.push_back(std::uint32_t(key - values_.data()));
         }
-        std::sort(keys_.begin(), keys_.end());
-        if (std::adjacent_find(keys_.begin(), keys_.end()) == keys_.end()) return true;
+        std::sort(hashes_.begin(), hashes_.end());
+        if (std::adjacent_find(hashes_.begin(), hashes_.end()) == hashes_.end()) return true;
         shape.clear();
         return false;
     }
@@ -420,7 +421,7 @@ private:
     std::string& decoded_;
     /// Of each depth, the keys of the last object there whose keys were checked.
     std::vector<std::vector<std::uint32_t>> shapes_ = std::vector<std::vector<std::uint32_t>>(kJsonMaxDepth + 1);
-    std::vector<std::string_view> keys_;
+    std::vector<std::size_t> hashes_;
     const char* begin_;
     const char* at_;
     const char* end_;
