@@ -70,29 +70,6 @@ std::size_t Utf8Length(const char* text, const char* end) {
     return at;
 }
 
-/// Keys are a few bytes long, which a call to compare them would cost more than.
-bool SameText(std::string_view one, std::string_view other) {
-    std::size_t size = one.size();
-    if (size != other.size()) return false;
-    const char* a = one.data();
-    const char* b = other.data();
-    const auto same = [&]<class Word>(Word /*kind*/, std::size_t at) {
-        Word x, y;
-        std::memcpy(&x, a + at, sizeof x);
-        std::memcpy(&y, b + at, sizeof y);
-        return x == y;
-    };
-    if (size >= 8) {
-        // Eights, the last of which may overlap the one before it.
-        for (; size > 8; size -= 8, a += 8, b += 8) {
-            if (!same(std::uint64_t{}, 0)) return false;
-        }
-        return same(std::uint64_t{}, size - 8);
-    }
-    if (size >= 4) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, size - 4);
-    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
-}
-
 void AppendUtf8(std::string& out, std::uint32_t point) {
     if (point < 0x80) {
         out += char(point);
@@ -223,7 +200,7 @@ private:
             const std::uint32_t key = Begin();
             if (!String(key)) return false;
             shaped = shaped && count <= shape.size() &&
-                     SameText(document_.Text(values_[shape[count - 1]]), document_.Text(values_[key]));
+                     json_detail::SameText(document_.Text(values_[shape[count - 1]]), document_.Text(values_[key]));
             SkipSpace();
             if (at_ == end_ || *at_ != ':') return false;
             ++at_;
