@@ -20,17 +20,28 @@ constexpr std::size_t kGaveUp = std::size_t(-1);
 
 constexpr std::size_t kMostWords = 8;
 
-/// Scrambles the run of ASCII that begins at `at`, `kWords` words at a time, and gives where it ends.
+/// Sixteen bytes, which the processor takes in one register.
+using Block = std::uint64_t __attribute__((vector_size(16)));
+
+/// Scrambles the run of ASCII that begins at `at`, `kWords` blocks at a time, and gives where it ends. Each block is
+/// loaded and stored on its own, so that the blocks stay in registers.
 template <std::size_t kWords>
 [[gnu::always_inline]] inline std::size_t InWords(const char* input, char* to, std::size_t at, std::size_t size,
-                                                  const std::uint64_t* mask) {
-    for (std::uint64_t eight[kWords]; at + sizeof eight <= size; at += sizeof eight) {
-        std::memcpy(eight, input + at, sizeof eight);
-        std::uint64_t high = 0;
-        for (std::size_t word = 0; word < kWords; ++word) high |= eight[word];
-        if ((high & 0x8080808080808080) != 0) break;
-        for (std::size_t word = 0; word < kWords; ++word) eight[word] ^= mask[word];
-        std::memcpy(to + at, eight, sizeof eight);
+                                                  const Block* mask) {
+    for (; at + kWords * sizeof(Block) <= size; at += kWords * sizeof(Block)) {
+        Block blocks[kWords];
+        Block high{};
+#pragma GCC unroll 8
+        for (std::size_t word = 0; word < kWords; ++word) {
+            std::memcpy(&blocks[word], input + at + word * sizeof(Block), sizeof(Block));
+            high |= blocks[word];
+        }
+        if (((high[0] | high[1]) & 0x8080808080808080) != 0) break;
+#pragma GCC unroll 8
+        for (std::size_t word = 0; word < kWords; ++word) {
+            blocks[word] ^= mask[word];
+            std::memcpy(to + at + word * sizeof(Block), &blocks[word], sizeof(Block));
+        }
     }
     return at;
 }
@@ -46,14 +57,15 @@ std::size_t Scramble(std::span<const char> from, char* to, std::string_view key,
         std::memmove(to, input, size);
         return 0;
     }
-    // Most of a save is ASCII, one unit a byte. A run of it goes as many words at a time as the key has letters, which
-    // ends where it began in the key: for each letter that it may begin with, the key's letters in those words.
+    // Most of a save is ASCII, one unit a byte. A run of it goes as many blocks at a time as the key has letters, which
+    // ends where it began in the key: for each letter that it may begin with, the key's letters in those blocks.
     const std::size_t words = key.size();
     const bool inWords = std::endian::native == std::endian::little && words <= kMostWords;
-    std::vector<std::uint64_t> letters(inWords ? words * words : 0);
+    std::vector<Block> letters(inWords ? words * words : 0);
     for (std::size_t start = 0; start < words && inWords; ++start) {
-        for (std::size_t i = 0; i < 8 * words; ++i) {
-            letters[start * words + i / 8] |= std::uint64_t(key[(start + i) % words] & 0x7F) << (8 * (i % 8));
+        for (std::size_t i = 0; i < sizeof(Block) * words; ++i) {
+            letters[start * words + i / sizeof(Block)][i % sizeof(Block) / 8] |=
+                std::uint64_t(key[(start + i) % words] & 0x7F) << (8 * (i % 8));
         }
     }
     const auto nextLetter = [&] {
@@ -65,7 +77,7 @@ std::size_t Scramble(std::span<const char> from, char* to, std::string_view key,
 
     for (std::size_t at = 0; at < size;) {
         if (inWords) {
-            const std::uint64_t* mask = &letters[unit * words];
+            const Block* mask = &letters[unit * words];
             switch (words) {
                 case 1: at = InWords<1>(input, to, at, size, mask); break;
                 case 2: at = InWords<2>(input, to, at, size, mask); break;
