@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -146,24 +147,31 @@ std::string EncodeSaveJson(std::string_view json, std::string_view key) {
 Outcome WriteSaveJsonFile(const std::string& path, std::string_view json, std::string_view key) {
     // The save is replaced at many ends of a frame.
     PendingFile file(path, PendingFile::Room::OfTheLast);
-    file.Append(NrbfStringOpening(json.size()));
-    // A piece at a time, so that no copy of the whole save is made for the file.
+    // A piece at a time, so that no copy of the whole save is made for the file, and each piece full, the message's
+    // opening and closing with the text, so that the file takes as few writes as it can.
     std::array<char, 64 << 10> piece;
+    const std::string opening = NrbfStringOpening(json.size());
+    std::memcpy(piece.data(), opening.data(), opening.size());
+    std::size_t filled = opening.size();
     std::size_t unit = 0;
     for (std::size_t at = 0; at < json.size();) {
-        std::size_t end = std::min(json.size(), at + piece.size());
+        std::size_t end = std::min(json.size(), at + piece.size() - filled);
         // Each character whole in one piece.
         while (end < json.size() && end > at + 1 && (static_cast<unsigned char>(json[end]) & 0xC0) == 0x80) --end;
         const std::span<const char> bytes(json.data() + at, end - at);
         if (unit != kGaveUp) {
-            unit = Scramble(bytes, piece.data(), key, unit);
-            file.Append(std::string_view(piece.data(), bytes.size()));
+            unit = Scramble(bytes, piece.data() + filled, key, unit);
         } else {
-            file.Append(std::string_view(bytes.data(), bytes.size()));
+            std::memcpy(piece.data() + filled, bytes.data(), bytes.size());
         }
+        filled += bytes.size();
         at = end;
+        if (at < json.size()) file.Append(std::string_view(piece.data(), std::exchange(filled, 0)));
     }
-    file.Append(kNrbfStringClosing);
+    if (filled + kNrbfStringClosing.size() > piece.size())
+        file.Append(std::string_view(piece.data(), std::exchange(filled, 0)));
+    std::memcpy(piece.data() + filled, kNrbfStringClosing.data(), kNrbfStringClosing.size());
+    file.Append(std::string_view(piece.data(), filled + kNrbfStringClosing.size()));
     return file.Commit();
 }
 

@@ -104,9 +104,10 @@ TEST(Save, TheFileKeepsItsBytes) {
 TEST(Save, TheFileIsWrittenAsItIsEncodedWhereverACharacterFalls) {
     HeadlessGame game;
     const std::string path = platform::Files().DataPath(kSaveFileName);
-    // A byte that is no UTF-8 ends the scrambling, in whichever piece it falls.
+    // A byte that is no UTF-8 ends the scrambling, in whichever piece it falls. The first piece holds the message's
+    // opening as well.
     for (const std::string_view character : {"é", "家", "\U0001F3E0", "\xFF"}) {
-        for (std::size_t before = (64 << 10) - 4; before <= (64 << 10) + 1; ++before) {
+        for (std::size_t before = (64 << 10) - 40; before <= (64 << 10) + 1; ++before) {
             const std::string json = R"([")" + std::string(before, 'a') + std::string(character) + R"("])";
             ASSERT_TRUE(WriteSaveJsonFile(path, json, "hmx"));
             EXPECT_EQ(ReadFile(path).ValueOr(""), EncodeSaveJson(json, "hmx")) << character << ' ' << before;
