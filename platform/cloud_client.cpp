@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/courier.h"
 #include "platform/json.h"
+#include "platform/json_document.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/settings.h"
@@ -98,10 +99,12 @@ Result<Grant> ReadGrant(const HttpResponse& response) {
 
 Result<CloudClient::Snapshot> ReadSnapshot(const HttpResponse& response) {
     if (!response.Ok()) return Failure{ExplainRefusal(response)};
-    // In a list, because a bare null is not a text that can be read.
-    const auto values = FromJson<std::vector<RawJson>>('[' + response.body + ']');
-    if (!values || values->size() != 1) return Failure{"the answer is not JSON"};
-    return values->front() == RawJson{} ? CloudClient::Snapshot() : response.body;
+    // Read only to be known as JSON: the record itself is read where it is wanted.
+    JsonDocument document;
+    if (!document.Parse(response.body) && !document.ParseThroughLibrary(response.body).empty()) {
+        return Failure{"the answer is not JSON"};
+    }
+    return document.Root().kind == JsonKind::Null ? CloudClient::Snapshot() : response.body;
 }
 
 std::string AuthAddress(std::string_view serverKey, std::string_view path) {

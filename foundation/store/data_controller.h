@@ -215,8 +215,8 @@ private:
     /// The JSON and the image of the record that the file was last given or read from, once `hasWritten_`.
     JsonRewrite written_;
     bool hasWritten_ = false;
-    /// How often the pointer had been let go at the last end of a frame.
-    int releasesSeen_ = 0;
+    /// How many presses that a handler heard had ended at the last end of a frame.
+    int pressesSeen_ = 0;
 };
 
 }  // namespace dwellmix

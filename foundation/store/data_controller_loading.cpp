@@ -192,8 +192,8 @@ void DataController::SaveData(GameData record) {
 }
 
 void DataController::SaveAtFrameEnd() {
-    if (const int releases = Stage::Current().Pointer().Releases(); releases != releasesSeen_) {
-        releasesSeen_ = releases;
+    if (const int presses = Stage::Current().Pointer().HeardPresses(); presses != pressesSeen_) {
+        pressesSeen_ = presses;
         MarkChanged();
     }
     // A frame that changed nothing after all keeps the time of the last save, which is what a login compares.

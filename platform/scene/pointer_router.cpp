@@ -27,10 +27,13 @@ SceneObject* Nearest(SceneObject* object) {
     return object;
 }
 
+/// Whether a handler heard it.
 template <class Handler>
-void Send(const SceneObject* object, void (Handler::*callback)(const PointerEvent&), const PointerEvent& event,
+bool Send(const SceneObject* object, void (Handler::*callback)(const PointerEvent&), const PointerEvent& event,
           Reach reach = Reach::Live) {
-    for (Handler* handler : HandlersOf<Handler>(object, reach)) (handler->*callback)(event);
+    const std::vector<Handler*> handlers = HandlersOf<Handler>(object, reach);
+    for (Handler* handler : handlers) (handler->*callback)(event);
+    return !handlers.empty();
 }
 
 SceneObject* ObjectAt(Vec2 position) {
@@ -46,6 +49,7 @@ const PointerEvent& PointerRouter::Event() {
 
 void PointerRouter::Down(Vec2 position) {
     Cancel();
+    heard_ = false;
     Move(position);
     isDown_ = wentDown_ = true;
     event_.pressPosition = position;
@@ -53,22 +57,24 @@ void PointerRouter::Down(Vec2 position) {
     pressed_ = Nearest<IPressHandler>(target);
     clicked_ = Nearest<IClickHandler>(target);
     dragged_ = Nearest<IDragHandler>(target);
-    Send(pressed_, &IPressHandler::OnPointerDown, Event());
+    heard_ |= Send(pressed_, &IPressHandler::OnPointerDown, Event());
 }
 
 void PointerRouter::Move(Vec2 position) {
     event_.delta = position - event_.position;
     event_.position = position;
     if (dragged_ && !dragging_ && Distance(position, event_.pressPosition) >= kDragThreshold) BeginDrag();
-    if (dragging_) Send(dragged_, &IDragHandler::OnDrag, Event());
+    if (dragging_) heard_ |= Send(dragged_, &IDragHandler::OnDrag, Event());
     Hover();
 }
 
 void PointerRouter::BeginDrag() {
     clicked_ = nullptr;
-    if (pressed_ != dragged_) Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, Event(), Reach::Any);
+    if (pressed_ != dragged_) {
+        heard_ |= Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, Event(), Reach::Any);
+    }
     dragging_ = !HandlersOf<IDragHandler>(dragged_, Reach::Live).empty();
-    if (dragging_) Send(dragged_, &IDragHandler::OnBeginDrag, Event());
+    if (dragging_) heard_ |= Send(dragged_, &IDragHandler::OnBeginDrag, Event());
 }
 
 void PointerRouter::Up(Vec2 position) {
@@ -76,23 +82,23 @@ void PointerRouter::Up(Vec2 position) {
     if (position != event_.position) Move(position);
     // Looked up first: letting go of a pressed button changes its size.
     SceneObject* target = ObjectAt(position);
-    Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, Event(), Reach::Any);
+    heard_ |= Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, Event(), Reach::Any);
     if (dragging_) {
-        Send(Nearest<IDropHandler>(target), &IDropHandler::OnDrop, Event());
+        heard_ |= Send(Nearest<IDropHandler>(target), &IDropHandler::OnDrop, Event());
     } else if (clicked_ == Nearest<IClickHandler>(target)) {
-        Send(clicked_, &IClickHandler::OnPointerClick, Event());
+        heard_ |= Send(clicked_, &IClickHandler::OnPointerClick, Event());
     }
     Release();
 }
 
 void PointerRouter::Cancel() {
-    Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, Event(), Reach::Any);
+    heard_ |= Send(std::exchange(pressed_, nullptr), &IPressHandler::OnPointerUp, Event(), Reach::Any);
     Release();
 }
 
 void PointerRouter::Release() {
-    if (dragging_) Send(dragged_, &IDragHandler::OnEndDrag, Event(), Reach::Any);
-    if (isDown_) ++releases_;
+    if (dragging_) heard_ |= Send(dragged_, &IDragHandler::OnEndDrag, Event(), Reach::Any);
+    if (isDown_ && heard_) ++heardPresses_;
     isDown_ = dragging_ = false;
     clicked_ = dragged_ = nullptr;
 }
@@ -112,10 +118,10 @@ void PointerRouter::Hover() {
         return std::ranges::find(list, object, &Ref<SceneObject>::Get) != list.end();
     };
     for (SceneObject* object : before) {
-        if (!holds(now, object)) Send(object, &IHoverHandler::OnPointerExit, Event());
+        if (!holds(now, object)) heard_ |= Send(object, &IHoverHandler::OnPointerExit, Event());
     }
     for (SceneObject* object : now) {
-        if (!holds(before, object)) Send(object, &IHoverHandler::OnPointerEnter, Event());
+        if (!holds(before, object)) heard_ |= Send(object, &IHoverHandler::OnPointerEnter, Event());
     }
 }
 

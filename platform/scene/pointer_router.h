@@ -25,9 +25,10 @@ public:
     bool IsDown() const { return isDown_; }
     /// Since the last frame.
     bool WentDown() const { return wentDown_; }
-    /// How many presses have ended, let go or cancelled, since the start: whoever follows the player's moves compares
-    /// it from frame to frame.
-    int Releases() const { return releases_; }
+    /// How many presses have ended, let go or cancelled, since the start, of those that a handler heard from their
+    /// press to their end (their own events, or the hover that they moved): whoever follows what the player's moves
+    /// may have changed compares it from frame to frame. A press that reached no handler changed nothing.
+    int HeardPresses() const { return heardPresses_; }
 
 private:
     const PointerEvent& Event();
@@ -44,7 +45,9 @@ private:
     bool isDown_ = false;
     bool dragging_ = false;
     bool wentDown_ = false;
-    int releases_ = 0;
+    /// Whether a handler has heard the press under way.
+    bool heard_ = false;
+    int heardPresses_ = 0;
 };
 
 }  // namespace dwellmix

@@ -70,6 +70,39 @@ TEST_F(Widgets, LosingFocusEndsADragWithoutADrop) {
     EXPECT_EQ(Take(), (Trace{"cell enter", "piece begin", "piece end"}));
 }
 
+// Whoever follows what the player's moves may have changed looks only at the presses that some handler heard.
+TEST_F(Widgets, APressCountsAsHeardWhenAnyHandlerHearsItFromItsPressToItsEnd) {
+    root.AddChild("cell", {{300, 0}, {100, 100}}).Add<Cell>(trace);
+    root.AddChild("piece", {{-300, 0}, {100, 100}}).Add<Piece>(trace);
+    root.AddChild("plain", {{0, 300}, {100, 100}}).SetTakesPointer(true);
+    const PointerRouter& pointer = stage.Pointer();
+    const struct {
+        const char* press;
+        Vec2 from, to;
+        bool heard;
+    } cases[] = {
+        {"on nothing", {0, 0}, {0, 0}, false},
+        {"on what takes the pointer but has no handler", {0, 300}, {0, 300}, false},
+        {"a click", {-300, 0}, {-300, 0}, true},
+        {"a drag", {-300, 0}, {0, 0}, true},
+        {"from nothing over a cell", {0, 0}, {300, 0}, true},
+    };
+    for (const auto& c : cases) {
+        const int before = pointer.HeardPresses();
+        Slide(c.from, c.to);
+        Play(kFrame);
+        EXPECT_EQ(pointer.HeardPresses() - before, c.heard ? 1 : 0) << c.press;
+        SceneObject& piece = *root.Find("piece");
+        piece.SetPosition({-300, 0});
+        piece.ignoresPointer = false;
+    }
+    const int before = pointer.HeardPresses();
+    stage.PointerDown({-300, 0});
+    stage.PointerMove({-200, 0});
+    stage.SetFocused(false);
+    EXPECT_EQ(pointer.HeardPresses() - before, 1) << "a drag that the window's losing focus ends";
+}
+
 TEST_F(Widgets, OrderClipsAndClearPixelsDecideWhatIsHit) {
     SceneObject& raised = AddButton(root, "raised", {.size = {100, 100}});
     SceneObject& window = root.AddChild("window", {.size = {200, 200}});
