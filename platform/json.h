@@ -317,34 +317,6 @@ concept List = !Map<T> && !std::is_convertible_v<const T&, std::string_view> && 
     list.end();
 };
 
-/// Short texts, as a save's are, compare faster eight bytes at a time than through a call.
-[[gnu::always_inline]] inline bool SameText(std::string_view one, std::string_view two) {
-    if (one.size() != two.size()) return false;
-    const std::size_t size = one.size();
-    if (size < 8) {
-        // Two loads that may overlap, rather than a loop over the bytes.
-        if (size >= 4) {
-            const auto fourAt = [](std::string_view text, std::size_t at) {
-                std::uint32_t word = 0;
-                std::memcpy(&word, text.data() + at, 4);
-                return word;
-            };
-            return fourAt(one, 0) == fourAt(two, 0) && fourAt(one, size - 4) == fourAt(two, size - 4);
-        }
-        return size == 0 || (one[0] == two[0] && one[size / 2] == two[size / 2] && one[size - 1] == two[size - 1]);
-    }
-    const auto eightAt = [](std::string_view text, std::size_t at) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, 8);
-        return word;
-    };
-    for (std::size_t at = 0; at + 8 < size; at += 8) {
-        if (eightAt(one, at) != eightAt(two, at)) return false;
-    }
-    // The last eight, which may overlap those before them.
-    return eightAt(one, size - 8) == eightAt(two, size - 8);
-}
-
 template <class List>
 void ReadList(const JsonReader& reader, List& list) {
     using Element = typename List::value_type;

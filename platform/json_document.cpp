@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -48,6 +49,27 @@ std::size_t Utf8Length(const char* text, const char* end) {
     return 0;
 }
 
+/// Past the bytes from `at` on that stand for themselves in a text and are ASCII: up to a quote, a backslash, a control
+/// character or a byte beyond ASCII.
+[[gnu::always_inline]] inline const char* PastPlainBytes(const char* at, const char* end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = kOnes * 0x80;
+    const auto zeroIn = [](std::uint64_t bytes) { return (bytes - kOnes) & ~bytes & kTops; };
+    // Eight at a time: each byte that ends the run sets the top bit of its place, and so may bytes after the first.
+    for (std::uint64_t word = 0; end - at >= 8; at += 8) {
+        std::memcpy(&word, at, 8);
+        const std::uint64_t stops =
+            ((word - kOnes * 0x20) | word | zeroIn(word ^ (kOnes * '"')) | zeroIn(word ^ (kOnes * '\\'))) & kTops;
+        if (stops == 0) continue;
+        if constexpr (std::endian::native == std::endian::little) return at + std::countr_zero(stops) / 8;
+        break;
+    }
+    for (; at != end; ++at) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+    }
+    return at;
+}
+
 void AppendUtf8(std::string& out, std::uint32_t point) {
     if (point < 0x80) {
         out += char(point);
@@ -79,7 +101,8 @@ bool NeedsEscapes(std::string_view text) {
 class JsonDocument::Parser {
 public:
     Parser(JsonDocument& document, std::string_view text)
-        : values_(document.values_),
+        : document_(document),
+          values_(document.values_),
           decoded_(document.decoded_),
           begin_(text.data()),
           at_(text.data()),
@@ -96,7 +119,9 @@ public:
 
 private:
     void SkipSpace() {
-        while (at_ != end_ && IsSpace(*at_)) ++at_;
+        const char* at = at_;
+        while (at != end_ && IsSpace(*at)) ++at;
+        at_ = at;
     }
 
     std::uint32_t Begin() {
@@ -165,13 +190,17 @@ private:
         if (!Deeper()) return false;
         values_[index].kind = JsonKind::Object;
         if (ClosesAtOnce('}')) return End(index);
-        const std::size_t keysFrom = keyHashes_.size();
+        // The records of a list share their keys and their order: while this one's keys are those of the last object
+        // checked at its depth, each of them comes once.
+        const std::vector<std::uint32_t>& shape = shapes_[std::size_t(depth_)];
+        bool shaped = true;
         for (std::uint32_t count = 1;; ++count) {
             if (at_ == end_ || *at_ != '"') return false;
             ++at_;
             const std::uint32_t key = Begin();
             if (!String(key)) return false;
-            keyHashes_.push_back(Hash(key));
+            shaped = shaped && count <= shape.size() &&
+                     json_detail::SameText(document_.Text(values_[shape[count - 1]]), document_.Text(values_[key]));
             SkipSpace();
             if (at_ == end_ || *at_ != ':') return false;
             ++at_;
@@ -182,19 +211,25 @@ private:
             if (next == Next::Element) continue;
             values_[index].count = count;
             // The library keeps the last of a key that comes twice; this leaves that to it.
-            const auto keys = keyHashes_.begin() + std::ptrdiff_t(keysFrom);
-            std::sort(keys, keyHashes_.end());
-            const bool repeats = std::adjacent_find(keys, keyHashes_.end()) != keyHashes_.end();
-            keyHashes_.resize(keysFrom);
-            return !repeats && End(index);
+            return ((shaped && count == shape.size()) || KeysOnce(values_[index], depth_ + 1)) && End(index);
         }
     }
 
-    std::size_t Hash(std::uint32_t key) const {
-        const JsonValue& text = values_[key];
-        return std::hash<std::string_view>{}(
-            (text.decoded ? std::string_view(decoded_) : std::string_view(begin_, std::size_t(end_ - begin_)))
-                .substr(text.textAt, text.textSize));
+    /// Whether each key of the object comes once. It becomes the shape of its depth when they do. Two keys of the same
+    /// hash leave the text to the library, which reads it as well.
+    bool KeysOnce(const JsonValue& object, int depth) {
+        std::vector<std::uint32_t>& shape = shapes_[std::size_t(depth)];
+        shape.clear();
+        hashes_.clear();
+        for (const JsonValue* key = &object + 1; shape.size() < object.count;
+             key = values_.data() + values_[key->after].after) {
+            hashes_.push_back(std::hash<std::string_view>{}(document_.Text(*key)));
+            shape.push_back(std::uint32_t(key - values_.data()));
+        }
+        std::sort(hashes_.begin(), hashes_.end());
+        if (std::adjacent_find(hashes_.begin(), hashes_.end()) == hashes_.end()) return true;
+        shape.clear();
+        return false;
     }
 
     bool List(std::uint32_t index) {
@@ -215,18 +250,20 @@ private:
     /// After the opening quote.
     bool String(std::uint32_t index) {
         const char* start = at_;
-        while (at_ != end_) {
-            const auto c = static_cast<unsigned char>(*at_);
+        const char* at = PastPlainBytes(at_, end_);
+        while (at != end_) {
+            const auto c = static_cast<unsigned char>(*at);
             if (c == '"') {
                 JsonValue& value = values_[index];
                 value.kind = JsonKind::String;
-                value.textAt = std::uint32_t(start - begin_);
-                value.textSize = std::uint32_t(at_ - start);
-                ++at_;
+                value.text = {std::uint32_t(start - begin_), std::uint32_t(at - start)};
+                at_ = at + 1;
                 return End(index);
             }
+            at_ = at;
             if (c == '\\') return Escaped(index, start);
             if (!Character()) return false;
+            at = PastPlainBytes(at_, end_);
         }
         return false;
     }
@@ -248,7 +285,8 @@ private:
             if (*at_ == '"') break;
             if (*at_ != '\\') {
                 const char* from = at_;
-                if (!Character()) return false;
+                at_ = PastPlainBytes(at_, end_);
+                if (at_ == from && !Character()) return false;
                 decoded_.append(from, at_);
                 continue;
             }
@@ -283,8 +321,7 @@ private:
         JsonValue& value = values_[index];
         value.kind = JsonKind::String;
         value.decoded = true;
-        value.textAt = textAt;
-        value.textSize = std::uint32_t(decoded_.size() - textAt);
+        value.text = {textAt, std::uint32_t(decoded_.size() - textAt)};
         return End(index);
     }
 
@@ -300,8 +337,10 @@ private:
 
     bool Digits() {
         const char* from = at_;
-        while (at_ != end_ && IsDigit(*at_)) ++at_;
-        return at_ != from;
+        const char* at = at_;
+        while (at != end_ && IsDigit(*at)) ++at;
+        at_ = at;
+        return at != from;
     }
 
     bool Number(std::uint32_t index) {
@@ -325,9 +364,22 @@ private:
             if (!Digits()) return false;
         }
         JsonValue& value = values_[index];
+        const bool negative = *start == '-';
+        // Eighteen digits fit either kind, as most numbers of a record do with room to spare.
+        if (constexpr std::ptrdiff_t kDigitsThatFit = 18; whole && at_ - start - negative <= kDigitsThatFit) {
+            std::uint64_t number = 0;
+            for (const char* digit = start + negative; digit != at_; ++digit) number = 10 * number + (*digit - '0');
+            value.kind = negative ? JsonKind::Integer : JsonKind::Unsigned;
+            if (negative) {
+                value.integer = -std::int64_t(number);
+            } else {
+                value.whole = number;
+            }
+            return End(index);
+        }
         // What does not fit, the library reads in its own way.
         std::from_chars_result read{};
-        if (whole && *start == '-') {
+        if (whole && negative) {
             value.kind = JsonKind::Integer;
             read = std::from_chars(start, at_, value.integer);
         } else if (whole) {
@@ -341,9 +393,12 @@ private:
         return read.ec == std::errc{} && read.ptr == at_ && End(index);
     }
 
+    const JsonDocument& document_;
     std::vector<JsonValue>& values_;
     std::string& decoded_;
-    std::vector<std::size_t> keyHashes_;
+    /// Of each depth, the keys of the last object there whose keys were checked.
+    std::vector<std::vector<std::uint32_t>> shapes_ = std::vector<std::vector<std::uint32_t>>(kJsonMaxDepth + 1);
+    std::vector<std::size_t> hashes_;
     const char* begin_;
     const char* at_;
     const char* end_;
@@ -377,8 +432,7 @@ std::string JsonDocument::ParseThroughLibrary(std::string_view text) {
             JsonValue& value = values_.back();
             value.kind = JsonKind::String;
             value.decoded = true;
-            value.textAt = std::uint32_t(decoded_.size());
-            value.textSize = std::uint32_t(string.size());
+            value.text = {std::uint32_t(decoded_.size()), std::uint32_t(string.size())};
             decoded_ += string;
         };
         JsonValue& value = values_[index];
@@ -486,7 +540,10 @@ void JsonDocument::DumpInto(const JsonValue& value, std::string& out) const {
             return;
         }
         case JsonKind::String:
-            if (NeedsEscapes(Text(value))) {
+            // A text that the parser found without escapes has no byte that needs one, and stands quoted in the source.
+            if (!value.decoded) {
+                out.append(source_.data() + value.text.at - 1, value.text.size + 2);
+            } else if (NeedsEscapes(Text(value))) {
                 out += Json(std::string(Text(value))).dump();
             } else {
                 out.append(1, '"').append(Text(value)).append(1, '"');

@@ -21,14 +21,18 @@ struct JsonValue {
     std::uint32_t after = 0;
     /// Elements of a list or members of an object, each member a key (a text) followed by its value.
     std::uint32_t count = 0;
-    std::uint32_t textAt = 0, textSize = 0;
+    /// Of a list or an object: where the last lookup in it ended, as a number and as the index of the value there, so
+    /// that one in order starts from there.
+    mutable std::uint32_t hintIndex = 0;
     union {
         std::int64_t integer = 0;
         std::uint64_t whole;
         double real;
+        struct {
+            std::uint32_t at, size;
+        } text;
+        mutable std::uint32_t hintValue;
     };
-    /// Where the last lookup in this list or object ended, so that one in order starts from there.
-    mutable std::uint32_t hintIndex = 0, hintValue = 0;
 };
 
 class JsonDocument {
@@ -46,7 +50,7 @@ public:
     /// In the order of the object.
     std::vector<std::string_view> Keys(const JsonValue& object) const;
     std::string_view Text(const JsonValue& value) const {
-        return (value.decoded ? std::string_view(decoded_) : source_).substr(value.textAt, value.textSize);
+        return (value.decoded ? std::string_view(decoded_) : source_).substr(value.text.at, value.text.size);
     }
     /// The first element of a list, or the first key of an object.
     const JsonValue* First(const JsonValue& container) const { return &container + 1; }

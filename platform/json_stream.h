@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,38 @@ struct JsonValue;
 
 /// Far deeper than any record, and far shallower than the stack.
 inline constexpr int kJsonMaxDepth = 64;
+
+namespace json_detail {
+
+/// Short texts, as a save's are, compare faster eight bytes at a time than through a call.
+[[gnu::always_inline]] inline bool SameText(std::string_view one, std::string_view two) {
+    if (one.size() != two.size()) return false;
+    const std::size_t size = one.size();
+    if (size < 8) {
+        // Two loads that may overlap, rather than a loop over the bytes.
+        if (size >= 4) {
+            const auto fourAt = [](std::string_view text, std::size_t at) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, text.data() + at, 4);
+                return word;
+            };
+            return fourAt(one, 0) == fourAt(two, 0) && fourAt(one, size - 4) == fourAt(two, size - 4);
+        }
+        return size == 0 || (one[0] == two[0] && one[size / 2] == two[size / 2] && one[size - 1] == two[size - 1]);
+    }
+    const auto eightAt = [](std::string_view text, std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        return word;
+    };
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+        if (eightAt(one, at) != eightAt(two, at)) return false;
+    }
+    // The last eight, which may overlap those before them.
+    return eightAt(one, size - 8) == eightAt(two, size - 8);
+}
+
+}  // namespace json_detail
 
 /// Whether the text nests deeper than any reader here walks. A glance over the text, without parsing it.
 bool JsonNestsTooDeeply(std::string_view text);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/crypto.h"
+#include "platform/files.h"
 #include "platform/json.h"
 #include "platform/standin/id_tokens.h"
 #include "platform/standin/pruned_json.h"
@@ -112,7 +113,10 @@ public:
         // Our own reader refuses a text that is nested too deeply to walk, and so does the server.
         auto text = PrunedJson(request.body);
         if (!text) return {400, R"({"error":"Invalid data; couldn't parse JSON"})"};
-        const auto written = WriteFile(RecordPath(request), *text);
+        // Requests come one at a time, so each record can be written into the room of the one it replaced last.
+        PendingFile file(RecordPath(request), PendingFile::Room::OfTheLast);
+        file.Append(*text);
+        const auto written = file.Commit();
         return written ? ServerReply{.body = std::move(*text)} : ServerReply::Error(500, written.Error());
     }
 
