@@ -107,8 +107,12 @@ PendingFile::PendingFile(std::string path, Room room)
     if (room_ == Room::OfTheLast) {
         // Written over from its start: its pages are taken again, where a new file would be given new ones.
         descriptor_ = open(draftPath_.c_str(), O_WRONLY | O_CLOEXEC);
-        hasLeftOver_ = descriptor_ >= 0;
-        if (hasLeftOver_) return;
+        if (descriptor_ >= 0) {
+            // Unknown, it is taken to be longer than anything that this writes.
+            struct stat status {};
+            leftOver_ = fstat(descriptor_, &status) == 0 ? std::size_t(status.st_size) : std::size_t(-1);
+            return;
+        }
     }
     std::error_code reportedByOpen;
     std::filesystem::create_directories(FolderOf(path_), reportedByOpen);
@@ -137,7 +141,7 @@ bool PendingFile::Append(std::string_view bytes) {
 
 Outcome PendingFile::Commit() {
     // What an older, longer file left beyond the end of this one goes.
-    if (error_.empty() && hasLeftOver_ && ftruncate(descriptor_, off_t(size_)) != 0) Fail();
+    if (error_.empty() && leftOver_ > size_ && ftruncate(descriptor_, off_t(size_)) != 0) Fail();
     if (error_.empty() && fsync(descriptor_) != 0) Fail();
     if (error_.empty()) {
         // The file that this one replaces becomes the room of the next; either stands whole under its name throughout.

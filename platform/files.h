@@ -49,8 +49,8 @@ private:
     std::string error_;
     int descriptor_ = -1;
     Room room_ = Room::Own;
-    /// What the draft held before that has not been written over yet.
-    bool hasLeftOver_ = false;
+    /// How long the draft was before: what of it lies beyond `size_` has not been written over.
+    std::size_t leftOver_ = 0;
     std::size_t size_ = 0;
 };
 

@@ -9,7 +9,6 @@
 
 namespace dwellmix {
 
-class JsonFields;
 struct HouseData;
 
 /// The values of `FurnitureData::Status` that are not a style index from 0 to 3.
@@ -26,7 +25,8 @@ struct FurnitureData {
     void UnlockStyle(int style) { UnlockItem.push_back(style); }
     bool IsUnlockStyle(int style) const;
     bool IsFinish() const;
-    void Fields(JsonFields& field);
+    template <class Field>
+    void Fields(Field& field);
 };
 
 struct InGameDecoRoom {
@@ -42,7 +42,8 @@ struct InGameDecoRoom {
     void SetFurnitureStatus(std::string_view id, int state);
     bool IsFinish() const;
     int NumberFurnitureUnlock() const;
-    void Fields(JsonFields& field);
+    template <class Field>
+    void Fields(Field& field);
 };
 
 struct InGameDecoHouse {
@@ -53,7 +54,8 @@ struct InGameDecoHouse {
     /// A new record gets the furniture that the catalogue lists for the room; none without a catalogue.
     InGameDecoRoom& GetInGameDecoRoom(int room, const HouseData* catalogue);
     bool IsFinish() const;
-    void Fields(JsonFields& field);
+    template <class Field>
+    void Fields(Field& field);
 };
 
 }  // namespace dwellmix

@@ -69,13 +69,17 @@ void IngameItemData::Fields(Field& field) {
 }
 DWELLMIX_WALKS_FIELDS(IngameItemData);
 
-void FurnitureData::Fields(JsonFields& field) {
+// A late game holds a house's furniture by the hundred, all of which every write writes again.
+template <class Field>
+void FurnitureData::Fields(Field& field) {
     field("ID", ID);
     field("Status", Status);
     field("UnlockItem", UnlockItem);
 }
+DWELLMIX_WALKS_FIELDS(FurnitureData);
 
-void InGameDecoRoom::Fields(JsonFields& field) {
+template <class Field>
+void InGameDecoRoom::Fields(Field& field) {
     field("ID", ID);
     field("Furniture", Furniture);
     field("IsRecieveGift1", IsRecieveGift1);
@@ -84,13 +88,16 @@ void InGameDecoRoom::Fields(JsonFields& field) {
     field.Computed("IsFinish", IsFinish());
     field.Computed("NumberFurnitureUnlock", NumberFurnitureUnlock());
 }
+DWELLMIX_WALKS_FIELDS(InGameDecoRoom);
 
-void InGameDecoHouse::Fields(JsonFields& field) {
+template <class Field>
+void InGameDecoHouse::Fields(Field& field) {
     field("ID", ID);
     field("HouseID", HouseID);
     field("Rooms", Rooms);
     field.Computed("IsFinish", IsFinish());
 }
+DWELLMIX_WALKS_FIELDS(InGameDecoHouse);
 
 void ShopItemData::Fields(JsonFields& field) {
     field("ID", ID);

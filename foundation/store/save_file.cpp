@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -20,17 +21,28 @@ constexpr std::size_t kGaveUp = std::size_t(-1);
 
 constexpr std::size_t kMostWords = 8;
 
-/// Scrambles the run of ASCII that begins at `at`, `kWords` words at a time, and gives where it ends.
+/// Sixteen bytes, which the processor takes in one register.
+using Block = std::uint64_t __attribute__((vector_size(16)));
+
+/// Scrambles the run of ASCII that begins at `at`, `kWords` blocks at a time, and gives where it ends. Each block is
+/// loaded and stored on its own, so that the blocks stay in registers.
 template <std::size_t kWords>
 [[gnu::always_inline]] inline std::size_t InWords(const char* input, char* to, std::size_t at, std::size_t size,
-                                                  const std::uint64_t* mask) {
-    for (std::uint64_t eight[kWords]; at + sizeof eight <= size; at += sizeof eight) {
-        std::memcpy(eight, input + at, sizeof eight);
-        std::uint64_t high = 0;
-        for (std::size_t word = 0; word < kWords; ++word) high |= eight[word];
-        if ((high & 0x8080808080808080) != 0) break;
-        for (std::size_t word = 0; word < kWords; ++word) eight[word] ^= mask[word];
-        std::memcpy(to + at, eight, sizeof eight);
+                                                  const Block* mask) {
+    for (; at + kWords * sizeof(Block) <= size; at += kWords * sizeof(Block)) {
+        Block blocks[kWords];
+        Block high{};
+#pragma GCC unroll 8
+        for (std::size_t word = 0; word < kWords; ++word) {
+            std::memcpy(&blocks[word], input + at + word * sizeof(Block), sizeof(Block));
+            high |= blocks[word];
+        }
+        if (((high[0] | high[1]) & 0x8080808080808080) != 0) break;
+#pragma GCC unroll 8
+        for (std::size_t word = 0; word < kWords; ++word) {
+            blocks[word] ^= mask[word];
+            std::memcpy(to + at + word * sizeof(Block), &blocks[word], sizeof(Block));
+        }
     }
     return at;
 }
@@ -46,14 +58,15 @@ std::size_t Scramble(std::span<const char> from, char* to, std::string_view key,
         std::memmove(to, input, size);
         return 0;
     }
-    // Most of a save is ASCII, one unit a byte. A run of it goes as many words at a time as the key has letters, which
-    // ends where it began in the key: for each letter that it may begin with, the key's letters in those words.
+    // Most of a save is ASCII, one unit a byte. A run of it goes as many blocks at a time as the key has letters, which
+    // ends where it began in the key: for each letter that it may begin with, the key's letters in those blocks.
     const std::size_t words = key.size();
     const bool inWords = std::endian::native == std::endian::little && words <= kMostWords;
-    std::vector<std::uint64_t> letters(inWords ? words * words : 0);
+    std::vector<Block> letters(inWords ? words * words : 0);
     for (std::size_t start = 0; start < words && inWords; ++start) {
-        for (std::size_t i = 0; i < 8 * words; ++i) {
-            letters[start * words + i / 8] |= std::uint64_t(key[(start + i) % words] & 0x7F) << (8 * (i % 8));
+        for (std::size_t i = 0; i < sizeof(Block) * words; ++i) {
+            letters[start * words + i / sizeof(Block)][i % sizeof(Block) / 8] |=
+                std::uint64_t(key[(start + i) % words] & 0x7F) << (8 * (i % 8));
         }
     }
     const auto nextLetter = [&] {
@@ -65,7 +78,7 @@ std::size_t Scramble(std::span<const char> from, char* to, std::string_view key,
 
     for (std::size_t at = 0; at < size;) {
         if (inWords) {
-            const std::uint64_t* mask = &letters[unit * words];
+            const Block* mask = &letters[unit * words];
             switch (words) {
                 case 1: at = InWords<1>(input, to, at, size, mask); break;
                 case 2: at = InWords<2>(input, to, at, size, mask); break;
@@ -134,24 +147,31 @@ std::string EncodeSaveJson(std::string_view json, std::string_view key) {
 Outcome WriteSaveJsonFile(const std::string& path, std::string_view json, std::string_view key) {
     // The save is replaced at many ends of a frame.
     PendingFile file(path, PendingFile::Room::OfTheLast);
-    file.Append(NrbfStringOpening(json.size()));
-    // A piece at a time, so that no copy of the whole save is made for the file.
+    // A piece at a time, so that no copy of the whole save is made for the file, and each piece full, the message's
+    // opening and closing with the text, so that the file takes as few writes as it can.
     std::array<char, 64 << 10> piece;
+    const std::string opening = NrbfStringOpening(json.size());
+    std::memcpy(piece.data(), opening.data(), opening.size());
+    std::size_t filled = opening.size();
     std::size_t unit = 0;
     for (std::size_t at = 0; at < json.size();) {
-        std::size_t end = std::min(json.size(), at + piece.size());
+        std::size_t end = std::min(json.size(), at + piece.size() - filled);
         // Each character whole in one piece.
         while (end < json.size() && end > at + 1 && (static_cast<unsigned char>(json[end]) & 0xC0) == 0x80) --end;
         const std::span<const char> bytes(json.data() + at, end - at);
         if (unit != kGaveUp) {
-            unit = Scramble(bytes, piece.data(), key, unit);
-            file.Append(std::string_view(piece.data(), bytes.size()));
+            unit = Scramble(bytes, piece.data() + filled, key, unit);
         } else {
-            file.Append(std::string_view(bytes.data(), bytes.size()));
+            std::memcpy(piece.data() + filled, bytes.data(), bytes.size());
         }
+        filled += bytes.size();
         at = end;
+        if (at < json.size()) file.Append(std::string_view(piece.data(), std::exchange(filled, 0)));
     }
-    file.Append(kNrbfStringClosing);
+    if (filled + kNrbfStringClosing.size() > piece.size())
+        file.Append(std::string_view(piece.data(), std::exchange(filled, 0)));
+    std::memcpy(piece.data() + filled, kNrbfStringClosing.data(), kNrbfStringClosing.size());
+    file.Append(std::string_view(piece.data(), filled + kNrbfStringClosing.size()));
     return file.Commit();
 }
 

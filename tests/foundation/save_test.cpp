@@ -30,9 +30,11 @@ std::string SavePath() {
 }
 
 TEST(Scrambling, WorksOnUtf16Units) {
-    const std::u16string text =
-        u"{\"é\":\"Việt 家\U0001F3E0x\U0010FFFD\U00010000\U0002F800\",\"plain\":\"a run of "
-        u"letters far longer than eight\",\"é\":\"and é\"}";
+    // The runs of ASCII are long enough for every key to take them a block at a time, and end anywhere in a block.
+    std::u16string run;
+    for (int words = 0; words < 40; ++words) run += u"a run of letters far longer than eight ";
+    const std::u16string text = u"{\"é\":\"Việt 家\U0001F3E0x\U0010FFFD\U00010000\U0002F800\",\"plain\":\"" + run +
+                                u"\",\"é\":\"and é" + run.substr(0, 217) + u"\"}";
     for (const std::string key : {"hmx", "abc", "z", "eightkey", "a longer key"}) {
         std::u16string scrambled = text;
         for (std::size_t i = 0; i < text.size(); ++i) scrambled[i] ^= char16_t(key[i % key.size()]);
@@ -102,9 +104,10 @@ TEST(Save, TheFileKeepsItsBytes) {
 TEST(Save, TheFileIsWrittenAsItIsEncodedWhereverACharacterFalls) {
     HeadlessGame game;
     const std::string path = platform::Files().DataPath(kSaveFileName);
-    // A byte that is no UTF-8 ends the scrambling, in whichever piece it falls.
+    // A byte that is no UTF-8 ends the scrambling, in whichever piece it falls. The first piece holds the message's
+    // opening as well.
     for (const std::string_view character : {"é", "家", "\U0001F3E0", "\xFF"}) {
-        for (std::size_t before = (64 << 10) - 4; before <= (64 << 10) + 1; ++before) {
+        for (std::size_t before = (64 << 10) - 40; before <= (64 << 10) + 1; ++before) {
             const std::string json = R"([")" + std::string(before, 'a') + std::string(character) + R"("])";
             ASSERT_TRUE(WriteSaveJsonFile(path, json, "hmx"));
             EXPECT_EQ(ReadFile(path).ValueOr(""), EncodeSaveJson(json, "hmx")) << character << ' ' << before;
