@@ -101,7 +101,9 @@ Result<CloudClient::Snapshot> ReadSnapshot(const HttpResponse& response) {
     if (!response.Ok()) return Failure{ExplainRefusal(response)};
     // Read only to be known as JSON: the record itself is read where it is wanted.
     JsonDocument document;
-    if (!document.Parse(response.body) && !document.ParseThroughLibrary(response.body).empty()) {
+    // As every reader: what nests too deeply for a walk of its values is not handed to the library.
+    if (!document.Parse(response.body) &&
+        (JsonNestsTooDeeply(response.body) || !document.ParseThroughLibrary(response.body).empty())) {
         return Failure{"the answer is not JSON"};
     }
     return document.Root().kind == JsonKind::Null ? CloudClient::Snapshot() : response.body;

@@ -7,6 +7,7 @@
 #include "platform/desktop/curl_courier.h"
 #include "platform/desktop/keyring_storage.h"
 #include "platform/desktop/timed_notifications.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/standin/id_tokens.h"
 #include "platform/standin/loopback_listener.h"
@@ -97,6 +98,16 @@ TEST_F(Cloud, GivesARecordToItsOwnerAlone) {
     EXPECT_EQ(Read(alex), "HTTP status 401: Permission denied");
     EXPECT_EQ(server.Handle(HttpMethod::Get, "/" + alex + ".json", "").status, 401);
     EXPECT_EQ(Read(SignInAs("Alex")), kept);
+}
+
+// A record that nests deeper than the readers walk is no snapshot, however deep it goes, and costs no crash.
+TEST_F(Cloud, ARecordNestedTooDeeplyIsNoJsonToTheReader) {
+    const std::string alex = SignInAs("Alex");
+    for (const std::size_t depth : {std::size_t(100), std::size_t(1) << 20}) {
+        ASSERT_TRUE(WriteFile(folder.Path() + "/database/" + alex + ".json",
+                              std::string(depth, '[') + std::string(depth, ']')));
+        EXPECT_EQ(Read(alex), "the answer is not JSON") << depth;
+    }
 }
 
 TEST_F(Cloud, ARefusalNamesTheServicesCodeAndNeverTheToken) {
