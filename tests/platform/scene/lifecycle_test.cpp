@@ -88,6 +88,50 @@ TEST_F(SceneLife, WhatAnUpdateShowsAgainUpdatesInTheSameFrameOnlyWhenItComesLate
     EXPECT_EQ(Take(), (Trace{"a update", "b update", "c update", "d update"}));
 }
 
+TEST_F(SceneLife, UpdatesComeAsAWalkOfAllInOrderWouldHaveThemWhateverSleepsAndWakes) {
+    constexpr int kCount = 12;
+    std::vector<Ticking*> made;
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < kCount; ++i) {
+        made.push_back(&root.AddChild(std::to_string(i)).Add<Ticking>(trace));
+        objects.push_back(&made.back()->Object());
+    }
+    std::uint64_t seed = 7;
+    const auto draw = [&seed](std::uint64_t below) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (seed >> 33) % below;
+    };
+    Play(kFrame);
+    Take();
+    for (int frame = 0; frame < 400; ++frame) {
+        // What each update does this frame: objects to show or hide, chosen before the frame.
+        std::vector<std::vector<std::pair<int, bool>>> acts(kCount);
+        for (auto& act : acts) {
+            for (std::uint64_t n = draw(4); n > 0; --n) act.emplace_back(int(draw(kCount)), draw(2) == 0);
+        }
+        for (std::uint64_t n = draw(3); n > 0; --n) objects[draw(kCount)]->SetActive(draw(2) == 0);
+        std::vector<bool> shown;
+        for (SceneObject* object : objects) shown.push_back(object->IsActive());
+        Trace expected;
+        for (int i = 0; i < kCount; ++i) {
+            if (!shown[std::size_t(i)]) continue;
+            expected.push_back(std::to_string(i) + " update");
+            for (const auto& [target, show] : acts[std::size_t(i)]) shown[std::size_t(target)] = show;
+        }
+        for (int i = 0; i < kCount; ++i) {
+            made[std::size_t(i)]->onUpdate = [&, i] {
+                for (const auto& [target, show] : acts[std::size_t(i)]) objects[std::size_t(target)]->SetActive(show);
+            };
+        }
+        Play(kFrame);
+        Trace seen;
+        for (const std::string& line : Take()) {
+            if (line.ends_with(" update")) seen.push_back(line);
+        }
+        ASSERT_EQ(seen, expected) << "frame " << frame;
+    }
+}
+
 TEST_F(SceneLife, AChildMovedOutOfADoomedParentSurvivesWhereItWas) {
     SceneObject& doomed = root.AddChild("doomed", {{-100, 0}, {200, 200}, anchor::Right});
     doomed.scale = Vec2{2};
