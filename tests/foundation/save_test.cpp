@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "foundation/clock/global_timer.h"
@@ -347,6 +348,55 @@ TEST(Save, AnItemsImageTellsAChangeOfEachOfItsFields) {
         rewrite.Write(save);
         EXPECT_EQ(rewrite.Json(), ToJson(save));
         EXPECT_EQ(rewrite.Kept(), 2U);
+    }
+}
+
+// A change anywhere in a house tells its record from the image of the one before, and writes as the record reads.
+TEST(Save, AHousesImageTellsAChangeOfEachOfItsFields) {
+    HeadlessGame game;
+    const auto make = [] {
+        GameData save;
+        InGameDecoHouse& house = save.GameDecoHouses.emplace_back();
+        house.ID = 1;
+        house.HouseID = "house_1";
+        for (int room = 0; room < 2; ++room) {
+            InGameDecoRoom& made = house.Rooms.emplace_back();
+            made.ID = room;
+            made.RoomID = fmt::format("room_{}", room);
+            for (int piece = 0; piece < 3; ++piece) {
+                made.Furniture.push_back({.ID = fmt::format("f_{}_{}", room, piece), .Status = piece - 1});
+            }
+            made.Furniture[1].UnlockItem = {0, 2};
+        }
+        return save;
+    };
+    const std::pair<const char*, std::function<void(InGameDecoHouse&)>> changes[] = {
+        {"house ID", [](InGameDecoHouse& h) { h.ID = 2; }},
+        {"HouseID", [](InGameDecoHouse& h) { h.HouseID = "house_2"; }},
+        {"room ID", [](InGameDecoHouse& h) { h.Rooms[1].ID = 5; }},
+        {"RoomID", [](InGameDecoHouse& h) { h.Rooms[0].RoomID = "room_9"; }},
+        {"a gift", [](InGameDecoHouse& h) { h.Rooms[1].IsRecieveGift2 = true; }},
+        {"a room more", [](InGameDecoHouse& h) { h.Rooms.emplace_back(); }},
+        {"furniture ID", [](InGameDecoHouse& h) { h.Rooms[1].Furniture[2].ID = "g"; }},
+        {"Status", [](InGameDecoHouse& h) { h.Rooms[0].Furniture[0].Status = 3; }},
+        {"UnlockItem", [](InGameDecoHouse& h) { h.Rooms[1].Furniture[1].UnlockItem.push_back(3); }},
+        {"a piece less", [](InGameDecoHouse& h) { h.Rooms[0].Furniture.pop_back(); }},
+    };
+    for (const auto& [field, change] : changes) {
+        SCOPED_TRACE(field);
+        GameData save = make();
+        JsonRewrite rewrite;
+        rewrite.Write(save);
+        ASSERT_EQ(rewrite.Json(), ToJson(save));
+        const std::string image(rewrite.Image());
+        ASSERT_TRUE(MatchesImage(save, image));
+        change(save.GameDecoHouses[0]);
+        EXPECT_FALSE(MatchesImage(save, image));
+        rewrite.Write(save);
+        EXPECT_EQ(rewrite.Json(), ToJson(save));
+        const auto read = FromJson<GameData>(rewrite.Json());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(ToJson(*read), ToJson(save));
     }
 }
 
