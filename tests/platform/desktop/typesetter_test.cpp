@@ -123,19 +123,24 @@ TEST(Typesetter, SetsEveryTextInTheCutsOfTheHanFacesAsInTheWholeFaces) {
 /// Sets every text of the game in each language, and exits with 0 when no font file of more than 2 MB has been mapped
 /// meanwhile.
 [[noreturn]] void SetEveryTextAndExit() {
-    const TempFolder data;
-    const FileStore files(data.Path(), {ProgramFolder() + "/packaged"});
-    PangoTypesetter typesetter(files);
-    for (const LanguageInfo& language : AllLanguages()) {
-        typesetter.SetLanguage(language.tag);
-        auto texts = FromJson<std::map<std::string, std::string>>(
-            *files.ReadPackaged(fmt::format("texts/{}.json", language.name)));
-        for (const auto& [key, text] : std::move(texts).ValueOr({})) {
-            PixelsOf(*typesetter.Set(text, {.size = 24, .wrap = true}, {400, 0}));
+    bool mappedNoWholeFace = false;
+    {
+        // Gone before the exit, which runs no destructor of this frame.
+        const TempFolder data;
+        const FileStore files(data.Path(), {ProgramFolder() + "/packaged"});
+        PangoTypesetter typesetter(files);
+        for (const LanguageInfo& language : AllLanguages()) {
+            typesetter.SetLanguage(language.tag);
+            auto texts = FromJson<std::map<std::string, std::string>>(
+                *files.ReadPackaged(fmt::format("texts/{}.json", language.name)));
+            for (const auto& [key, text] : std::move(texts).ValueOr({})) {
+                PixelsOf(*typesetter.Set(text, {.size = 24, .wrap = true}, {400, 0}));
+            }
+            for (const LanguageInfo& other : AllLanguages()) PixelsOf(*typesetter.Set(other.ownName, {}, {0, 0}));
         }
-        for (const LanguageInfo& other : AllLanguages()) PixelsOf(*typesetter.Set(other.ownName, {}, {0, 0}));
+        mappedNoWholeFace = LargestMappedFont() < 2'000'000;
     }
-    std::exit(LargestMappedFont() < 2'000'000 ? 0 : 1);
+    std::exit(mappedNoWholeFace ? 0 : 1);
 }
 
 TEST(TypesetterDeathTest, MapsNoWholeHanFaceForTheGamesOwnTexts) {
