@@ -17,6 +17,7 @@
 #include "bench/figure.h"
 #include "bench/measure.h"
 #include "bench/merge_frame.h"
+#include "bench/screen_sample.h"
 #include "foundation/startup/scene_controller.h"
 #include "foundation/store/data_controller.h"
 #include "foundation/store/save_file.h"
@@ -211,6 +212,7 @@ std::vector<Vec2> PrepareTheWayToTheBoard(const std::string& folder) {
 /// The program in a window of the design's size, at rest after so many of the taps towards the board.
 double ShareAtRest(std::size_t taps) {
     constexpr double kSeconds = 5;
+    constexpr double kOpensAScreen = 0.5;
     const VirtualDisplay display;
     const TempFolder data;
     const std::vector<Vec2> way = PrepareTheWayToTheBoard(data.Path());
@@ -218,9 +220,15 @@ double ShareAtRest(std::size_t taps) {
     while (!program.ReadLine().ends_with("The first frame is shown")) continue;
     std::this_thread::sleep_for(std::chrono::seconds(3));
     for (const Vec2 tap : std::span(way).first(taps)) {
+        const auto before = SampleOfScreen();
         const Child click(
             {"xdotool", "mousemove", std::to_string(int(tap.x)), std::to_string(int(tap.y)), "click", "1"});
         std::this_thread::sleep_for(std::chrono::seconds(8));
+        // Each tap opens a screen that covers nearly all of the last, while a screen at rest changes a few hundredths
+        // of itself a second. A tap that missed would leave the figure measuring the wrong screen.
+        if (ShareChanged(before, SampleOfScreen()) < kOpensAScreen) {
+            throw std::runtime_error("A tap on the way to the screen that is measured changed nothing on the screen");
+        }
     }
     const double before = ProcessorSeconds(program.Id());
     std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
