@@ -2,8 +2,11 @@
 // triangles, and blends a tinted or faded picture one pixel at a time.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,20 +27,58 @@ struct SoftwareTexture final : Texture {
     CairoSurface view;
 };
 
-void ClipToShape(cairo_t* canvas, const Patch& patch) {
+void TraceShape(cairo_t* canvas, const Patch& patch) {
     if (patch.fan.empty()) {
         cairo_rectangle(canvas, patch.part.min.x, patch.part.min.y, patch.part.Size().x, patch.part.Size().y);
-        // Whole pixels are quicker, and parts that lie side by side then meet without a seam.
-        if (patch.toScreen.IsUpright()) cairo_set_antialias(canvas, CAIRO_ANTIALIAS_NONE);
     }
     for (const Vec2 point : patch.fan) cairo_line_to(canvas, point.x, point.y);
-    cairo_clip(canvas);
 }
 
-void PaintSurface(cairo_t* canvas, cairo_surface_t* surface, float alpha, bool coarse) {
+/// Whether the edges of the patch's shape are smoothed, so that the pixels along them take a share of it.
+bool SmoothShape(const Patch& patch) {
+    return !patch.fan.empty() || !patch.toScreen.IsUpright();
+}
+
+/// The shares of the frame's pixels that a smoothed shape covers, times `alpha`, over the shape's box within the frame.
+/// They are found for the whole shape whatever part of it is painted: under a clip, the pixels along an edge that the
+/// clip cuts would take other shares, and a part of the window painted again would differ from the window painted
+/// whole.
+struct Coverage {
+    CairoSurface shares;
+    int x = 0, y = 0;
+};
+
+Coverage CoverageOf(const Patch& patch, cairo_surface_t* frame, double alpha) {
+    const Rect shape = patch.toScreen.Apply(patch.part);
+    const int x = std::max(0, int(std::floor(shape.min.x))), y = std::max(0, int(std::floor(shape.min.y)));
+    const int width = std::min(cairo_image_surface_get_width(frame), int(std::ceil(shape.max.x))) - x;
+    const int height = std::min(cairo_image_surface_get_height(frame), int(std::ceil(shape.max.y))) - y;
+    if (width <= 0 || height <= 0) return {};
+    Coverage coverage{CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height)), x, y};
+    const Canvas owner(cairo_create(coverage.shares.get()));
+    cairo_t* canvas = owner.get();
+    const auto& [across, down, origin] = patch.toScreen;
+    const cairo_matrix_t matrix{across.x, across.y, down.x, down.y, origin.x - x, origin.y - y};
+    cairo_set_matrix(canvas, &matrix);
+    TraceShape(canvas, patch);
+    cairo_set_source_rgba(canvas, 0, 0, 0, alpha);
+    cairo_fill(canvas);
+    return coverage;
+}
+
+/// Paints the source within the coverage, or everywhere without one.
+void PaintWithin(cairo_t* canvas, const std::optional<Coverage>& coverage, double alpha) {
+    if (!coverage) return cairo_paint_with_alpha(canvas, alpha);
+    if (!coverage->shares) return;
+    cairo_identity_matrix(canvas);
+    cairo_mask_surface(canvas, coverage->shares.get(), coverage->x, coverage->y);
+}
+
+void PaintSurface(cairo_t* canvas, cairo_surface_t* surface, float alpha, bool coarse,
+                  const std::optional<Coverage>& coverage) {
     cairo_set_source_surface(canvas, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(canvas), coarse ? CAIRO_FILTER_FAST : CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(canvas, alpha);
+    PaintWithin(canvas, coverage, alpha);
 }
 
 /// Copies between surfaces of one size, outside Cairo.
@@ -73,7 +114,8 @@ public:
 
     void Paint(const Patch& patch) override {
         // A canvas of its own, since a canvas that has refused a matrix draws nothing from then on.
-        const Canvas owner(cairo_create(intoLayer_ ? layerView_.get() : target_.get()));
+        cairo_surface_t* frame = intoLayer_ ? layerView_.get() : target_.get();
+        const Canvas owner(cairo_create(frame));
         cairo_t* canvas = owner.get();
         cairo_rectangle(canvas, patch.clip.x, patch.clip.y, patch.clip.width, patch.clip.height);
         cairo_clip(canvas);
@@ -84,20 +126,29 @@ public:
 
         auto* texture = static_cast<SoftwareTexture*>(patch.texture);
         const bool whole = texture && patch.fan.empty() && patch.part == Rect{{0, 0}, texture->surface.Size()};
-        if (!whole) ClipToShape(canvas, patch);
+        const bool tinted = texture && patch.tint.WithAlpha(1) != kWhite;
+        const float alpha = texture && !tinted ? patch.tint.a : 1;
+        std::optional<Coverage> coverage;
+        if (!whole && SmoothShape(patch)) {
+            coverage = CoverageOf(patch, frame, alpha);
+        } else if (!whole) {
+            // Whole pixels are quicker, and parts that lie side by side then meet without a seam.
+            cairo_set_antialias(canvas, CAIRO_ANTIALIAS_NONE);
+            TraceShape(canvas, patch);
+            cairo_clip(canvas);
+        }
 
         if (!texture) {
             cairo_set_source_rgba(canvas, patch.tint.r, patch.tint.g, patch.tint.b, patch.tint.a);
-            cairo_paint(canvas);
-            return;
+            return PaintWithin(canvas, coverage, 1);
         }
         // Small stand-ins cost little either way, and keep their smooth edges.
         const bool coarse = patch.standIn && texture->surface.Width() * texture->surface.Height() >= kCoarseArea;
-        if (patch.tint.WithAlpha(1) == kWhite) {
-            PaintSurface(canvas, texture->view.get(), patch.tint.a, coarse);
+        if (!tinted) {
+            PaintSurface(canvas, texture->view.get(), alpha, coarse, coverage);
         } else {
-            Surface tinted = texture->surface.Tinted(patch.tint);
-            PaintSurface(canvas, tinted.View().get(), 1, coarse);
+            Surface tintedSurface = texture->surface.Tinted(patch.tint);
+            PaintSurface(canvas, tintedSurface.View().get(), 1, coarse, coverage);
         }
     }
 

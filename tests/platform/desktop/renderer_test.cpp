@@ -447,6 +447,41 @@ TEST(Renderer, PaintsOnlyWhatHasChangedAndNothingWhenNothingHas) {
     EXPECT_GE(painted, kWidth * kHeight) << "a window that has lost its pixels";
 }
 
+TEST(Renderer, ShowsTheSmoothEdgesOfAShapeAsPaintingItWholeDoesWhenAChangeBeneathCutsThem) {
+    constexpr int kWidth = 960, kHeight = 540;
+    const Sprite picture = MakeSprite("picture", Quarters());
+    // A faint glint comes beneath the shape and takes a part of it to be painted again.
+    const auto frame = [&](DrawCommand shape, bool glint) {
+        DrawList list{kDesignSize, {{.box = kEverywhere, .clip = kEverywhere, .tint = Colour::Hex(kBlack)}}};
+        if (glint) {
+            list.commands.push_back(
+                {.box = Rect::Around({602, 302}, {20, 20}), .clip = kEverywhere, .tint = kWhite.WithAlpha(0.175F)});
+        }
+        list.commands.push_back(shape);
+        return list;
+    };
+    for (int step = 1; step < 20; ++step) {
+        const float fill = step / 20.0F;
+        const DrawCommand clock{.picture = picture.get(),
+                                .box = Rect::Around({600, 300}, {26, 26}),
+                                .clip = kEverywhere,
+                                .fillMode = FillMode::Radial,
+                                .fill = fill};
+        const DrawCommand bar{.picture = picture.get(),
+                              .box = Rect::Around({0, 0}, {40, 12}),
+                              .transform = Transform::From({600, 300}, 30, {1, 1}),
+                              .clip = kEverywhere,
+                              .fill = fill};
+        for (const auto& [what, shape] : {std::pair("a clock", clock), std::pair("a turned bar", bar)}) {
+            Renderer renderer(kWidth, kHeight);
+            renderer.Draw(frame(shape, false));
+            renderer.Draw(frame(shape, true));
+            EXPECT_EQ(renderer.Shown().rgba, Renderer(kWidth, kHeight).Capture(frame(shape, true)).rgba)
+                << what << " at " << fill;
+        }
+    }
+}
+
 TEST(Renderer, PaintsSmallChangesStrewnOverTheWindowWithoutWhatLiesBetweenThem) {
     constexpr int kWidth = 960, kHeight = 540, kColumns = 6, kRows = 4;
     long painted = 0;
